@@ -1,0 +1,77 @@
+#include "kit/Font.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QTextLayout>
+#include <cmath>
+
+namespace kit {
+
+void Font::install()
+{
+    const QString cjk = cjkFamily();
+    for (const char *family : {"Heiti SC", "PingFang SC", "Helvetica", "Helvetica Neue", ".SF UI Text"})
+        QFont::insertSubstitution(QString::fromLatin1(family), cjk);
+    QFont app(cjk);
+    app.setPixelSize(17);
+    QGuiApplication::setFont(app);
+}
+
+QFont Font::system(double size)
+{
+    QFont f(cjkFamily());
+    f.setPixelSize(qMax(1, int(std::lround(size))));
+    return f;
+}
+
+QFont Font::boldSystem(double size)
+{
+    QFont f = system(size);
+    f.setBold(true);
+    return f;
+}
+
+QFont Font::named(const QString &family, double size)
+{
+    QFont f(family);
+    f.setPixelSize(qMax(1, int(std::lround(size))));
+    return f;
+}
+
+double Font::textHeight(const QString &text, const QFont &font, double width, int options)
+{
+    if (text.isEmpty() || width <= 0)
+        return 0;
+    const QFontMetricsF fm(font);
+    const double leading = (options & UseLeading) ? fm.leading() : 0;
+    double height = 0;
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    for (int p = 0; p < paragraphs.size(); ++p) {
+        QTextLayout layout(paragraphs[p], font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int lines = 0;
+        for (;;) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(width);
+            ++lines;
+        }
+        layout.endLayout();
+        lines = qMax(lines, 1);
+        height += lines * fm.height() + (lines - 1) * leading;
+        if (p + 1 < paragraphs.size())
+            height += leading;
+    }
+    return std::ceil(height);
+}
+
+double Font::textWidth(const QString &text, const QFont &font)
+{
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+}  // namespace kit

@@ -1,0 +1,111 @@
+#include "kit/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <memory>
+
+namespace kit {
+
+namespace {
+QString g_path;
+std::unique_ptr<UserDefaults> g_standard;
+}  // namespace
+
+QString UserDefaults::defaultPath()
+{
+    if (!g_path.isEmpty())
+        return g_path;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/defaults.json");
+}
+
+void UserDefaults::setPath(const QString &path)
+{
+    g_path = path;
+    g_standard.reset();
+}
+
+UserDefaults &UserDefaults::standard()
+{
+    if (!g_standard)
+        g_standard = std::make_unique<UserDefaults>(defaultPath());
+    return *g_standard;
+}
+
+UserDefaults::UserDefaults(const QString &path) : m_path(path)
+{
+    reload();
+}
+
+void UserDefaults::reload()
+{
+    m_values = {};
+    QFile f(m_path);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+    if (doc.isObject())
+        m_values = doc.object();
+}
+
+QString UserDefaults::string(const QString &key) const
+{
+    const QJsonValue v = m_values.value(key);
+    return v.isString() ? v.toString() : QString();
+}
+
+bool UserDefaults::boolean(const QString &key, bool fallback) const
+{
+    const QJsonValue v = m_values.value(key);
+    if (v.isBool())
+        return v.toBool();
+    if (v.isDouble())
+        return v.toDouble() != 0;
+    return fallback;
+}
+
+qint64 UserDefaults::integer(const QString &key, qint64 fallback) const
+{
+    const QJsonValue v = m_values.value(key);
+    if (v.isDouble())
+        return v.toInteger();
+    if (v.isBool())
+        return v.toBool() ? 1 : 0;
+    return fallback;
+}
+
+QJsonArray UserDefaults::array(const QString &key) const
+{
+    return m_values.value(key).toArray();
+}
+
+bool UserDefaults::setValue(const QString &key, const QJsonValue &value)
+{
+    if (value.isUndefined())
+        return remove(key);
+    m_values.insert(key, value);
+    return save();
+}
+
+bool UserDefaults::remove(const QString &key)
+{
+    if (!m_values.contains(key))
+        return true;
+    m_values.remove(key);
+    return save();
+}
+
+bool UserDefaults::save() const
+{
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile f(m_path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(QJsonDocument(m_values).toJson(QJsonDocument::Indented));
+    return f.commit();
+}
+
+}  // namespace kit

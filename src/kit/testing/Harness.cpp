@@ -1,0 +1,165 @@
+#include "kit/testing/Harness.h"
+
+#include "kit/Clock.h"
+#include "kit/Device.h"
+#include "kit/RunLoop.h"
+#include "kit/View.h"
+
+#include <QAbstractButton>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QQueue>
+#include <QTest>
+
+namespace kit::testing {
+
+DeviceScope::DeviceScope(const QString &name) : m_previous(Device::current().name)
+{
+    Device::setCurrent(name);
+}
+
+DeviceScope::~DeviceScope()
+{
+    Device::setCurrent(m_previous);
+}
+
+QString textOf(const QWidget *w)
+{
+    for (const char *prop : {"text", "title"}) {
+        const QVariant v = w->property(prop);
+        if (v.isValid() && v.canConvert<QString>() && !v.toString().isEmpty())
+            return v.toString();
+    }
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        return b->text();
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    return {};
+}
+
+QList<QWidget *> findAllByText(QWidget *root, const QString &text)
+{
+    QList<QWidget *> found;
+    if (!root)
+        return found;
+    QQueue<QWidget *> queue;
+    queue.enqueue(root);
+    while (!queue.isEmpty()) {
+        QWidget *w = queue.dequeue();
+        if (!w->isVisibleTo(root) && w != root)
+            continue;
+        if (textOf(w) == text)
+            found.append(w);
+        for (QObject *child : w->children()) {
+            if (auto *cw = qobject_cast<QWidget *>(child))
+                queue.enqueue(cw);
+        }
+    }
+    return found;
+}
+
+QWidget *findByText(QWidget *root, const QString &text)
+{
+    const QList<QWidget *> all = findAllByText(root, text);
+    return all.isEmpty() ? nullptr : all.first();
+}
+
+QWidget *findByTag(QWidget *root, int tag)
+{
+    return viewWithTag(root, tag);
+}
+
+void flush()
+{
+    RunLoop::flush();
+}
+
+void tap(QWidget *w)
+{
+    tap(w, QPointF(w->width() / 2.0, w->height() / 2.0));
+}
+
+void tap(QWidget *w, const QPointF &pos)
+{
+    // Deliver to the widget that is really under the point, as a finger would.
+    QWidget *window = w->window();
+    const QPoint inWindow = w->mapTo(window, pos.toPoint());
+    QWidget *target = window->childAt(inWindow);
+    if (!target)
+        target = window;
+    const QPoint local = target->mapFrom(window, inWindow);
+    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, local);
+    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, local);
+    flush();
+}
+
+void drag(QWidget *w, const QPointF &from, const QPointF &to, int steps, double seconds)
+{
+    steps = qMax(1, steps);
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    const qint64 stepMs = qint64(seconds * 1000 / steps);
+    for (int i = 1; i <= steps; ++i) {
+        const QPointF p = from + (to - from) * (double(i) / steps);
+        if (Clock::isVirtual())
+            Clock::advance(stepMs);
+        QMouseEvent move(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &move);
+    }
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to.toPoint());
+    flush();
+}
+
+void typeText(QWidget *w, const QString &text)
+{
+    w->setFocus(Qt::OtherFocusReason);
+    flush();
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    QTest::keyClicks(target, text);
+    flush();
+}
+
+void pressKey(QWidget *w, int key)
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    QTest::keyClick(target, Qt::Key(key));
+    flush();
+}
+
+void advance(double seconds)
+{
+    flush();
+    Clock::advance(qint64(seconds * 1000));
+    flush();
+}
+
+bool runUntil(const std::function<bool()> &cond, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!cond()) {
+        if (deadline.hasExpired())
+            return cond();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+QString screenshotDir()
+{
+    return QStringLiteral(CANYON_SCREENSHOT_DIR);
+}
+
+QString screenshot(QWidget *w, const QString &test, const QString &step)
+{
+    flush();
+    QDir().mkpath(screenshotDir());
+    const QString path = QStringLiteral("%1/%2-%3-%4.png").arg(screenshotDir(), test, Device::current().name, step);
+    w->grab().save(path);
+    return path;
+}
+
+}  // namespace kit::testing

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace kit::testing {
+
+// Sets the device profile for one test and puts the previous one back.
+class DeviceScope {
+public:
+    explicit DeviceScope(const QString &name);
+    ~DeviceScope();
+    DeviceScope(const DeviceScope &) = delete;
+    DeviceScope &operator=(const DeviceScope &) = delete;
+
+private:
+    QString m_previous;
+};
+
+// The visible text a widget shows: a "text" or "title" property, or the text
+// of a Qt label, button or line edit.
+QString textOf(const QWidget *w);
+// The first visible descendant of root (or root) whose text equals `text`.
+QWidget *findByText(QWidget *root, const QString &text);
+QList<QWidget *> findAllByText(QWidget *root, const QString &text);
+QWidget *findByTag(QWidget *root, int tag);
+template <typename T>
+QList<T *> findAll(QWidget *root)
+{
+    return root ? root->findChildren<T *>() : QList<T *>{};
+}
+
+// Input, delivered as the mouse and key events a user's touch and typing make;
+// posted work is run afterwards.
+void tap(QWidget *w);
+void tap(QWidget *w, const QPointF &pos);
+void drag(QWidget *w, const QPointF &from, const QPointF &to, int steps = 8, double seconds = 0.25);
+void typeText(QWidget *w, const QString &text);
+void pressKey(QWidget *w, int key);
+
+// Runs posted calls and pending events.
+void flush();
+// Moves the virtual clock, firing due timers.
+void advance(double seconds);
+// Spins the real event loop (network replies, web engine) until `cond` holds
+// or `timeoutMs` passes; the virtual clock stays where it is.
+bool runUntil(const std::function<bool()> &cond, int timeoutMs = 5000);
+
+// Grabs the widget (normally the window) to
+// <build>/screenshots/<test>-<device>-<step>.png and returns the path.
+QString screenshot(QWidget *w, const QString &test, const QString &step);
+QString screenshotDir();
+
+}  // namespace kit::testing

@@ -1,0 +1,63 @@
+// Entry point of every test program: an offscreen application with a private
+// home folder, the CJK font, instant animations and a virtual clock.
+#include "kit/Animation.h"
+#include "kit/Clock.h"
+#include "kit/Device.h"
+#include "kit/Font.h"
+#include "kit/SecureStore.h"
+#include "kit/UserDefaults.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+// A fixed start (2026-06-01 12:00 UTC) keeps time-dependent output stable.
+constexpr qint64 kVirtualStart = 1780315200000;
+
+// Every test starts from a known state: default device, instant animations,
+// virtual time, and empty stores of its own.
+class ResetKit : public ::testing::EmptyTestEventListener {
+public:
+    explicit ResetKit(QString root) : m_root(std::move(root)) {}
+
+private:
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        const QString dir = QStringLiteral("%1/test-%2").arg(m_root).arg(++m_count);
+        kit::UserDefaults::setPath(dir + QStringLiteral("/defaults.json"));
+        kit::SecureStore::configure(kit::SecureStore::Backend::File, dir + QStringLiteral("/secrets.json"));
+        kit::Device::setCurrent(kit::Device::defaultName());
+        kit::Animation::setInstant(true);
+        kit::Clock::useVirtualTime(kVirtualStart);
+    }
+    QString m_root;
+    int m_count = 0;
+};
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toUtf8());
+    // No keyring in tests: the secure store uses its file.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("canyon-guide"));
+    kit::Font::install();
+
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetKit(home.path() + QStringLiteral("/stores")));
+    return RUN_ALL_TESTS();
+}
