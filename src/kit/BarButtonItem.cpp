@@ -1,0 +1,134 @@
+#include "kit/BarButtonItem.h"
+
+#include "kit/Font.h"
+
+#include <QPushButton>
+
+namespace kit {
+
+namespace {
+constexpr double kTextPadding = 8;
+constexpr double kBarItemHeight = 44;
+}  // namespace
+
+BarButtonItem::BarButtonItem(Kind kind, QObject *parent) : QObject(parent), m_kind(kind) {}
+
+BarButtonItem::~BarButtonItem()
+{
+    delete m_view.data();
+}
+
+BarButtonItem *BarButtonItem::withView(QWidget *view, QObject *parent)
+{
+    auto *item = new BarButtonItem(Kind::Custom, parent);
+    item->m_view = view;
+    if (view)
+        view->hide();
+    return item;
+}
+
+BarButtonItem *BarButtonItem::withTitle(const QString &title, std::function<void()> action, QObject *parent)
+{
+    auto *item = new BarButtonItem(Kind::Text, parent);
+    item->m_title = title;
+    item->m_action = std::move(action);
+    return item;
+}
+
+BarButtonItem *BarButtonItem::empty(QObject *parent)
+{
+    return new BarButtonItem(Kind::Empty, parent);
+}
+
+QWidget *BarButtonItem::view()
+{
+    if (m_view || m_kind == Kind::Custom)
+        return m_view;
+    if (m_kind == Kind::Empty) {
+        m_view = new QWidget;
+        m_view->resize(0, 0);
+        m_view->setAttribute(Qt::WA_TransparentForMouseEvents);
+    } else {
+        auto *button = new QPushButton;
+        button->setFlat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, &QPushButton::clicked, this, &BarButtonItem::trigger);
+        m_view = button;
+        applyLook();
+    }
+    m_view->hide();
+    return m_view;
+}
+
+void BarButtonItem::applyLook()
+{
+    auto *button = qobject_cast<QPushButton *>(m_view.data());
+    if (!button || m_kind != Kind::Text)
+        return;
+    const QFont font = Font::system(17);
+    button->setFont(font);
+    button->setText(m_title);
+    const QColor color = m_titleColor.isValid() ? m_titleColor : (m_tint.isValid() ? m_tint : QColor(0, 122, 255));
+    QColor pressed = color;
+    pressed.setAlphaF(color.alphaF() * 0.5);
+    QColor disabled = color;
+    disabled.setAlphaF(color.alphaF() * 0.35);
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 0; }"
+                                         "QPushButton:pressed { color: %2; }"
+                                         "QPushButton:disabled { color: %3; }")
+                              .arg(color.name(QColor::HexArgb), pressed.name(QColor::HexArgb),
+                                   disabled.name(QColor::HexArgb)));
+    button->setEnabled(m_enabled);
+    button->resize(qRound(Font::textWidth(m_title, font) + 2 * kTextPadding), int(kBarItemHeight));
+}
+
+void BarButtonItem::setTitle(const QString &title)
+{
+    m_title = title;
+    applyLook();
+    emit changed();
+}
+
+void BarButtonItem::setTitleColor(const QColor &color)
+{
+    m_titleColor = color;
+    applyLook();
+}
+
+void BarButtonItem::setTint(const QColor &tint)
+{
+    if (m_tint == tint)
+        return;
+    m_tint = tint;
+    applyLook();
+}
+
+void BarButtonItem::setHidden(bool hidden)
+{
+    if (m_hidden == hidden)
+        return;
+    m_hidden = hidden;
+    emit changed();
+}
+
+void BarButtonItem::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    applyLook();
+}
+
+void BarButtonItem::trigger()
+{
+    if (!m_enabled)
+        return;
+    // The action may replace this item; keep it alive for the signal.
+    QPointer<BarButtonItem> self(this);
+    auto action = m_action;
+    if (action)
+        action();
+    if (self)
+        emit triggered();
+}
+
+}  // namespace kit

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace kit {
+
+// One item of a navigation bar: a view the app made (usually a 44 x 44
+// button), a text button with an action, or an empty item that takes no
+// room. The item owns its view; the bar only shows it.
+class BarButtonItem : public QObject {
+    Q_OBJECT
+public:
+    enum class Kind { Custom, Text, Empty };
+
+    static BarButtonItem *withView(QWidget *view, QObject *parent = nullptr);
+    static BarButtonItem *withTitle(const QString &title, std::function<void()> action,
+                                    QObject *parent = nullptr);
+    static BarButtonItem *empty(QObject *parent = nullptr);
+    ~BarButtonItem() override;
+
+    Kind kind() const { return m_kind; }
+    // The widget the bar shows; made on first use for text and empty items.
+    QWidget *view();
+
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
+    // An invalid colour means the bar's tint colour.
+    QColor titleColor() const { return m_titleColor; }
+    void setTitleColor(const QColor &color);
+
+    // A hidden item keeps its place on the bar.
+    bool isHidden() const { return m_hidden; }
+    void setHidden(bool hidden);
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+
+    // What a tap on a text item does.
+    void trigger();
+
+signals:
+    void changed();
+    void triggered();
+
+private:
+    BarButtonItem(Kind kind, QObject *parent);
+    void applyLook();
+
+    Kind m_kind;
+    QPointer<QWidget> m_view;
+    QString m_title;
+    QColor m_titleColor;
+    QColor m_tint;
+    bool m_hidden = false;
+    bool m_enabled = true;
+    std::function<void()> m_action;
+
+    friend class NavigationBar;
+    void setTint(const QColor &tint);
+};
+
+}  // namespace kit

@@ -1,0 +1,221 @@
+#include "kit/NavigationBar.h"
+
+#include "kit/BarButtonItem.h"
+#include "kit/Device.h"
+#include "kit/Font.h"
+#include "kit/NavigationItem.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace kit {
+
+namespace {
+constexpr double kItemSpacing = 8;
+constexpr double kTitleGap = 8;
+constexpr double kTranslucentAlpha = 0.85;
+}  // namespace
+
+NavigationBar::NavigationBar(QWidget *parent)
+    : View(parent), m_look(NavigationBarAppearance::shared()), m_titleLabel(new QLabel(this)),
+      m_backButton(new QPushButton(this))
+{
+    m_titleLabel->setTextFormat(Qt::PlainText);
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_titleLabel->hide();
+    m_backButton->setFlat(true);
+    m_backButton->setFocusPolicy(Qt::NoFocus);
+    m_backButton->hide();
+    connect(m_backButton, &QPushButton::clicked, this, &NavigationBar::backRequested);
+}
+
+NavigationBar::~NavigationBar()
+{
+    // Item views belong to their items, which may outlive the bar.
+    detachShown();
+}
+
+void NavigationBar::setAppearance(const NavigationBarAppearance &look)
+{
+    m_look = look;
+    rebuild();
+    update();
+}
+
+void NavigationBar::setTitleTextAttributes(const QColor &color, const QFont &font)
+{
+    m_look.titleColor = color;
+    m_look.titleFont = font;
+    rebuild();
+}
+
+void NavigationBar::setOpaque(bool opaque)
+{
+    m_opaque = opaque;
+    update();
+}
+
+void NavigationBar::setBarStyle(Style style)
+{
+    m_style = style;
+}
+
+void NavigationBar::setItem(NavigationItem *item, bool showsBack, const QString &backTitle)
+{
+    if (m_item != item) {
+        if (m_item)
+            disconnect(m_item, nullptr, this, nullptr);
+        m_item = item;
+        if (item)
+            connect(item, &NavigationItem::changed, this, &NavigationBar::rebuild);
+    }
+    m_showsBack = showsBack;
+    m_backTitle = backTitle;
+    rebuild();
+}
+
+void NavigationBar::detachShown()
+{
+    for (const auto &w : m_shown) {
+        if (w && w != m_titleLabel && w != m_backButton && w->parentWidget() == this) {
+            w->hide();
+            w->setParent(nullptr);
+        }
+    }
+    m_shown.clear();
+}
+
+double NavigationBar::margin() const
+{
+    return width() >= 414 ? 20 : 16;
+}
+
+void NavigationBar::rebuild()
+{
+    QList<QPointer<QWidget>> previous = m_shown;
+    m_shown.clear();
+    m_titleLabel->hide();
+    m_backButton->hide();
+    if (m_item) {
+        auto show = [this](QWidget *w) {
+            if (!w)
+                return;
+            if (w->parentWidget() != this)
+                w->setParent(this);
+            m_shown.append(w);
+        };
+        for (BarButtonItem *i : m_item->leftBarButtonItems()) {
+            i->setTint(m_look.tintColor);
+            show(i->view());
+        }
+        for (BarButtonItem *i : m_item->rightBarButtonItems()) {
+            i->setTint(m_look.tintColor);
+            show(i->view());
+        }
+        if (m_item->titleView())
+            show(m_item->titleView());
+    }
+    for (const auto &w : previous) {
+        if (w && !m_shown.contains(w) && w != m_titleLabel && w != m_backButton && w->parentWidget() == this) {
+            w->hide();
+            w->setParent(nullptr);
+        }
+    }
+    layoutSubviews();
+}
+
+void NavigationBar::layoutSubviews()
+{
+    const double w = width();
+    const double top = kStatusBarHeight;
+    auto place = [top](QWidget *v, double x, double width, double height) {
+        height = qMin(height, kBarHeight);
+        setFrameOf(v, QRectF(x, top + (kBarHeight - height) / 2, width, height));
+    };
+    double leftEnd = margin();
+    double rightStart = w - margin();
+    if (!m_item)
+        return;
+
+    const QList<BarButtonItem *> lefts = m_item->leftBarButtonItems();
+    for (BarButtonItem *i : lefts) {
+        QWidget *v = i->view();
+        const QSizeF size = v->size();
+        place(v, leftEnd, size.width(), size.height());
+        v->setVisible(!i->isHidden());
+        v->raise();
+        if (size.width() > 0)
+            leftEnd += size.width() + kItemSpacing;
+    }
+    if (lefts.isEmpty() && m_showsBack && !m_item->hidesBackButton()) {
+        const QString text = QStringLiteral("‹ ") + (m_backTitle.isEmpty() ? QStringLiteral("返回") : m_backTitle);
+        const QFont font = Font::system(17);
+        m_backButton->setFont(font);
+        m_backButton->setText(text);
+        m_backButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")
+                                        .arg(m_look.tintColor.name(QColor::HexArgb)));
+        const double bw = qMin(Font::textWidth(text, font) + 16, w / 3);
+        place(m_backButton, margin() / 2, bw, kBarHeight);
+        m_backButton->show();
+        m_backButton->raise();
+        leftEnd = margin() / 2 + bw + kItemSpacing;
+    }
+    for (BarButtonItem *i : m_item->rightBarButtonItems()) {
+        QWidget *v = i->view();
+        const QSizeF size = v->size();
+        place(v, rightStart - size.width(), size.width(), size.height());
+        v->setVisible(!i->isHidden());
+        v->raise();
+        if (size.width() > 0)
+            rightStart -= size.width() + kItemSpacing;
+    }
+
+    // The title is centred on the bar, pushed aside and narrowed as the
+    // items leave room.
+    const double availLeft = leftEnd - kItemSpacing + kTitleGap;
+    const double availRight = rightStart + kItemSpacing - kTitleGap;
+    const double avail = qMax(0.0, availRight - availLeft);
+    auto centre = [&](QWidget *v, double width, double height) {
+        width = qMin(width, avail);
+        double x = (w - width) / 2;
+        x = qBound(availLeft, x, qMax(availLeft, availRight - width));
+        place(v, x, width, height);
+        v->show();
+        v->raise();
+    };
+    if (QWidget *tv = m_item->titleView()) {
+        centre(tv, tv->width(), tv->height());
+    } else if (!m_item->title().isEmpty()) {
+        m_titleLabel->setFont(m_look.titleFont);
+        QPalette pal = m_titleLabel->palette();
+        pal.setColor(QPalette::WindowText, m_look.titleColor);
+        m_titleLabel->setPalette(pal);
+        const QFontMetrics fm(m_look.titleFont);
+        const double tw = Font::textWidth(m_item->title(), m_look.titleFont) + 2;
+        m_titleLabel->setText(tw > avail ? fm.elidedText(m_item->title(), Qt::ElideRight, int(avail))
+                                         : m_item->title());
+        centre(m_titleLabel, tw, kBarHeight);
+    }
+}
+
+void NavigationBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (!m_opaque)
+        p.setOpacity(kTranslucentAlpha);
+    if (!m_look.backgroundImage.isNull())
+        p.drawPixmap(rect(), m_look.backgroundImage);
+    else
+        p.fillRect(rect(), m_look.backgroundColor);
+    p.setOpacity(1);
+    if (!m_look.shadowImage.isNull()) {
+        const double h = m_look.shadowImage.height() / m_look.shadowImage.devicePixelRatio();
+        p.drawPixmap(QRectF(0, height() - h, width(), h), m_look.shadowImage, m_look.shadowImage.rect());
+    } else {
+        p.fillRect(QRectF(0, height() - 1, width(), 1), m_look.shadowColor);
+    }
+}
+
+}  // namespace kit

@@ -1,0 +1,101 @@
+#include "kit/Screen.h"
+
+#include "kit/Device.h"
+#include "kit/Window.h"
+
+#include <algorithm>
+
+namespace kit {
+
+namespace {
+QPointer<Screen> g_main;
+}
+
+Screen::Screen(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_StyledBackground, false);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    resizeToDevice();
+    g_main = this;
+}
+
+Screen::~Screen()
+{
+    // Windows go before the screen's own state does.
+    for (const auto &w : m_windows) {
+        if (w)
+            w->m_screen = nullptr;
+    }
+}
+
+Screen *Screen::main()
+{
+    if (!g_main)
+        g_main = new Screen;
+    return g_main;
+}
+
+Screen *Screen::current()
+{
+    return g_main;
+}
+
+QList<Window *> Screen::windows() const
+{
+    QList<Window *> out;
+    for (const auto &w : m_windows) {
+        if (w)
+            out.append(w);
+    }
+    return out;
+}
+
+void Screen::resizeToDevice()
+{
+    const DeviceProfile &d = Device::current();
+    setFixedSize(qRound(d.width), qRound(d.height));
+}
+
+void Screen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    for (Window *w : windows())
+        w->setFrame(QRectF(0, 0, width(), height()));
+}
+
+void Screen::addWindow(Window *w)
+{
+    m_windows.append(w);
+    w->setFrame(QRectF(0, 0, width(), height()));
+    restack();
+}
+
+void Screen::removeWindow(Window *w)
+{
+    m_windows.removeAll(w);
+    if (m_key == w)
+        m_key = nullptr;
+}
+
+void Screen::bringToFront(Window *w)
+{
+    m_windows.removeAll(w);
+    m_windows.append(w);
+    restack();
+}
+
+void Screen::restack()
+{
+    m_windows.removeAll(nullptr);
+    // Level first; within a level the latest brought forward is on top.
+    std::stable_sort(m_windows.begin(), m_windows.end(), [](const QPointer<Window> &a, const QPointer<Window> &b) {
+        return int(a->windowLevel()) < int(b->windowLevel());
+    });
+    for (const auto &w : m_windows)
+        w->raise();
+}
+
+}  // namespace kit

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "kit/ViewController.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <QPointF>
+
+namespace kit {
+
+class View;
+
+// A content controller over a left menu. Opening the menu shrinks the
+// content (shown as a picture of itself, since widgets cannot be scaled) and
+// moves it to the right, over a background image, with a drop shadow drawn
+// by a view of its own behind it. While open, a tap or drag on the content
+// closes the menu; while closed, a drag from the left edge opens it when the
+// pan gesture is enabled. The menu and the content get appear/disappear
+// calls as the menu opens and closes. Being the outermost controller, the
+// container is what presents modal screens over everything.
+class SideMenuContainer : public ViewController {
+    Q_OBJECT
+public:
+    explicit SideMenuContainer(ViewController *content = nullptr, ViewController *leftMenu = nullptr,
+                               QObject *parent = nullptr);
+
+    ViewController *contentViewController() const { return m_content; }
+    void setContentViewController(ViewController *content);
+    ViewController *leftMenuViewController() const { return m_menu; }
+    void setLeftMenuViewController(ViewController *menu);
+
+    QPixmap backgroundImage() const { return m_background; }
+    void setBackgroundImage(const QPixmap &image);
+
+    struct Shadow {
+        bool enabled = false;
+        QColor color = Qt::black;
+        QPointF offset;
+        double opacity = 0;
+        double radius = 0;
+    };
+    Shadow contentShadow() const { return m_shadow; }
+    void setContentShadow(const Shadow &shadow);
+
+    // Light status-bar text while the menu is open.
+    bool lightStatusBarOverMenu() const { return m_lightOverMenu; }
+    void setLightStatusBarOverMenu(bool light) { m_lightOverMenu = light; }
+
+    bool panGestureEnabled() const { return m_panEnabled; }
+    void setPanGestureEnabled(bool enabled) { m_panEnabled = enabled; }
+
+    void showLeftMenu(bool animated = true);
+    void hideMenu(bool animated = true);
+    bool isMenuVisible() const { return m_open; }
+
+    // Scale of the content while the menu is open, and where its left edge
+    // then sits, as a part of the container's width.
+    static constexpr double kContentScale = 0.7;
+    static constexpr double kContentLeft = 0.7;
+    // Width of the strip along the left edge where an opening drag starts.
+    static constexpr double kEdgeWidth = 20;
+    static constexpr double kTransitionSeconds = 0.35;
+
+    StatusBarStyle preferredStatusBarStyle() const override;
+
+protected:
+    void loadView() override;
+    void viewDidLayoutSubviews() override;
+    QList<ViewController *> childrenForAppearance() const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void apply(double progress);
+    void moveTo(bool open, bool animated);
+    void takeSnapshot();
+    void updateShadowImage();
+    QRectF contentFrameAt(double progress) const;
+    bool handleMouse(QWidget *target, QEvent *event);
+
+    QPointer<ViewController> m_content;
+    QPointer<ViewController> m_menu;
+    QPixmap m_background;
+    Shadow m_shadow;
+    bool m_lightOverMenu = false;
+    bool m_panEnabled = true;
+
+    bool m_open = false;
+    double m_progress = 0;
+    View *m_shadowView = nullptr;
+    View *m_snapshot = nullptr;
+    View *m_cover = nullptr;
+
+    enum class Drag { None, Pressed, Dragging };
+    Drag m_drag = Drag::None;
+    bool m_dragOpens = false;
+    QPointF m_pressPos;
+    QPointer<QWidget> m_pressTarget;
+    double m_startProgress = 0;
+    double m_velocity = 0;
+    double m_lastX = 0;
+    qint64 m_lastMs = 0;
+};
+
+}  // namespace kit
