@@ -50,6 +50,9 @@ QList<Window *> Screen::windows() const
         if (w)
             out.append(w);
     }
+    // Level first; within a level the latest brought forward is on top.
+    std::stable_sort(out.begin(), out.end(),
+                     [](Window *a, Window *b) { return int(a->windowLevel()) < int(b->windowLevel()); });
     return out;
 }
 
@@ -90,11 +93,7 @@ void Screen::bringToFront(Window *w)
 void Screen::restack()
 {
     m_windows.removeAll(nullptr);
-    // Level first; within a level the latest brought forward is on top.
-    std::stable_sort(m_windows.begin(), m_windows.end(), [](const QPointer<Window> &a, const QPointer<Window> &b) {
-        return int(a->windowLevel()) < int(b->windowLevel());
-    });
-    for (const auto &w : m_windows)
+    for (Window *w : windows())
         w->raise();
 }
 

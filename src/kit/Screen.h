@@ -23,7 +23,8 @@ public:
     // The latest screen alive, or null.
     static Screen *current();
 
-    // Bottom to top.
+    // Bottom to top: by level, and within a level in the order they came
+    // forward.
     QList<Window *> windows() const;
     Window *keyWindow() const { return m_key; }
 
@@ -41,6 +42,7 @@ private:
     void setKeyWindow(Window *w) { m_key = w; }
     void restack();
 
+    // In the order they came forward.
     QList<QPointer<Window>> m_windows;
     QPointer<Window> m_key;
 };
