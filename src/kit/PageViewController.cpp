@@ -160,7 +160,7 @@ bool PageViewController::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
-        if (auto *w = qobject_cast<QWidget *>(watched); w && isViewLoaded())
+        if (auto *w = qobject_cast<QWidget *>(watched); w && isViewLoaded() && !m_cancellingPress)
             return handleMouse(w, event);
         return false;
     default:
@@ -198,7 +198,9 @@ bool PageViewController::handleMouse(QWidget *target, QEvent *event)
             if (m_pressTarget) {
                 QMouseEvent cancel(QEvent::MouseButtonRelease, QPointF(-1e5, -1e5), QPointF(-1e5, -1e5),
                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                m_cancellingPress = true;
                 QCoreApplication::sendEvent(m_pressTarget, &cancel);
+                m_cancellingPress = false;
             }
             m_lastDx = 0;
             m_lastMs = Clock::nowMs();

@@ -86,6 +86,7 @@ private:
     Drag m_drag = Drag::None;
     QPointF m_pressPos;
     QPointer<QWidget> m_pressTarget;
+    bool m_cancellingPress = false;
     double m_dx = 0;
     double m_lastDx = 0;
     qint64 m_lastMs = 0;

@@ -322,7 +322,7 @@ bool SideMenuContainer::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
-        if (auto *w = qobject_cast<QWidget *>(watched); w && isViewLoaded())
+        if (auto *w = qobject_cast<QWidget *>(watched); w && isViewLoaded() && !m_cancellingPress)
             return handleMouse(w, event);
         return false;
     default:
@@ -375,7 +375,9 @@ bool SideMenuContainer::handleMouse(QWidget *target, QEvent *event)
                 if (m_pressTarget) {
                     QMouseEvent cancel(QEvent::MouseButtonRelease, QPointF(-1e5, -1e5), QPointF(-1e5, -1e5),
                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                    m_cancellingPress = true;
                     QCoreApplication::sendEvent(m_pressTarget, &cancel);
+                    m_cancellingPress = false;
                 }
                 takeSnapshot();
             }

@@ -95,6 +95,7 @@ private:
     bool m_dragOpens = false;
     QPointF m_pressPos;
     QPointer<QWidget> m_pressTarget;
+    bool m_cancellingPress = false;
     double m_startProgress = 0;
     double m_velocity = 0;
     double m_lastX = 0;
