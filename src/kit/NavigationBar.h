@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/NavigationBarAppearance.h"
+#include "kit/NavigationItem.h"
 #include "kit/View.h"
 
 #include <QPointer>
@@ -10,7 +11,6 @@ class QPushButton;
 
 namespace kit {
 
-class NavigationItem;
 
 // The bar at the top of a navigation controller: a 20-point status-bar
 // strip and the 44-point bar proper, which shows one navigation item.

@@ -336,9 +336,11 @@ bool SideMenuContainer::handleMouse(QWidget *target, QEvent *event)
     View *root = view();
     const QPointF pos = root->mapFromGlobal(me->globalPosition());
     if (event->type() == QEvent::MouseButtonPress) {
+        // The same press also reaches the widgets above the container.
+        if (target != root && !root->isAncestorOf(target))
+            return false;
         m_drag = Drag::None;
-        if (me->button() != Qt::LeftButton || !root->isVisible() || presentedViewController() ||
-            (target != root && !root->isAncestorOf(target)))
+        if (me->button() != Qt::LeftButton || !root->isVisible() || presentedViewController())
             return false;
         if (m_open && target == m_cover) {
             completeTransition();
