@@ -19,8 +19,16 @@ ViewController::~ViewController()
     // Anything still presented goes with its presenter.
     if (m_presented && m_presented->parent() == this)
         m_presented->m_presenting = nullptr;
-    if (m_presenting && m_presenting->m_presented == this)
-        m_presenting->m_presented = nullptr;
+    // Deleted by its owner while presented: the presenter shows again.
+    if (ViewController *host = m_presenting; host && host->m_presented == this) {
+        host->m_presented = nullptr;
+        if (host->m_view && host->m_view->isHidden() && Window::of(host->m_view))
+            host->m_view->show();
+        if (isOnScreen()) {
+            host->beginAppearanceTransition(true, false);
+            host->endAppearanceTransition();
+        }
+    }
     if (m_parent)
         m_parent->m_children.removeAll(this);
     delete m_view.data();

@@ -97,7 +97,7 @@ TEST(ControllerLifecycle, CallsComeInThePlatformOrder)
              s.stage.window->show();
          },
          {"A.willDisappear", "A.didDisappear", "A.willAppear", "A.didAppear"}},
-        {"a screen pushed while the window is hidden only loads when shown",
+        {"a screen pushed while the window is hidden appears when it shows",
          [](Scene &s) {
              s.start();
              s.stage.window->hide();
@@ -205,6 +205,24 @@ TEST(ControllerLifecycle, ControllersWithAnOwnerAreNotDeleted)
         EXPECT_FALSE(kept->isPresented());
     }
     EXPECT_EQ(kept->loads, 1);
+}
+
+TEST(ControllerLifecycle, PresenterReturnsWhenItsModalIsDeletedByItsOwner)
+{
+    QStringList log;
+    Stage stage;
+    auto *home = new Recorder(QStringLiteral("home"), &log);
+    stage.show(home);
+    auto *owner = new QObject;
+    home->present(new Recorder(QStringLiteral("modal"), &log, owner), true);
+    flush();
+    ASSERT_FALSE(home->view()->isVisible());
+    log.clear();
+    delete owner;
+    flush();
+    EXPECT_TRUE(home->view()->isVisible());
+    EXPECT_EQ(home->presentedViewController(), nullptr);
+    EXPECT_EQ(log, (QStringList{"modal.deleted", "home.willAppear", "home.didAppear"}));
 }
 
 TEST(ControllerLifecycle, ParentChainFindsTheContainers)
