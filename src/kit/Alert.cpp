@@ -61,6 +61,8 @@ Alert::Alert(QWidget *host, const QString &title, const QString &message, const 
 Alert *Alert::show(QWidget *host, const QString &title, const QString &message, const QStringList &buttons,
                    Callback callback)
 {
+    if (!host)
+        return nullptr;
     auto *alert = new Alert(host, title, message, buttons, std::move(callback));
     alert->QWidget::show();
     alert->raise();

@@ -18,6 +18,7 @@ class Alert : public View {
 public:
     using Callback = std::function<void(int buttonIndex)>;
 
+    // `host` must not be null: the alert sits on its window.
     Alert(QWidget *host, const QString &title, const QString &message, const QStringList &buttons,
           Callback callback = {});
 

@@ -22,7 +22,7 @@ constexpr double kButtonHeight = 30;
 constexpr double kButtonGap = 8;
 constexpr double kTextGap = 3;
 constexpr double kDropSeconds = 0.35;
-const QColor kBackground(0x16, 0x48, 0x79, 242);
+const QColor kBackground(0x0F, 0x33, 0x57);
 const QColor kAccent(0x2C, 0xFE, 0xFB);
 
 double buttonWidth()
@@ -162,6 +162,8 @@ void DropDownBanner::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     paintLayer(painter);
+    // An edge line keeps the banner apart from a navigation bar of the same colour.
+    painter.fillRect(QRectF(0, height() - 1, width(), 1), QColor(0x2C, 0xFE, 0xFB, 90));
     if (m_image.isNull())
         return;
     const QRectF box(kMargin, kStatusBar + kTopGap, kImageSize, kImageSize);
