@@ -3,6 +3,8 @@
 #include "kit/Font.h"
 #include "kit/OverlayText.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -31,6 +33,8 @@ Alert::Alert(QWidget *host, const QString &title, const QString &message, const 
     : View(host ? host->window() : nullptr), m_buttonTitles(buttons), m_callback(std::move(callback))
 {
     setBackgroundColor(QColor(0, 0, 0, 102));
+    // Keys must not reach a text field under the alert either.
+    setFocusPolicy(Qt::StrongFocus);
 
     m_box = new View(this);
     m_box->setBackgroundColor(QColor(248, 248, 248));
@@ -66,6 +70,8 @@ Alert *Alert::show(QWidget *host, const QString &title, const QString &message, 
     auto *alert = new Alert(host, title, message, buttons, std::move(callback));
     alert->QWidget::show();
     alert->raise();
+    alert->m_previousFocus = QApplication::focusWidget();
+    alert->setFocus(Qt::OtherFocusReason);
     return alert;
 }
 
@@ -132,6 +138,16 @@ void Alert::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
+void Alert::keyPressEvent(QKeyEvent *event)
+{
+    event->accept();
+}
+
+bool Alert::focusNextPrevChild(bool)
+{
+    return false;  // Tab must not move the focus out from under the alert
+}
+
 void Alert::buttonTapped(int index)
 {
     if (m_done)
@@ -142,6 +158,8 @@ void Alert::buttonTapped(int index)
     auto callback = std::move(m_callback);
     m_callback = nullptr;
     removeFromSuperview();
+    if (m_previousFocus)
+        m_previousFocus->setFocus(Qt::OtherFocusReason);
     if (callback)
         callback(index);
 }

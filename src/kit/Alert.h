@@ -2,6 +2,7 @@
 
 #include "kit/View.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 
@@ -35,6 +36,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buttonTapped(int index);
@@ -46,6 +49,7 @@ private:
     QList<View *> m_separators;
     QStringList m_buttonTitles;
     Callback m_callback;
+    QPointer<QWidget> m_previousFocus;
     bool m_done = false;
 };
 

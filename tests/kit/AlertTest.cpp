@@ -3,7 +3,10 @@
 #include "kit/OverlayText.h"
 #include "kit/testing/Harness.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -72,6 +75,29 @@ TEST_F(AlertTest, BackdropAndBoxSwallowEveryTouch)
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(alert.isNull());
     EXPECT_TRUE(alert->isVisible());
+}
+
+TEST_F(AlertTest, KeysDoNotReachAFieldUnderTheAlert)
+{
+    auto *field = new QLineEdit(screen);
+    field->setGeometry(10, 10, 200, 30);
+    field->show();
+    QApplication::setActiveWindow(window.get());
+    field->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+    ASSERT_EQ(field->text(), QStringLiteral("ab"));
+
+    Alert::show(screen, QStringLiteral("提示"), QStringLiteral("网络出错了!"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("cd"));
+    EXPECT_EQ(field->text(), QStringLiteral("ab"));
+    // Nor can Tab lead the focus back to it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ef"));
+    EXPECT_EQ(field->text(), QStringLiteral("ab"));
+
+    // Once the alert goes, typing carries on where it was.
+    tap(findByText(window.get(), QStringLiteral("确定")));
+    EXPECT_EQ(QApplication::focusWidget(), field);
 }
 
 TEST_F(AlertTest, ACallbackMayShowTheNextAlert)
