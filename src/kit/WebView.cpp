@@ -45,6 +45,10 @@ QWebEngineView *WebView::engine()
         m_engine = new QWebEngineView(this);
         m_engine->setGeometry(rect());
         connect(m_engine->page(), &QWebEnginePage::loadingChanged, this, &WebView::onLoadingChanged);
+        connect(m_engine->page(), &QWebEnginePage::urlChanged, this, [this](const QUrl &url) {
+            if (!url.isEmpty())
+                m_url = url;
+        });
         if (!m_scrollEnabled)
             applyScrollLock();
         m_engine->show();
@@ -60,7 +64,7 @@ void WebView::layoutSubviews()
 
 void WebView::load(const QUrl &url, const Headers &headers)
 {
-    m_requestedUrl = url;
+    m_url = url;
     QWebEngineHttpRequest request(url);
     for (const auto &[name, value] : headers)
         request.setHeader(name, value);
@@ -69,7 +73,7 @@ void WebView::load(const QUrl &url, const Headers &headers)
 
 void WebView::loadHtml(const QString &html, const QUrl &baseUrl)
 {
-    m_requestedUrl = baseUrl;
+    m_url = baseUrl;
     engine()->setHtml(html, baseUrl);
 }
 
@@ -81,9 +85,7 @@ void WebView::stop()
 
 QUrl WebView::url() const
 {
-    if (m_engine && !m_engine->url().isEmpty())
-        return m_engine->url();
-    return m_requestedUrl;
+    return m_url;
 }
 
 void WebView::evaluateJavaScript(const QString &script, ScriptCallback callback)

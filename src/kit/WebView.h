@@ -36,7 +36,8 @@ public:
     void load(const QUrl &url, const Headers &headers = {});
     void loadHtml(const QString &html, const QUrl &baseUrl = {});
     void stop();
-    // The page's address; before the engine exists, the last one asked for.
+    // The address asked for last, or the page's own once it has moved on
+    // (a link followed, a redirect).
     QUrl url() const;
     bool isLoading() const { return m_loading; }
 
@@ -63,7 +64,7 @@ private:
     void applyScrollLock();
 
     QPointer<QWebEngineView> m_engine;
-    QUrl m_requestedUrl;
+    QUrl m_url;
     bool m_loading = false;
     bool m_scrollEnabled = true;
     // Script callbacks hold a weak reference, so none runs after the view.
