@@ -16,7 +16,8 @@ class Animation;
 // focus the keyboard "shows" (notifications with its end frame at the
 // bottom of the screen and the profile's keyboard height), and when focus
 // leaves text input it "hides". While enabled it lifts the edited field's
-// window content so the field stays above the keyboard.
+// window content so the field stays above the keyboard. Moving from one
+// text input to another posts the show pair again, for the new field.
 class KeyboardManager : public QObject {
     Q_OBJECT
 public:
