@@ -93,8 +93,8 @@ void Alert::layoutSubviews()
     const double buttonsHeight = sideBySide ? (m_buttons.isEmpty() ? 0 : kButtonHeight)
                                             : kButtonHeight * m_buttons.size();
 
-    double titleHeight = m_title->isVisibleTo(m_box) ? m_title->heightForWidth(textWidth) : 0;
-    double messageHeight = m_message->isVisibleTo(m_box) ? m_message->heightForWidth(textWidth) : 0;
+    double titleHeight = m_title->isVisibleTo(m_box) ? m_title->textHeightFor(textWidth) : 0;
+    double messageHeight = m_message->isVisibleTo(m_box) ? m_message->textHeightFor(textWidth) : 0;
     const double gap = (titleHeight > 0 && messageHeight > 0) ? kTextGap : 0;
     // A message too long for the window is cut rather than pushing the
     // buttons out of reach.

@@ -74,7 +74,7 @@ double DropDownBanner::bannerHeight() const
     const double width = parentWidget() ? parentWidget()->width() : Device::screenWidth();
     const double textLeft = kMargin + (m_image.isNull() ? 0 : kImageSize + kMargin);
     const double textWidth = width - textLeft - 2 * kMargin - buttonWidth();
-    const double text = m_title->heightForWidth(textWidth) + kTextGap + m_subtitle->heightForWidth(textWidth);
+    const double text = m_title->textHeightFor(textWidth) + kTextGap + m_subtitle->textHeightFor(textWidth);
     const double buttons = 2 * kButtonHeight + kButtonGap;
     return kStatusBar + kTopGap + std::max({kImageSize, buttons, text}) + kMargin;
 }
@@ -86,10 +86,10 @@ void DropDownBanner::layoutSubviews()
     const double textLeft = kMargin + (m_image.isNull() ? 0 : kImageSize + kMargin);
     const double buttonLeft = w - kMargin - buttonWidth();
     const double textWidth = buttonLeft - kMargin - textLeft;
-    const double titleHeight = m_title->heightForWidth(textWidth);
+    const double titleHeight = m_title->textHeightFor(textWidth);
     m_title->setFrame(QRectF(textLeft, top, textWidth, titleHeight));
     m_subtitle->setFrame(
-        QRectF(textLeft, top + titleHeight + kTextGap, textWidth, m_subtitle->heightForWidth(textWidth)));
+        QRectF(textLeft, top + titleHeight + kTextGap, textWidth, m_subtitle->textHeightFor(textWidth)));
     m_topButton->setFrame(QRectF(buttonLeft, top, buttonWidth(), kButtonHeight));
     m_bottomButton->setFrame(QRectF(buttonLeft, top + kButtonHeight + kButtonGap, buttonWidth(), kButtonHeight));
 }

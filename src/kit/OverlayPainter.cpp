@@ -23,14 +23,14 @@ QPainterPath exclamationPath(const QPointF &c, double h)
     QPainterPath path;
     const double top = c.y() - h / 2;
     const double barBottom = top + h * 0.62;
-    const double wTop = h * 0.16;
-    const double wBottom = h * 0.09;
+    const double wTop = h * 0.2;
+    const double wBottom = h * 0.12;
     path.moveTo(c.x() - wTop / 2, top);
     path.lineTo(c.x() + wTop / 2, top);
     path.lineTo(c.x() + wBottom / 2, barBottom);
     path.lineTo(c.x() - wBottom / 2, barBottom);
     path.closeSubpath();
-    const double dot = h * 0.15;
+    const double dot = h * 0.19;
     path.addEllipse(QPointF(c.x(), top + h - dot / 2), dot / 2, dot / 2);
     return path;
 }
@@ -61,7 +61,7 @@ void OverlayPainter::drawIcon(QPainter &painter, Icon icon, const QRectF &rect, 
         painter.drawPath(triangle);
         painter.setPen(Qt::NoPen);
         painter.setBrush(color);
-        painter.drawPath(exclamationPath(QPointF(box.center().x(), top + h * 0.6), h * 0.48));
+        painter.drawPath(exclamationPath(QPointF(box.center().x(), top + h * 0.6), h * 0.5));
         painter.restore();
         return;
     }

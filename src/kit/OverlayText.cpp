@@ -67,7 +67,7 @@ void OverlayText::setHighlightColor(const QColor &color)
     update();
 }
 
-double OverlayText::heightForWidth(double width) const
+double OverlayText::textHeightFor(double width) const
 {
     return Font::textHeight(m_text, m_font, width - 2 * m_insetX) + 2 * m_insetY;
 }

@@ -33,7 +33,7 @@ public:
     bool isPressed() const { return m_pressed; }
 
     // Height the text needs at `width` (insets included).
-    double heightForWidth(double width) const;
+    double textHeightFor(double width) const;
     // Width of the text on one line (insets included).
     double naturalWidth() const;
 

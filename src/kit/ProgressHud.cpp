@@ -90,8 +90,7 @@ void ProgressHud::updateSpinner()
             },
             this);
     } else if (!spinning && m_spin) {
-        m_spin->invalidate();
-        delete m_spin;
+        delete m_spin.data();
     }
 }
 
