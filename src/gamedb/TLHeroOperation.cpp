@@ -107,17 +107,22 @@ QList<Record> select(const char *sql, std::initializer_list<Parameter> parameter
             for (const Parameter &p : parameters)
                 bound = bind(stmt, index++, p) && bound;
 
+            // Columns are read by name; resolve each name once per statement.
             QHash<QByteArray, int> byName;
             const int count = sqlite3_column_count(stmt);
             for (int i = 0; i < count; ++i)
                 byName.insert(QByteArray(sqlite3_column_name(stmt, i)), i);
             const int idIndex = byName.value("id", -1);
+            std::vector<int> indexes;
+            indexes.reserve(columns.size());
+            for (const auto &column : columns)
+                indexes.push_back(byName.value(QByteArray(column.first), -1));
 
             while (bound && sqlite3_step(stmt) == SQLITE_ROW) {
                 Record record;
                 record.Id = idIndex < 0 ? 0 : sqlite3_column_int(stmt, idIndex);
-                for (const auto &[name, member] : columns)
-                    record.*member = columnText(stmt, byName.value(QByteArray(name), -1));
+                for (std::size_t i = 0; i < columns.size(); ++i)
+                    record.*(columns[i].second) = columnText(stmt, indexes[i]);
                 result.append(std::move(record));
             }
         }
