@@ -39,12 +39,8 @@ bool PushRelay::listen()
 {
     if (m_server.isListening())
         return true;
-    if (m_server.listen(m_name))
-        return true;
-    if (m_server.serverError() != QAbstractSocket::AddressInUseError)
-        return false;
-    // A socket file that nobody answers on is left from a run that ended
-    // badly; a live one belongs to a running app and is kept.
+    // Listening would take the name over from a running app, so ask first.
+    // A socket file nobody answers on is left from a run that ended badly.
     QLocalSocket probe;
     probe.connectToServer(m_name);
     if (probe.waitForConnected(kConnectTimeoutMs)) {
