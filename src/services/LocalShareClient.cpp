@@ -1,9 +1,7 @@
 #include "services/LocalShareClient.h"
 
+#include "kit/Pasteboard.h"
 #include "services/Later.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
 
 LocalShareClient::LocalShareClient(QObject *parent) : ShareClient(parent) {}
 
@@ -16,8 +14,7 @@ void LocalShareClient::hideUninstalledPlatforms(const QList<SharePlatform> &) {}
 void LocalShareClient::presentShareSheet(QObject *presenter, const QString &, const QString &text, const QPixmap &,
                                          const QList<SharePlatform> &, Done done)
 {
-    if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(text);
+    kit::Pasteboard::setString(text);
     postLater(this, presenter, [done = std::move(done)] {
         if (done)
             done(kShared);

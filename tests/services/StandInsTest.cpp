@@ -1,3 +1,4 @@
+#include "kit/Pasteboard.h"
 #include "kit/RunLoop.h"
 #include "services/AdBanner.h"
 #include "services/AdInterstitial.h"
@@ -9,9 +10,7 @@
 #include "services/fakes/RecordingCommentService.h"
 #include "services/fakes/ScopedService.h"
 
-#include <QClipboard>
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -45,13 +44,13 @@ TEST(LocalAnalytics, EventsGoToTheLogAfterTheCallWithoutTheKey)
 TEST(LocalShare, TheSheetPutsTheTextOnTheClipboardAndReportsLater)
 {
     LocalShareClient share;
-    QGuiApplication::clipboard()->clear();
+    kit::Pasteboard::setString(QString());
     auto screen = std::make_unique<QObject>();
     int code = 0;
     const QString text = QStringLiteral("我在Trelvin（example.com）发现了峡谷指南，觉得很好，推荐一下！https://store.example/app");
     share.presentShareSheet(screen.get(), QStringLiteral("key"), text, QPixmap(), {SharePlatform::QQ},
                             [&](int c) { code = c; });
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+    EXPECT_EQ(kit::Pasteboard::string(), text);
     EXPECT_EQ(code, 0);
     kit::RunLoop::flush();
     EXPECT_EQ(code, ShareClient::kShared);
