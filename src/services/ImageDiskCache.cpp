@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
+#include <algorithm>
 #include <QFile>
 #include <QSaveFile>
 
@@ -30,4 +32,22 @@ bool ImageDiskCache::write(const QUrl &url, const QByteArray &bytes) const
         return false;
     file.write(bytes);
     return file.commit();
+}
+
+void ImageDiskCache::trim(qint64 maxBytes) const
+{
+    QList<QFileInfo> files = QDir(m_dir).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+    qint64 total = 0;
+    for (const QFileInfo &f : files)
+        total += f.size();
+    if (total <= maxBytes)
+        return;
+    std::sort(files.begin(), files.end(),
+              [](const QFileInfo &a, const QFileInfo &b) { return a.lastModified() < b.lastModified(); });
+    for (const QFileInfo &f : files) {
+        if (total <= maxBytes)
+            break;
+        if (QFile::remove(f.absoluteFilePath()))
+            total -= f.size();
+    }
 }

@@ -16,6 +16,8 @@ public:
     QByteArray read(const QUrl &url) const;
     // Written whole or not at all.
     bool write(const QUrl &url, const QByteArray &bytes) const;
+    // Removes the least recently written files until at most `maxBytes` stay.
+    void trim(qint64 maxBytes) const;
 
 private:
     QString m_dir;

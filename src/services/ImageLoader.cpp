@@ -38,6 +38,8 @@ ImageLoader::ImageLoader(const QString &diskCacheDir, QObject *parent)
 {
     m_network.setAutoDeleteReplies(false);
     m_network.setTransferTimeout(kTransferTimeoutMs);
+    // Keep the folder from growing without end; once a run, off the start-up path.
+    postLater(this, nullptr, [this] { m_disk.trim(kDiskCacheBytes); });
 }
 
 ImageLoader::~ImageLoader()

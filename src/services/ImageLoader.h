@@ -27,6 +27,7 @@ public:
 
     static constexpr qint64 kMaxImageBytes = 16 * 1024 * 1024;
     static constexpr int kMemoryCacheKiB = 64 * 1024;
+    static constexpr qint64 kDiskCacheBytes = 200 * 1024 * 1024;
 
     static ImageLoader &shared();
     static QString defaultDiskCacheDir();

@@ -11,10 +11,7 @@ void LocalPushClient::log(const char *line) const
         std::fprintf(stderr, "push: %s\n", line);
 }
 
-void LocalPushClient::start(const QString &, const QJsonObject &)
-{
-    log("started");
-}
+void LocalPushClient::start(const QString &, const QJsonObject &) {}
 
 void LocalPushClient::registerSettings(const PushSettings &)
 {

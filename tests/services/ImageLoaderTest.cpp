@@ -4,6 +4,7 @@
 #include "services/ImageLoader.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
@@ -220,6 +221,35 @@ TEST_F(ImageLoaderTest, FailedLoadsKeepThePlaceholderAndAreNotCached)
         ASSERT_TRUE(runUntil([&] { return loader.pendingCount() == 0; }));
         EXPECT_EQ(server.requests(path), 2);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ImageDiskCache, TrimRemovesTheOldestFilesFirst)
+{
+    QTemporaryDir dir;
+    ImageDiskCache cache(dir.path() + QStringLiteral("/images"));
+    const QUrl old(QStringLiteral("http://a.example/old.png"));
+    const QUrl mid(QStringLiteral("http://a.example/mid.png"));
+    const QUrl fresh(QStringLiteral("http://a.example/new.png?x=1&y=../../etc"));
+    for (const QUrl &u : {old, mid, fresh})
+        ASSERT_TRUE(cache.write(u, QByteArray(1000, 'x')));
+    // File names are hashes: nothing of the address reaches the path.
+    EXPECT_FALSE(cache.fileFor(fresh).contains(QStringLiteral("etc")));
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const auto &[u, age] : {std::pair{old, 300}, std::pair{mid, 200}, std::pair{fresh, 100}}) {
+        QFile f(cache.fileFor(u));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(now.addSecs(-age), QFileDevice::FileModificationTime));
+    }
+    cache.trim(2500);
+    EXPECT_TRUE(cache.read(old).isEmpty());
+    EXPECT_EQ(cache.read(mid).size(), 1000);
+    EXPECT_EQ(cache.read(fresh).size(), 1000);
+    cache.trim(0);
+    EXPECT_TRUE(cache.read(fresh).isEmpty());
 }
 
 }  // namespace

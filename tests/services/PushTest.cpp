@@ -6,6 +6,7 @@
 #include "services/fakes/RecordingPushClient.h"
 #include "services/fakes/ScopedService.h"
 
+#include <QCommandLineParser>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLocalSocket>
@@ -45,11 +46,19 @@ TEST(PushLaunch, TakesAJsonObjectAndRefusesEverythingElseWithAMessage)
     }
 }
 
-TEST(PushLaunch, PayloadBecomesTheLaunchOptionsRemoteNotification)
+TEST(PushLaunch, TheCommandLinePayloadBecomesTheLaunchOptionsRemoteNotification)
 {
-    const QJsonObject payload{{QStringLiteral("url"), QStringLiteral("http://example.com/")}};
-    const QJsonObject options = PushLaunch::launchOptions(payload);
-    EXPECT_EQ(options.value(PushClient::kRemoteNotificationKey).toObject(), payload);
+    QCommandLineParser parser;
+    parser.addOption(PushLaunch::option());
+    ASSERT_TRUE(parser.parse({QStringLiteral("canyon-guide"), QStringLiteral("--push"),
+                              QStringLiteral(R"({"url":"http://example.com/","aps":{"alert":"hi"}})")}));
+    ASSERT_TRUE(parser.isSet(PushLaunch::option().names().first()));
+    QString message;
+    const auto payload = PushLaunch::parsePayload(parser.value(PushLaunch::option().names().first()), &message);
+    ASSERT_TRUE(payload.has_value()) << qPrintable(message);
+    const QJsonObject options = PushLaunch::launchOptions(*payload);
+    EXPECT_EQ(options.value(PushClient::kRemoteNotificationKey).toObject()[QStringLiteral("url")].toString(),
+              QStringLiteral("http://example.com/"));
 }
 
 class PushRelayTest : public ::testing::Test {
