@@ -1,34 +1,13 @@
 #pragma once
 
-#include "services/AdBanner.h"
-#include "services/AdInterstitial.h"
 #include "services/AdNetwork.h"
+#include "services/fakes/RecordingAdBanner.h"
+#include "services/fakes/RecordingAdInterstitial.h"
 
 #include <QList>
 #include <QPointer>
 
-// Banners and interstitials that only record what they were asked; a test
-// sends their events itself (e.g. `emit banner->failedToShow(3)`).
-class RecordingAdBanner : public AdBanner {
-public:
-    RecordingAdBanner(const AdPlacement &p, QWidget *parent) : AdBanner(parent), placement(p) {}
-    void start() override { ++starts; }
-
-    AdPlacement placement;
-    int starts = 0;
-};
-
-class RecordingAdInterstitial : public AdInterstitial {
-public:
-    RecordingAdInterstitial(const AdPlacement &p, QObject *parent) : AdInterstitial(parent), placement(p) {}
-    void load(const QRectF &frame) override { loads << frame; }
-    void presentFrom(QWidget *host) override { hosts << host; }
-
-    AdPlacement placement;
-    QList<QRectF> loads;
-    QList<QPointer<QWidget>> hosts;
-};
-
+// Hands out recording banners and interstitials and keeps them for the test.
 class RecordingAdNetwork : public AdNetwork {
 public:
     AdBanner *createBanner(const AdPlacement &placement, QWidget *parent) override

@@ -23,21 +23,22 @@ public:
     void fetchConversation(QObject *context, Done done) override
     {
         ++fetches;
-        postLater(this, context, [this, done] {
-            if (fetchError.isNull())
+        // The outcome is the one set when the call was made.
+        postLater(this, context, [this, done, error = fetchError] {
+            if (error.isNull())
                 m_entries = conversation;
             if (done)
-                done(fetchError);
+                done(error);
         });
     }
     void postMessage(const QJsonObject &message, QObject *context, Done done) override
     {
         posted << message;
-        postLater(this, context, [this, message, done] {
-            if (postError.isNull())
+        postLater(this, context, [this, message, done, error = postError] {
+            if (error.isNull())
                 conversation.append(message);
             if (done)
-                done(postError);
+                done(error);
         });
     }
     QJsonArray entries() const override { return m_entries; }

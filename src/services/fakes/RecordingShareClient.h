@@ -27,9 +27,9 @@ public:
                            const QList<SharePlatform> &platforms, Done done = {}) override
     {
         sheets.append({presenter, key, text, image, platforms});
-        postLater(this, presenter, [this, done] {
+        postLater(this, presenter, [done, code = answer] {
             if (done)
-                done(answer);
+                done(code);
         });
     }
     bool handleOpenUrl(const QUrl &url) override
