@@ -63,8 +63,9 @@ void ImageLoader::load(const QUrl &url, QObject *target, Apply apply, const QStr
 
     if (isFetchable(url)) {
         if (const QPixmap *cached = m_memory.object(url)) {
+            const QPixmap picture = *cached;  // the apply may load more and evict it
             release(previous);
-            apply(*cached);
+            apply(picture);
             return;
         }
     }
