@@ -48,7 +48,7 @@ private:
 
     QList<QPointer<ViewController>> m_stack;
     QPointer<ViewController> m_shown;
-    NavigationBar *m_bar = nullptr;
+    QPointer<NavigationBar> m_bar;
     bool m_barHidden = false;
 };
 

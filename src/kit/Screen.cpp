@@ -95,6 +95,13 @@ void Screen::restack()
     m_windows.removeAll(nullptr);
     for (Window *w : windows())
         w->raise();
+    // Overlays put straight on the screen (alerts, toasts) stay above every window.
+    const QObjectList children = this->children();
+    for (QObject *child : children) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (w && !qobject_cast<Window *>(w))
+            w->raise();
+    }
 }
 
 }  // namespace kit

@@ -86,9 +86,9 @@ private:
 
     bool m_open = false;
     double m_progress = 0;
-    View *m_shadowView = nullptr;
-    View *m_snapshot = nullptr;
-    View *m_cover = nullptr;
+    QPointer<View> m_shadowView;
+    QPointer<View> m_snapshot;
+    QPointer<View> m_cover;
 
     enum class Drag { None, Pressed, Dragging };
     Drag m_drag = Drag::None;

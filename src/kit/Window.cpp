@@ -13,6 +13,14 @@ Window::Window(Screen *screen) : View(screen ? screen : Screen::main()), m_scree
 
 Window::~Window()
 {
+    // Controllers that outlive the window know they are off screen.
+    if (m_shown) {
+        m_shown = false;
+        if (ViewController *top = topController()) {
+            top->beginAppearanceTransition(false, false);
+            top->endAppearanceTransition();
+        }
+    }
     if (m_screen)
         m_screen->removeWindow(this);
 }

@@ -1,6 +1,7 @@
 #include "ControllerTestSupport.h"
 
 #include "kit/Animation.h"
+#include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 
 #include <QLineEdit>
@@ -223,6 +224,32 @@ TEST(ControllerLifecycle, PresenterReturnsWhenItsModalIsDeletedByItsOwner)
     EXPECT_TRUE(home->view()->isVisible());
     EXPECT_EQ(home->presentedViewController(), nullptr);
     EXPECT_EQ(log, (QStringList{"modal.deleted", "home.willAppear", "home.didAppear"}));
+}
+
+TEST(ControllerLifecycle, AKeptNavigationControllerOutlivesItsScreen)
+{
+    QStringList log;
+    QObject owner;
+    auto *nav = new NavigationController(new Recorder(QStringLiteral("A"), &log), &owner);
+    {
+        Stage stage;
+        stage.show(nav);
+        ASSERT_TRUE(nav->navigationBar()->isVisible());
+    }
+    // Its views went with the screen; it makes new ones when shown again.
+    EXPECT_FALSE(nav->isViewLoaded());
+    EXPECT_EQ(log.mid(log.size() - 2), (QStringList{"A.willDisappear", "A.didDisappear"}));
+    nav->push(new Recorder(QStringLiteral("B"), &log), true);
+    flush();
+    log.clear();
+    Stage again;
+    again.window->setRootViewController(nav);
+    again.window->makeKeyAndVisible();
+    flush();
+    EXPECT_TRUE(kit::testing::findByText(again.window, QStringLiteral("B")));
+    EXPECT_TRUE(nav->navigationBar()->isVisible());
+    EXPECT_EQ(log, (QStringList{"B.didLoad", "B.willAppear", "B.didAppear"}));
+    again.window->setRootViewController(nullptr);
 }
 
 TEST(ControllerLifecycle, ParentChainFindsTheContainers)

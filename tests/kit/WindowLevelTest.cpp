@@ -53,6 +53,17 @@ TEST(WindowLevel, AlertWindowStaysAboveNormalOnesUntilItReturns)
     EXPECT_EQ(screen.windows(), (QList<Window *>{cover, app}));
     EXPECT_EQ(centreOf(&screen), QColor(Qt::white));
 
+    // What sits on the screen itself stays above the windows.
+    auto *overlay = new QWidget(&screen);
+    overlay->setGeometry(screen.rect());
+    overlay->setAutoFillBackground(true);
+    overlay->setPalette(QPalette(Qt::blue));
+    overlay->show();
+    cover->setWindowLevel(WindowLevel::Alert);
+    EXPECT_EQ(centreOf(&screen), QColor(Qt::blue));
+    delete overlay;
+    cover->setWindowLevel(WindowLevel::Normal);
+
     // A hidden window shows nothing.
     app->hide();
     EXPECT_EQ(centreOf(&screen), QColor(Qt::red));
