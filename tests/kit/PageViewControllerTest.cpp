@@ -115,8 +115,9 @@ TEST_F(PageViewTest, SwipesMoveToNeighboursWithoutWrapping)
         swipe(s.dx, s.seconds);
         EXPECT_EQ(shown(), page(s.expected));
         ASSERT_EQ(pages.finishes.size(), s.finishes);
-        if (s.finishes > 0)
+        if (s.finishes > 0) {
             EXPECT_EQ(pages.finishes.last().completed, s.completed);
+        }
         EXPECT_EQ(shown()->view()->frame(), pvc->view()->bounds());
         EXPECT_TRUE(shown()->view()->isVisible());
     }
