@@ -55,8 +55,8 @@ void ActivityIndicator::stopAnimating()
 void ActivityIndicator::setHidesWhenStopped(bool hides)
 {
     m_hidesWhenStopped = hides;
-    if (hides && !isAnimating())
-        hide();
+    if (!isAnimating() && (hides || parentWidget()))
+        setVisible(!hides);
 }
 
 void ActivityIndicator::paintEvent(QPaintEvent *)

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "kit/Timer.h"
 #include "kit/View.h"
 
 #include <QPointer>
 
 namespace kit {
-
-class Timer;
 
 // A spinner of twelve spokes, turned a step at a time on a kit timer (so it
 // follows the virtual clock in tests and stops with its owner).
