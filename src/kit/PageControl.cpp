@@ -49,7 +49,7 @@ QSizeF PageControl::sizeForNumberOfPages(int pages) const
 {
     if (pages <= 0)
         return {0, 0};
-    return {pages * m_diameter + (pages - 1) * dotSpacing(), m_diameter};
+    return {(pages - 1) * dotPitch() + m_diameter, m_diameter};
 }
 
 QRectF PageControl::dotRect(int index) const
@@ -57,7 +57,7 @@ QRectF PageControl::dotRect(int index) const
     const QRectF b = bounds();
     const QSizeF all = sizeForNumberOfPages(m_pages);
     const double left = b.center().x() - all.width() / 2;
-    return {left + index * (m_diameter + dotSpacing()), b.center().y() - m_diameter / 2, m_diameter, m_diameter};
+    return {left + index * dotPitch(), b.center().y() - m_diameter / 2, m_diameter, m_diameter};
 }
 
 void PageControl::paintEvent(QPaintEvent *)

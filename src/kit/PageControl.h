@@ -27,9 +27,10 @@ public:
 
     double dotDiameter() const { return m_diameter; }
     void setDotDiameter(double diameter);
-    // Gap between neighbouring dots: 9/7 of the diameter, the platform's
-    // proportion for its 7-point dots.
-    double dotSpacing() const { return m_diameter * 9.0 / 7.0; }
+    // Distance between the centres of neighbouring dots: the platform's 16
+    // points, so larger dots still fit the space laid out for them; wider
+    // only where dots would nearly touch.
+    double dotPitch() const { return qMax(16.0, m_diameter + 3); }
 
     // Width and height the dots of `pages` pages take.
     QSizeF sizeForNumberOfPages(int pages) const;

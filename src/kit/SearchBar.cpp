@@ -26,6 +26,9 @@ SearchBar::SearchBar(QWidget *parent) : View(parent), m_edit(new QLineEdit(this)
     pal.setColor(QPalette::Text, Qt::black);
     pal.setColor(QPalette::PlaceholderText, kGlyphColor);
     m_edit->setPalette(pal);
+    // Never focused by a window coming up or by Tab: editing starts on a
+    // touch or becomeFirstResponder, as on the phone.
+    m_edit->setFocusPolicy(Qt::ClickFocus);
     m_edit->installEventFilter(this);
     m_edit->show();
     setFocusProxy(m_edit);

@@ -22,6 +22,9 @@ TextField::TextField(QWidget *parent) : View(parent), m_edit(new QLineEdit(this)
     QWidget::setFont(Font::system(17));
     m_edit->setFrame(false);
     m_edit->setAutoFillBackground(false);
+    // Never focused by a window coming up or by Tab: editing starts on a
+    // touch or becomeFirstResponder, as on the phone.
+    m_edit->setFocusPolicy(Qt::ClickFocus);
     m_edit->installEventFilter(this);
     m_edit->show();
     setFocusProxy(m_edit);

@@ -11,6 +11,7 @@ TextView::TextView(QWidget *parent) : View(parent), m_edit(new QPlainTextEdit(th
     QWidget::setFont(Font::system(17));
     setBackgroundColor(Qt::white);
     m_edit->setFrameShape(QFrame::NoFrame);
+    m_edit->setFocusPolicy(Qt::ClickFocus);  // no focus from a window coming up or from Tab
     m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_edit->viewport()->setAutoFillBackground(false);

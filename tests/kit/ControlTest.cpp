@@ -88,6 +88,8 @@ TEST(PageControl, RoundDotsCentredWithTheCurrentOneTinted)
     EXPECT_NEAR(all.center().y(), 15, 0.01);
     EXPECT_EQ(dots.dotRect(2).size(), QSizeF(12, 12));
     EXPECT_EQ(all.width(), dots.sizeForNumberOfPages(5).width());
+    // The carousel's 76-point indicator holds five 12-point dots.
+    EXPECT_EQ(all.width(), 76);
 
     const QImage image = dots.grab().toImage();
     const QRectF current = dots.dotRect(2);

@@ -124,3 +124,29 @@ TEST_F(TextInput, SearchBarSignals)
     EXPECT_TRUE(bar->fieldRect().contains(QRectF(bar->lineEdit()->geometry())));
     EXPECT_GT(bar->lineEdit()->x(), bar->fieldRect().left() + 15);
 }
+
+// Qt focuses the first input of a window that comes up; the phone never
+// starts editing by itself, and the pager's search bar would open a screen.
+TEST(TextInputFocus, OnlyATouchOrTheProgramStartsEditing)
+{
+    View root(QRectF(0, 0, 320, 480));
+    auto *bar = new SearchBar(QRectF(0, 0, 240, 40), &root);
+    auto *field = new TextField(QRectF(10, 50, 200, 30), &root);
+    auto *text = new TextView(QRectF(10, 100, 200, 100), &root);
+    int begins = 0;
+    QObject::connect(bar, &SearchBar::textDidBeginEditing, [&] { ++begins; });
+    QObject::connect(field, &TextField::didBeginEditing, [&] { ++begins; });
+    root.show();
+    QApplication::setActiveWindow(&root);
+    kit::testing::flush();
+    EXPECT_FALSE(bar->isFirstResponder());
+    EXPECT_FALSE(field->isFirstResponder());
+    EXPECT_FALSE(text->isFirstResponder());
+    EXPECT_EQ(begins, 0);
+
+    kit::testing::tap(field);
+    EXPECT_TRUE(field->isFirstResponder());
+    kit::testing::tap(bar);
+    EXPECT_TRUE(bar->isFirstResponder());
+    EXPECT_EQ(begins, 2);
+}
