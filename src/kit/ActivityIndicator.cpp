@@ -13,10 +13,9 @@ constexpr double kStepSeconds = 1.0 / 12;
 
 ActivityIndicator::ActivityIndicator(Style style, QWidget *parent) : View(parent), m_style(style)
 {
-    const int side = int(diameter());
-    resize(side, side);
+    resize(int(kDiameter), int(kDiameter));
     setUserInteractionEnabled(false);
-    setVisible(false);
+    hide();
 }
 
 void ActivityIndicator::setStyle(Style style)
@@ -25,21 +24,21 @@ void ActivityIndicator::setStyle(Style style)
     update();
 }
 
-double ActivityIndicator::diameter() const
+void ActivityIndicator::setVisible(bool visible)
 {
-    return m_style == Style::WhiteLarge ? 37 : 20;
+    View::setVisible(visible && !(m_hidesWhenStopped && !isAnimating()));
 }
 
 void ActivityIndicator::startAnimating()
 {
-    if (m_hidesWhenStopped)
+    if (!m_timer) {
+        m_timer = Timer::schedule(kStepSeconds, true, [this] {
+            m_step = (m_step + 1) % kSpokes;
+            update();
+        }, this);
+    }
+    if (m_hidesWhenStopped && parentWidget())
         show();
-    if (m_timer)
-        return;
-    m_timer = Timer::schedule(kStepSeconds, true, [this] {
-        m_step = (m_step + 1) % kSpokes;
-        update();
-    }, this);
 }
 
 void ActivityIndicator::stopAnimating()
@@ -64,7 +63,7 @@ void ActivityIndicator::paintEvent(QPaintEvent *)
     QPainter painter(this);
     paintLayer(painter);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double d = qMin(diameter(), double(qMin(width(), height())));
+    const double d = qMin(kDiameter, double(qMin(width(), height())));
     const QColor base = m_style == Style::Gray ? QColor(0x99, 0x99, 0x99) : QColor(Qt::white);
     const double outer = d / 2;
     const double inner = outer * 0.45;

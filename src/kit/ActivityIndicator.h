@@ -12,15 +12,15 @@ namespace kit {
 class ActivityIndicator : public View {
     Q_OBJECT
 public:
-    enum class Style { Gray, White, WhiteLarge };
+    enum class Style { Gray, White };
     static constexpr int kSpokes = 12;
 
     explicit ActivityIndicator(Style style = Style::Gray, QWidget *parent = nullptr);
 
     Style style() const { return m_style; }
     void setStyle(Style style);
-    // The spinner's own size: 20 points, 37 for the large style.
-    double diameter() const;
+    // The spinner's own size in points.
+    static constexpr double kDiameter = 20;
 
     void startAnimating();
     void stopAnimating();
@@ -30,6 +30,10 @@ public:
     void setHidesWhenStopped(bool hides);
     // Which spoke is brightest; advances while animating.
     int step() const { return m_step; }
+
+    // A stopped spinner that hides when stopped stays hidden when shown
+    // (for instance by addSubview).
+    void setVisible(bool visible) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -59,10 +59,20 @@ TEST(ActivityIndicator, SpinsOnTheClockAndHidesWhenStopped)
     EXPECT_FALSE(spinner->isHidden());
 }
 
+TEST(ActivityIndicator, AddedWhileStoppedStaysHidden)
+{
+    View root(QRectF(0, 0, 100, 100));
+    auto *spinner = new ActivityIndicator;
+    root.addSubview(spinner);
+    root.show();
+    EXPECT_TRUE(spinner->isHidden());
+    spinner->startAnimating();
+    EXPECT_TRUE(spinner->isVisible());
+}
+
 TEST(ActivityIndicator, GoneWhileSpinningLeavesNoTimerBehind)
 {
-    QPointer<ActivityIndicator> spinner = new ActivityIndicator(ActivityIndicator::Style::WhiteLarge);
-    EXPECT_EQ(spinner->frame().size(), QSizeF(37, 37));
+    QPointer<ActivityIndicator> spinner = new ActivityIndicator(ActivityIndicator::Style::White);
     spinner->startAnimating();
     delete spinner.data();
     advance(1);  // must not touch the dead view
