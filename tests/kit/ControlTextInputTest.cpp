@@ -1,3 +1,4 @@
+#include "kit/Font.h"
 #include "kit/SearchBar.h"
 #include "kit/TextField.h"
 #include "kit/TextView.h"
@@ -80,6 +81,11 @@ TEST_F(TextInput, TextFieldPlaceholderAndFindableText)
     EXPECT_EQ(kit::testing::findByText(&root, QStringLiteral("你好")), field);
     // The rounded border keeps the text off the edge.
     EXPECT_GT(field->lineEdit()->x(), 0);
+    // Font and colour reach the text itself.
+    field->setFont(Font::system(13));
+    field->setTextColor(Qt::red);
+    EXPECT_EQ(field->lineEdit()->font().pixelSize(), 13);
+    EXPECT_EQ(field->lineEdit()->palette().color(QPalette::Text), QColor(Qt::red));
 }
 
 TEST_F(TextInput, TextViewReportsUserEditsOnly)
