@@ -27,12 +27,12 @@ void ConsoleLog::write(const QString &line)
 ConsoleLog::Capture::Capture() : m_previous(g_capture)
 {
     g_capture = this;
-    m_previousHandler = reinterpret_cast<void *>(qInstallMessageHandler(captureQtMessage));
+    m_previousHandler = qInstallMessageHandler(captureQtMessage);
 }
 
 ConsoleLog::Capture::~Capture()
 {
-    qInstallMessageHandler(reinterpret_cast<QtMessageHandler>(m_previousHandler));
+    qInstallMessageHandler(m_previousHandler);
     g_capture = m_previous;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QtGlobal>
 #include <functional>
 
 // The app's console lines: one plain line each on stderr. Tests capture them
@@ -25,6 +27,6 @@ public:
         friend class ConsoleLog;
         QStringList m_lines;
         Capture *m_previous = nullptr;
-        void *m_previousHandler = nullptr;
+        QtMessageHandler m_previousHandler = nullptr;
     };
 };

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QHttpMultiPart>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>

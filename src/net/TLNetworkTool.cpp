@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QStringList>
+#include <type_traits>
 
 namespace {
 QPointer<TLNetworkTool> g_tool;
@@ -86,11 +87,13 @@ void TLNetworkTool::requestList(const QVariantMap &params, std::function<QList<R
             }
             const QList<Record> records = parse(o);
             call(complete, records, nextOf(o));
-            if (logResult) {
-                QStringList ids;
-                for (const Record &r : records)
-                    ids << r.description();
-                ConsoleLog::write(QStringLiteral("_responseData=(%1)").arg(ids.join(QStringLiteral(", "))));
+            if constexpr (std::is_same_v<Record, TLKorvashItem>) {
+                if (logResult) {
+                    QStringList ids;
+                    for (const Record &r : records)
+                        ids << r.description();
+                    ConsoleLog::write(QStringLiteral("_responseData=(%1)").arg(ids.join(QStringLiteral(", "))));
+                }
             }
         },
         [error](const TLNetError &) { call(error, TLNetError::nothing()); }, context);

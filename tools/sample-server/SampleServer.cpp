@@ -177,7 +177,11 @@ bool SampleServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *
         break;
     case SampleFault::WrongContentType:
         reply = route(r);
-        reply.contentType = "application/octet-stream";
+        reply.contentType = fault.contentType.isEmpty() ? QByteArray("application/octet-stream") : fault.contentType;
+        break;
+    case SampleFault::Body:
+        reply = SampleReply::bytes(fault.body, fault.contentType.isEmpty() ? QByteArray("application/json")
+                                                                         : fault.contentType);
         break;
     case SampleFault::NotJson:
         reply = SampleReply::bytes("<html><body>服务器维护中</body></html>", "application/json");
