@@ -152,6 +152,11 @@ QFont TLGlobal::getPublicTableViewFont()
     return kit::Font::system(metrics().font);
 }
 
+double TLGlobal::getPublicTableViewFontSize()
+{
+    return metrics().font;
+}
+
 double TLGlobal::getPublicTableViewHeight()
 {
     return metrics().row;

@@ -38,6 +38,8 @@ public:
     static QJsonArray collections();
 
     static QFont getPublicTableViewFont();
+    // The list font's size in points, before the font rounds it to pixels.
+    static double getPublicTableViewFontSize();
     static double getPublicTableViewHeight();
     static double getPublicImageCellHeight();
 
