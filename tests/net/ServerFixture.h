@@ -4,8 +4,10 @@
 // pointed at it, for tests that talk to it over the network.
 #include "SampleServer.h"
 #include "common/ServerSettings.h"
+#include "net/TLHttpClient.h"
 #include "kit/testing/Harness.h"
 
+#include <QNetworkAccessManager>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -23,6 +25,8 @@ protected:
         // Let replies still on their way finish before the server goes.
         kit::testing::runUntil([] { return false; }, 20);
         server.reset();
+        // The next server may get this port again; start from fresh connections.
+        TLHttpClient::shareClient().manager()->clearConnectionCache();
     }
     // Spins the event loop until `done` or a generous limit.
     static bool waitFor(const std::function<bool()> &done, int ms = 5000)
