@@ -1,11 +1,18 @@
-# Globbed targets gain new Q_OBJECT headers between builds; moc only re-runs
-# when a file its step depends on changes. Give that step a file listing the
-# target's sources, rewritten (only when it changes) at every configure.
+# Globbed targets gain new Q_OBJECT headers between builds, but moc's step
+# only re-runs when its own output is missing or a header it already knew
+# changed. When a target's source list changes at configure time, drop that
+# step's timestamp so the next build runs moc again.
 function(canyon_refresh_moc_on_new_sources target)
   get_target_property(sources ${target} SOURCES)
   list(SORT sources)
   string(REPLACE ";" "\n" listing "${sources}")
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.sources)
-  file(CONFIGURE OUTPUT ${stamp} CONTENT "${listing}\n")
-  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${stamp})
+  set(previous "")
+  if(EXISTS ${stamp})
+    file(READ ${stamp} previous)
+  endif()
+  if(NOT previous STREQUAL "${listing}\n")
+    file(WRITE ${stamp} "${listing}\n")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
 endfunction()
