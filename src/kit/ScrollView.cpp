@@ -128,7 +128,13 @@ private:
                 }
             }
             if (!m_active) {
+                // Nothing scrolls, but a press that wandered off is no tap
+                // of the list; the widget under it decides for itself.
                 m_state = State::Ignored;
+                for (const auto &sv : std::as_const(m_chain)) {
+                    if (sv)
+                        sv->cancelTouch();
+                }
                 return false;
             }
             startDrag(pos);
