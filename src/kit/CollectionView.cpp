@@ -6,7 +6,7 @@
 namespace kit {
 
 namespace {
-constexpr int kMaxPooled = 32;
+constexpr int kMaxPooled = 64;
 constexpr int kMaxTilePasses = 4;
 }  // namespace
 
@@ -55,7 +55,7 @@ void CollectionView::registerCell(const QString &identifier, CellFactory factory
 CollectionViewCell *CollectionView::dequeueReusableCell(const QString &identifier)
 {
     auto &pool = m_pool[identifier];
-    while (!pool.isEmpty()) {
+    while (!identifier.isEmpty() && !pool.isEmpty()) {
         CollectionViewCell *cell = pool.takeLast();
         if (!cell)
             continue;
@@ -220,6 +220,7 @@ void CollectionView::tileOnce()
             qWarning("kit::CollectionView: no cell for item %d in section %d", it.key().row, it.key().section);
             continue;
         }
+        m_pool[cell->reuseIdentifier()].removeAll(cell);
         if (cell->parentWidget() != contentView())
             cell->setParent(contentView());
         cell->setFrame(it->frame);
@@ -247,13 +248,16 @@ void CollectionView::recycle(CollectionViewCell *cell)
         cell->setHighlighted(false);
         m_pressedCell = nullptr;
     }
+    // A cell without an identifier is never handed out again, but it is
+    // kept a while: a screen may hold it and give it back for its row.
     auto &pool = m_pool[cell->reuseIdentifier()];
-    if (pool.contains(cell))
-        return;
-    if (cell->reuseIdentifier().isEmpty() || pool.size() >= kMaxPooled)
-        cell->deleteLater();
-    else
+    if (!pool.contains(cell))
         pool.append(cell);
+    while (pool.size() > kMaxPooled) {
+        QPointer<CollectionViewCell> old = pool.takeFirst();
+        if (old && !m_visible.values().contains(old))
+            old->deleteLater();
+    }
 }
 
 void CollectionView::touchBegan(const QPointF &contentPoint)

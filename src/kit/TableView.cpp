@@ -8,8 +8,8 @@
 namespace kit {
 
 namespace {
-// Cells kept free per identifier beyond what a screen of rows needs.
-constexpr int kMaxPooled = 32;
+// Cells kept free per identifier; a screen of rows needs far fewer.
+constexpr int kMaxPooled = 64;
 constexpr int kMaxParkedHeaders = 8;
 constexpr int kMaxTilePasses = 4;
 }  // namespace
@@ -115,7 +115,7 @@ void TableView::registerCell(const QString &identifier, CellFactory factory)
 TableViewCell *TableView::dequeueReusableCell(const QString &identifier)
 {
     auto &pool = m_pool[identifier];
-    while (!pool.isEmpty()) {
+    while (!identifier.isEmpty() && !pool.isEmpty()) {
         TableViewCell *cell = pool.takeLast();
         if (!cell)
             continue;
@@ -407,6 +407,7 @@ void TableView::tileOnce()
 
 void TableView::adopt(TableViewCell *cell, const IndexPath &p)
 {
+    m_pool[cell->reuseIdentifier()].removeAll(cell);
     if (cell->parentWidget() != contentView())
         cell->setParent(contentView());
     cell->setFrame(rectForRow(p));
@@ -423,13 +424,16 @@ void TableView::recycle(TableViewCell *cell)
         cell->setHighlighted(false);
         m_pressedCell = nullptr;
     }
+    // A cell without an identifier is never handed out again, but it is
+    // kept a while: a screen may hold it and give it back for its row.
     auto &pool = m_pool[cell->reuseIdentifier()];
-    if (cell->reuseIdentifier().isEmpty() || pool.size() >= kMaxPooled || pool.contains(cell)) {
-        if (!pool.contains(cell))
-            cell->deleteLater();
-        return;
+    if (!pool.contains(cell))
+        pool.append(cell);
+    while (pool.size() > kMaxPooled) {
+        QPointer<TableViewCell> old = pool.takeFirst();
+        if (old && !m_visible.values().contains(old))
+            old->deleteLater();
     }
-    pool.append(cell);
 }
 
 void TableView::forgetVisible()

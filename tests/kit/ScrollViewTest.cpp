@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <memory>
@@ -340,4 +341,35 @@ TEST(ScrollVisible, ScrollRectToVisibleMovesTheLeastAndStaysInTheContent)
     EXPECT_EQ(list->contentOffset().y(), 100);  // top edge meets
     list->scrollRectToVisible(QRectF(0, 990, 100, 50), false);
     EXPECT_EQ(list->contentOffset().y(), 800);  // not past the end
+}
+
+TEST(ScrollTouches, WindowSystemEventsDragFromAButtonAndStillClickIt)
+{
+    // Through the window, as a real mouse arrives: Qt sends the moves to the
+    // pressed button itself, and the list must still take the drag.
+    Pager p;
+    auto *button = new QPushButton("go");
+    button->setGeometry(20, 20, 280, 110);
+    p.pager->addSubview(button);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    QWindow *window = p.window.windowHandle();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, QPoint(250, 75));
+    for (int x = 230; x >= 150; x -= 20) {
+        kit::Clock::advance(25);
+        QTest::mouseMove(window, QPoint(x, 75));
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(150, 75));
+    flush();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(p.pager->contentOffset(), QPointF(320, 0));
+    EXPECT_EQ(p.recorder.order(), kDragThenDecelerate);
+
+    p.pager->setContentOffset({0, 0});
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(100, 75));
+    flush();
+    EXPECT_EQ(clicks, 1);
 }

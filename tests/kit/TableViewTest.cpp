@@ -394,3 +394,31 @@ TEST(TableDelegate, DestroyedDataSourceAndDelegateAreNotAsked)
     EXPECT_EQ(table->numberOfSections(), 0);
     EXPECT_TRUE(table->visibleCells().isEmpty());
 }
+
+namespace {
+// Keeps one cell per row, made without an identifier, as static forms do.
+class StaticRows : public QObject, public TableViewDataSource {
+public:
+    int numberOfRows(TableView *, int) override { return int(cells.size()); }
+    TableViewCell *cellForRow(TableView *, const IndexPath &p) override { return cells[p.row]; }
+    QList<QPointer<TableViewCell>> cells;
+};
+}  // namespace
+
+TEST(TableReuse, CellsAScreenKeepsAreNotDestroyedWhenTheyScrollAway)
+{
+    QWidget window;
+    auto *table = new TableView(QRectF(0, 0, 320, 200), TableView::Style::Plain, &window);
+    StaticRows rows;
+    for (int i = 0; i < 30; ++i)
+        rows.cells << new TableViewCell;
+    table->setDataSource(&rows);
+    table->reloadData();
+    table->setContentOffset({0, table->maxContentOffset().y()});
+    table->setContentOffset({0, 0});
+    flush();
+    for (int i = 0; i < 30; ++i)
+        ASSERT_FALSE(rows.cells[i].isNull()) << i;
+    EXPECT_EQ(table->cellForRow(IndexPath::forRow(0, 0)), rows.cells[0]);
+    EXPECT_TRUE(rows.cells[0]->isVisibleTo(table));
+}
