@@ -63,6 +63,7 @@ protected:
             return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:  // the second press of a quick double tap
             if (auto *w = qobject_cast<QWidget *>(watched))
                 pressed(w, static_cast<QMouseEvent *>(event));
             return false;

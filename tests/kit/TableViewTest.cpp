@@ -1,3 +1,4 @@
+#include "kit/Animation.h"
 #include "kit/TableView.h"
 #include "kit/testing/Harness.h"
 #include "ScrollTestSupport.h"
@@ -421,4 +422,22 @@ TEST(TableReuse, CellsAScreenKeepsAreNotDestroyedWhenTheyScrollAway)
         ASSERT_FALSE(rows.cells[i].isNull()) << i;
     EXPECT_EQ(table->cellForRow(IndexPath::forRow(0, 0)), rows.cells[0]);
     EXPECT_TRUE(rows.cells[0]->isVisibleTo(table));
+}
+
+TEST(TableSelection, TapOnAMovingListStopsItWithoutSelecting)
+{
+    Animation::setInstant(false);
+    Screen s({titles(300)});
+    s.load();
+    drag(s.table, {100, 600}, {100, 300}, 4, 0.1);
+    kit::testing::advance(0.1);
+    ASSERT_TRUE(s.table->isDecelerating());
+    tap(s.table, {100, 100});
+    const double stoppedAt = s.table->contentOffset().y();
+    kit::testing::advance(2);
+    EXPECT_FALSE(s.table->isDecelerating());
+    EXPECT_EQ(s.table->contentOffset().y(), stoppedAt);
+    EXPECT_TRUE(s.rows.selected.isEmpty());
+    tap(s.table, {100, 100});  // the list at rest takes taps again
+    EXPECT_EQ(s.rows.selected.size(), 1);
 }
