@@ -283,7 +283,7 @@ public:
         }
         pages = (n + 3) / 4;
     }
-    QSizeF contentSize() const override { return {pages * collectionView()->width(), 200}; }
+    QSizeF contentSize() const override { return {double(pages) * collectionView()->width(), 200}; }
     LayoutAttributes attributesForItem(const IndexPath &p) const override
     {
         return {p, frames.value(p.item())};
