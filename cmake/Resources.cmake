@@ -9,4 +9,15 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E touch ${CANYON_RESOURCE_STAMP}
   DEPENDS ${CANYON_RESOURCE_FILES}
   COMMENT "Copying resources")
-add_custom_target(canyon_resources ALL DEPENDS ${CANYON_RESOURCE_STAMP})
+
+# wzry.db from resources/gamedb/wzry.sql, by our own tool (tools/gamedb-build).
+set(CANYON_GAMEDB_SQL ${CMAKE_SOURCE_DIR}/resources/gamedb/wzry.sql)
+set(CANYON_GAMEDB ${CANYON_RESOURCE_DIR}/wzry.db)
+add_custom_command(
+  OUTPUT ${CANYON_GAMEDB}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CANYON_RESOURCE_DIR}
+  COMMAND gamedb-build ${CANYON_GAMEDB_SQL} ${CANYON_GAMEDB}
+  DEPENDS ${CANYON_GAMEDB_SQL} gamedb-build
+  COMMENT "Building the game database")
+
+add_custom_target(canyon_resources ALL DEPENDS ${CANYON_RESOURCE_STAMP} ${CANYON_GAMEDB})

@@ -61,14 +61,25 @@ QPixmap Resources::image(const QString &name)
     auto it = cache.constFind(name);
     if (it != cache.constEnd())
         return *it;
+    // Pictures drawn for 2x or 3x screens carry that scale, so their size in
+    // points comes out right wherever they are drawn. A name may come with or
+    // without its ".png".
     QPixmap pixmap;
-    const QString base = QStringLiteral("images/") + name;
-    const QStringList candidates = {base, base + QStringLiteral(".png"), base + QStringLiteral("@2x.png"),
-                                    base + QStringLiteral("@3x.png"), base + QStringLiteral(".jpg")};
-    for (const QString &c : candidates) {
-        const QString p = path(c);
-        if (!p.isEmpty() && pixmap.load(p))
+    const QString exact = QStringLiteral("images/") + name;
+    QString stem = exact;
+    if (stem.endsWith(QLatin1String(".png")))
+        stem.chop(4);
+    const struct {
+        QString file;
+        qreal scale;
+    } candidates[] = {{exact, 1}, {stem + QStringLiteral(".png"), 1}, {stem + QStringLiteral("@2x.png"), 2},
+                      {stem + QStringLiteral("@3x.png"), 3}, {stem + QStringLiteral(".jpg"), 1}};
+    for (const auto &c : candidates) {
+        const QString p = path(c.file);
+        if (!p.isEmpty() && pixmap.load(p)) {
+            pixmap.setDevicePixelRatio(c.scale);
             break;
+        }
     }
     cache.insert(name, pixmap);
     return pixmap;

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cmath>
 #include <memory>
 
 namespace kit {
@@ -70,8 +71,14 @@ bool UserDefaults::boolean(const QString &key, bool fallback) const
 qint64 UserDefaults::integer(const QString &key, qint64 fallback) const
 {
     const QJsonValue v = m_values.value(key);
-    if (v.isDouble())
-        return v.toInteger();
+    if (v.isDouble()) {
+        // Whole part of a fractional number; a number beyond the integer
+        // range is no integer at all.
+        const double d = std::trunc(v.toDouble());
+        if (std::isfinite(d) && d >= -9.2e18 && d <= 9.2e18)
+            return qint64(d);
+        return fallback;
+    }
     if (v.isBool())
         return v.toBool() ? 1 : 0;
     return fallback;

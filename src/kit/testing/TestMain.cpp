@@ -4,7 +4,9 @@
 #include "kit/Clock.h"
 #include "kit/Device.h"
 #include "kit/Font.h"
+#include "kit/KeyboardManager.h"
 #include "kit/SecureStore.h"
+#include "kit/UrlOpener.h"
 #include "kit/UserDefaults.h"
 
 #include <QApplication>
@@ -30,6 +32,10 @@ private:
         kit::Device::setCurrent(kit::Device::defaultName());
         kit::Animation::setInstant(true);
         kit::Clock::useVirtualTime(kVirtualStart);
+        kit::KeyboardManager::instance().setEnabled(true);
+        kit::KeyboardManager::instance().setToolbarEnabled(true);
+        // Nothing a test does may start the desktop's browser.
+        kit::UrlOpener::setHandler([](const QUrl &) { return true; });
     }
     QString m_root;
     int m_count = 0;

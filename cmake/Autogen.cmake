@@ -1,0 +1,18 @@
+# Globbed targets gain new Q_OBJECT headers between builds, but moc's step
+# only re-runs when its own output is missing or a header it already knew
+# changed. When a target's source list changes at configure time, drop that
+# step's timestamp so the next build runs moc again.
+function(canyon_refresh_moc_on_new_sources target)
+  get_target_property(sources ${target} SOURCES)
+  list(SORT sources)
+  string(REPLACE ";" "\n" listing "${sources}")
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.sources)
+  set(previous "")
+  if(EXISTS ${stamp})
+    file(READ ${stamp} previous)
+  endif()
+  if(NOT previous STREQUAL "${listing}\n")
+    file(WRITE ${stamp} "${listing}\n")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()

@@ -1,0 +1,190 @@
+#include "gamedb/TLHeroOperation.h"
+
+#include "kit/Resources.h"
+
+#include <QHash>
+#include <sqlite3.h>
+
+#include <initializer_list>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using Parameter = std::variant<QString, qint32>;
+
+template <typename Record>
+using Column = std::pair<const char *, QString Record::*>;
+
+// Column names in the order the records list them; "id" is read apart.
+const std::vector<Column<TLHero>> kHeroColumns = {
+    {"name", &TLHero::name},
+    {"icom_ossdata", &TLHero::icom_ossdata},
+    {"icon_small_ossdata", &TLHero::icon_small_ossdata},
+    {"icon_big_ossdata", &TLHero::icon_big_ossdata},
+    {"herotype", &TLHero::herotype},
+    {"life", &TLHero::life},
+    {"attack", &TLHero::attack},
+    {"skill_effect", &TLHero::skill_effect},
+    {"hard_degree", &TLHero::hard_degree},
+    {"describes", &TLHero::describes},
+    {"base_equip_list", &TLHero::base_equip_list},
+    {"middle_equip_list", &TLHero::middle_equip_list},
+    {"later_euip_list", &TLHero::later_euip_list},
+    {"suggest_reason", &TLHero::suggest_reason},
+    {"use_tips", &TLHero::use_tips},
+    {"against_tips", &TLHero::against_tips},
+    {"videoimg_ossdata", &TLHero::videoimg_ossdata},
+    {"video_ossdata", &TLHero::video_ossdata},
+    {"price_diamond", &TLHero::price_diamond},
+    {"price_gold", &TLHero::price_gold},
+    {"price_countout", &TLHero::price_countout},
+    {"price_text", &TLHero::price_text},
+    {"bestpartner", &TLHero::bestpartner},
+    {"conterhero", &TLHero::conterhero},
+    {"beconteredhero", &TLHero::beconteredhero},
+    {"nickname", &TLHero::nickname},
+};
+
+const std::vector<Column<TLHeroType>> kHeroTypeColumns = {
+    {"name", &TLHeroType::name},
+    {"hero_id", &TLHeroType::hero_id},
+    {"icon_ossdata", &TLHeroType::icon_ossdata},
+    {"skill_desc", &TLHeroType::skill_desc},
+    {"type_ossdata", &TLHeroType::type_ossdata},
+};
+
+const std::vector<Column<TLEquipment>> kEquipmentColumns = {
+    {"name", &TLEquipment::name},
+    {"icon_ossdata", &TLEquipment::icon_ossdata},
+    {"gold", &TLEquipment::gold},
+    {"descs", &TLEquipment::descs},
+    {"base_equip", &TLEquipment::base_equip},
+    {"skip_equip", &TLEquipment::skip_equip},
+    {"equip_type", &TLEquipment::equip_type},
+};
+
+// A NULL stays a null QString; anything else reads as SQLite's text of it
+// (a REAL 6.5 reads "6.5"). An empty text stays empty, not null.
+QString columnText(sqlite3_stmt *stmt, int index)
+{
+    if (index < 0 || sqlite3_column_type(stmt, index) == SQLITE_NULL)
+        return QString();
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, index));
+    const int bytes = sqlite3_column_bytes(stmt, index);
+    if (!text || bytes == 0)
+        return QStringLiteral("");
+    return QString::fromUtf8(text, bytes);
+}
+
+bool bind(sqlite3_stmt *stmt, int index, const Parameter &parameter)
+{
+    if (const auto *text = std::get_if<QString>(&parameter)) {
+        const QByteArray utf8 = text->toUtf8();
+        return sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    return sqlite3_bind_int(stmt, index, std::get<qint32>(parameter)) == SQLITE_OK;
+}
+
+template <typename Record>
+QList<Record> select(const char *sql, std::initializer_list<Parameter> parameters,
+                     const std::vector<Column<Record>> &columns)
+{
+    QList<Record> result;
+    const QString path = TLHeroOperation::databasePath();
+    // An empty path would make SQLite open a private temporary database.
+    if (path.isEmpty())
+        return result;
+
+    sqlite3 *db = nullptr;
+    const int opened = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (opened == SQLITE_OK) {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK) {
+            bool bound = true;
+            int index = 1;
+            for (const Parameter &p : parameters)
+                bound = bind(stmt, index++, p) && bound;
+
+            // Columns are read by name; resolve each name once per statement.
+            QHash<QByteArray, int> byName;
+            const int count = sqlite3_column_count(stmt);
+            for (int i = 0; i < count; ++i)
+                byName.insert(QByteArray(sqlite3_column_name(stmt, i)), i);
+            const int idIndex = byName.value("id", -1);
+            std::vector<int> indexes;
+            indexes.reserve(columns.size());
+            for (const auto &column : columns)
+                indexes.push_back(byName.value(QByteArray(column.first), -1));
+
+            while (bound && sqlite3_step(stmt) == SQLITE_ROW) {
+                Record record;
+                record.Id = idIndex < 0 ? 0 : sqlite3_column_int(stmt, idIndex);
+                for (std::size_t i = 0; i < columns.size(); ++i)
+                    record.*(columns[i].second) = columnText(stmt, indexes[i]);
+                result.append(std::move(record));
+            }
+        }
+        sqlite3_finalize(stmt);
+    }
+    // A failed open still hands back a handle that must be closed.
+    sqlite3_close(db);
+    return result;
+}
+
+QString prefix(const QString &text) { return QStringLiteral("%1%2").arg(text, QStringLiteral("%")); }
+QString suffix(const QString &text) { return QStringLiteral("%1%2").arg(QStringLiteral("%"), text); }
+
+}  // namespace
+
+QString TLHeroOperation::databasePath()
+{
+    return kit::Resources::path(QStringLiteral("wzry.db"));
+}
+
+QList<TLHero> TLHeroOperation::SelectWZRYTableViewWithHerotype(const QString &type)
+{
+    // Exact membership in the comma list: a prefix/suffix match would drop a
+    // hero whose id stands in the middle of three, and would let "1" match "12".
+    return select<TLHero>("select * from tp_wzry_hero where instr(',' || herotype || ',', ?) > 0",
+                          {QStringLiteral(",%1,").arg(type)}, kHeroColumns);
+}
+
+QList<TLHero> TLHeroOperation::SelectWZRYTableViewWithsearchStr(const QString &searchStr)
+{
+    return select<TLHero>("select * from tp_wzry_hero where name like ? or name like ?",
+                          {prefix(searchStr), suffix(searchStr)}, kHeroColumns);
+}
+
+QList<TLHeroType> TLHeroOperation::selectWZRYTableViewWithHero_ID(const QString &heroId)
+{
+    return select<TLHeroType>("select * from tp_wzry_heroskill where hero_id = ?", {heroId}, kHeroTypeColumns);
+}
+
+QList<TLHeroType> TLHeroOperation::selectWZRYTableViewWithName(const QString &name)
+{
+    return select<TLHeroType>("select * from tp_wzry_herotype where name = ?", {name}, kHeroTypeColumns);
+}
+
+QList<TLHero> TLHeroOperation::SelectWZRYTableViewWithHeroId(qint32 heroId)
+{
+    return select<TLHero>("select * from tp_wzry_hero where id=?", {heroId}, kHeroColumns);
+}
+
+QList<TLEquipment> TLHeroOperation::selectWZRYTableViewWithequiptype(const QString &equipType)
+{
+    return select<TLEquipment>("select * from tp_wzry_tblequipment where equip_type=?", {equipType},
+                               kEquipmentColumns);
+}
+
+QList<TLEquipment> TLHeroOperation::selectWZRYEquipmentTableViewWithsearchText(const QString &searchText)
+{
+    return select<TLEquipment>("select * from tp_wzry_tblequipment where name like ? or name like ?",
+                               {prefix(searchText), suffix(searchText)}, kEquipmentColumns);
+}
+
+QList<TLEquipment> TLHeroOperation::selectWZRYTableViewWithequipID(qint32 equipId)
+{
+    return select<TLEquipment>("select * from tp_wzry_tblequipment where id=?", {equipId}, kEquipmentColumns);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <QVariantMap>
+
+class QWidget;
+
+namespace kit {
+
+class Animation;
+
+// Stands in for the on-screen keyboard: when a text input gains keyboard
+// focus the keyboard "shows" (notifications with its end frame at the
+// bottom of the screen and the profile's keyboard height), and when focus
+// leaves text input it "hides". While enabled it lifts the edited field's
+// window content so the field stays above the keyboard. Moving from one
+// text input to another posts the show pair again, for the new field.
+class KeyboardManager : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char *WillShow = "KeyboardWillShow";
+    static constexpr const char *DidShow = "KeyboardDidShow";
+    static constexpr const char *WillHide = "KeyboardWillHide";
+    static constexpr const char *DidHide = "KeyboardDidHide";
+    // userInfo keys: the keyboard's end frame in screen points (QRectF) and
+    // the animation duration in seconds (double).
+    static constexpr const char *FrameEndKey = "frameEnd";
+    static constexpr const char *DurationKey = "duration";
+    // A widget with this property set to true counts as a text input.
+    static constexpr const char *EditableProperty = "kitEditable";
+    static constexpr double kDuration = 0.25;
+    // Space kept between the edited field and the keyboard.
+    static constexpr double kFieldMargin = 10;
+
+    // Created on first use; starts watching focus changes then.
+    static KeyboardManager &instance();
+
+    bool isEnabled() const { return m_enabled; }
+    // Switching off puts any lifted content back.
+    void setEnabled(bool enabled);
+    // Stored only: no input toolbar is drawn.
+    bool isToolbarEnabled() const { return m_toolbar; }
+    void setToolbarEnabled(bool enabled) { m_toolbar = enabled; }
+
+    bool isVisible() const { return m_shown; }
+    // The keyboard's height on the current device profile.
+    static double keyboardHeight();
+    static bool isTextInput(const QWidget *w);
+
+private:
+    KeyboardManager();
+    void onFocusChanged(QWidget *old, QWidget *now);
+    void show(QWidget *field);
+    void hide();
+    void finishLater(quint64 generation, const QString &name, const QVariantMap &info);
+    void liftFor(QWidget *field, bool animated);
+    void setLift(double target, bool animated);
+    void applyLift(double lift);
+    void dropLift();
+
+    bool m_enabled = true;
+    bool m_toolbar = true;
+    bool m_shown = false;
+    quint64 m_generation = 0;
+    QPointer<QWidget> m_field;
+
+    // Content moved up for the keyboard: each direct child of the window with
+    // the frame it had and the frame we last gave it.
+    struct Lifted {
+        QPointer<QWidget> widget;
+        QRectF original;
+        QRectF applied;
+    };
+    QPointer<QWidget> m_window;
+    QList<Lifted> m_lifted;
+    double m_lift = 0;
+    QPointer<Animation> m_animation;
+};
+
+}  // namespace kit

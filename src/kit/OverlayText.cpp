@@ -1,0 +1,137 @@
+#include "kit/OverlayText.h"
+
+#include "kit/Font.h"
+#include "kit/OverlayPainter.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace kit {
+
+OverlayText::OverlayText(QWidget *parent) : View(parent), m_font(Font::system(17))
+{
+    // A label lets touches through to what holds it; a button takes them.
+    setUserInteractionEnabled(false);
+}
+
+OverlayText::OverlayText(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
+    : OverlayText(parent)
+{
+    m_text = text;
+    m_font = font;
+    m_color = color;
+}
+
+void OverlayText::setText(const QString &text)
+{
+    m_text = text;
+    update();
+}
+
+void OverlayText::setFont(const QFont &font)
+{
+    m_font = font;
+    update();
+}
+
+void OverlayText::setTextColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+void OverlayText::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+void OverlayText::setInsets(double horizontal, double vertical)
+{
+    m_insetX = horizontal;
+    m_insetY = vertical;
+    update();
+}
+
+void OverlayText::setOnTap(std::function<void()> action)
+{
+    m_onTap = std::move(action);
+    setUserInteractionEnabled(bool(m_onTap));
+}
+
+void OverlayText::setHighlightColor(const QColor &color)
+{
+    m_highlight = color;
+    update();
+}
+
+double OverlayText::textHeightFor(double width) const
+{
+    return Font::textHeight(m_text, m_font, width - 2 * m_insetX) + 2 * m_insetY;
+}
+
+double OverlayText::naturalWidth() const
+{
+    return std::ceil(Font::textWidth(m_text, m_font)) + 2 * m_insetX;
+}
+
+void OverlayText::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintLayer(painter);
+    if (m_pressed && m_highlight.alpha() > 0) {
+        painter.setRenderHint(QPainter::Antialiasing, cornerRadius() > 0);
+        painter.fillPath(layerPath(), m_highlight);
+    }
+    const QRectF area = QRectF(rect()).adjusted(m_insetX, m_insetY, -m_insetX, -m_insetY);
+    OverlayPainter::drawText(painter, area, m_text, m_font, m_color, m_alignment);
+}
+
+void OverlayText::setPressed(bool pressed)
+{
+    if (m_pressed == pressed)
+        return;
+    m_pressed = pressed;
+    update();
+}
+
+void OverlayText::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_onTap || event->button() != Qt::LeftButton) {
+        View::mousePressEvent(event);
+        return;
+    }
+    setPressed(true);
+    event->accept();
+}
+
+void OverlayText::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_onTap) {
+        View::mouseMoveEvent(event);
+        return;
+    }
+    // Sliding off the button cancels the tap, as on a touch screen.
+    if (event->buttons() & Qt::LeftButton)
+        setPressed(rect().contains(event->position().toPoint()));
+    event->accept();
+}
+
+void OverlayText::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_onTap || event->button() != Qt::LeftButton) {
+        View::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    const bool inside = m_pressed && rect().contains(event->position().toPoint());
+    setPressed(false);
+    if (!inside)
+        return;
+    auto action = m_onTap;  // the action may delete us
+    action();
+}
+
+}  // namespace kit

@@ -1,0 +1,154 @@
+#include "kit/WebView.h"
+
+#include <QWebEngineHttpRequest>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineView>
+
+namespace kit {
+
+namespace {
+const QString kScrollLockName = QStringLiteral("kit-scroll-lock");
+// Chromium's code for a load that was aborted (by stop or a newer navigation).
+constexpr int kAborted = -3;
+
+// Kept in the page's own style sheet so it also holds for every page loaded
+// later; runs in an isolated world, out of the page's scripts' way.
+const char *kLockScroll = R"JS((function () {
+  if (document.getElementById('kit-scroll-lock')) return;
+  var s = document.createElement('style');
+  s.id = 'kit-scroll-lock';
+  s.textContent = 'html, body { overflow: hidden !important; }';
+  (document.head || document.documentElement).appendChild(s);
+})();)JS";
+const char *kUnlockScroll = R"JS((function () {
+  var s = document.getElementById('kit-scroll-lock');
+  if (s) s.remove();
+})();)JS";
+}  // namespace
+
+WebView::WebView(QWidget *parent) : View(parent) {}
+
+WebView::WebView(const QRectF &frame, QWidget *parent) : View(frame, parent) {}
+
+WebView::~WebView()
+{
+    m_life.reset();
+    delete m_engine;
+}
+
+QWebEngineView *WebView::engine()
+{
+    if (!m_engine) {
+        m_engine = new QWebEngineView(this);
+        m_engine->setGeometry(rect());
+        connect(m_engine->page(), &QWebEnginePage::loadingChanged, this, &WebView::onLoadingChanged);
+        connect(m_engine->page(), &QWebEnginePage::urlChanged, this, [this](const QUrl &url) {
+            if (!url.isEmpty())
+                m_url = url;
+        });
+        if (!m_scrollEnabled)
+            applyScrollLock();
+        m_engine->show();
+    }
+    return m_engine;
+}
+
+void WebView::layoutSubviews()
+{
+    if (m_engine)
+        m_engine->setGeometry(rect());
+}
+
+void WebView::load(const QUrl &url, const Headers &headers)
+{
+    m_url = url;
+    QWebEngineHttpRequest request(url);
+    for (const auto &[name, value] : headers)
+        request.setHeader(name, value);
+    engine()->load(request);
+}
+
+void WebView::loadHtml(const QString &html, const QUrl &baseUrl)
+{
+    m_url = baseUrl;
+    engine()->setHtml(html, baseUrl);
+}
+
+void WebView::stop()
+{
+    if (m_engine)
+        m_engine->stop();
+}
+
+QUrl WebView::url() const
+{
+    return m_url;
+}
+
+void WebView::evaluateJavaScript(const QString &script, ScriptCallback callback)
+{
+    std::weak_ptr<int> life = m_life;
+    engine()->page()->runJavaScript(script, QWebEngineScript::MainWorld,
+                                    [life, callback = std::move(callback)](const QVariant &result) {
+                                        if (!life.expired() && callback)
+                                            callback(result);
+                                    });
+}
+
+void WebView::setScrollEnabled(bool enabled)
+{
+    if (m_scrollEnabled == enabled)
+        return;
+    m_scrollEnabled = enabled;
+    if (m_engine)
+        applyScrollLock();
+}
+
+void WebView::applyScrollLock()
+{
+    QWebEnginePage *page = m_engine->page();
+    QWebEngineScriptCollection &scripts = page->scripts();
+    for (const QWebEngineScript &s : scripts.find(kScrollLockName))
+        scripts.remove(s);
+    if (!m_scrollEnabled) {
+        QWebEngineScript lock;
+        lock.setName(kScrollLockName);
+        lock.setSourceCode(QString::fromLatin1(kLockScroll));
+        lock.setInjectionPoint(QWebEngineScript::DocumentReady);
+        lock.setWorldId(QWebEngineScript::ApplicationWorld);
+        lock.setRunsOnSubFrames(false);
+        scripts.insert(lock);
+    }
+    // The page already shown changes at once too.
+    page->runJavaScript(QString::fromLatin1(m_scrollEnabled ? kUnlockScroll : kLockScroll),
+                        QWebEngineScript::ApplicationWorld);
+}
+
+void WebView::onLoadingChanged(const QWebEngineLoadingInfo &info)
+{
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+        m_loading = true;
+        emit didStartLoad();
+        break;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+        m_loading = false;
+        emit didFinishLoad();
+        break;
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+        m_loading = false;
+        break;
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        m_loading = false;
+        if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)
+            emit didFinishLoad();
+        else if (info.errorCode() != kAborted)
+            emit didFailLoad(info.errorString());
+        break;
+    }
+}
+
+}  // namespace kit

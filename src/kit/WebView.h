@@ -1,0 +1,74 @@
+#pragma once
+
+#include "kit/View.h"
+
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QUrl>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+class QWebEngineLoadingInfo;
+class QWebEngineView;
+
+namespace kit {
+
+// A view showing web content through the browser engine. The engine is made
+// on the first load or script, so screens that never show web content never
+// start it.
+//
+// Every main-frame load, including links followed inside the page, gives
+// didStartLoad and then didFinishLoad or didFailLoad. A load cancelled by a
+// newer one or by stop() is not a failure and reports nothing further. An
+// HTTP error status counts as finished: the page shows the server's answer.
+class WebView : public View {
+    Q_OBJECT
+public:
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+    using ScriptCallback = std::function<void(const QVariant &)>;
+
+    explicit WebView(QWidget *parent = nullptr);
+    explicit WebView(const QRectF &frame, QWidget *parent = nullptr);
+    ~WebView() override;
+
+    void load(const QUrl &url, const Headers &headers = {});
+    void loadHtml(const QString &html, const QUrl &baseUrl = {});
+    void stop();
+    // The address asked for last, or the page's own once it has moved on
+    // (a link followed, a redirect).
+    QUrl url() const;
+    bool isLoading() const { return m_loading; }
+
+    // Runs `script` in the page; `callback` later receives its result (an
+    // invalid QVariant for undefined or an error), and never once this view
+    // is gone.
+    void evaluateJavaScript(const QString &script, ScriptCallback callback = {});
+
+    bool scrollEnabled() const { return m_scrollEnabled; }
+    void setScrollEnabled(bool enabled);
+
+    bool hasEngine() const { return !m_engine.isNull(); }
+
+    void layoutSubviews() override;
+
+signals:
+    void didStartLoad();
+    void didFinishLoad();
+    void didFailLoad(const QString &error);
+
+private:
+    QWebEngineView *engine();
+    void onLoadingChanged(const QWebEngineLoadingInfo &info);
+    void applyScrollLock();
+
+    QPointer<QWebEngineView> m_engine;
+    QUrl m_url;
+    bool m_loading = false;
+    bool m_scrollEnabled = true;
+    // Script callbacks hold a weak reference, so none runs after the view.
+    std::shared_ptr<int> m_life = std::make_shared<int>(0);
+};
+
+}  // namespace kit

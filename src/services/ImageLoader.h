@@ -1,0 +1,72 @@
+#pragma once
+
+#include "services/ImageDiskCache.h"
+
+#include <QCache>
+#include <QHash>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPixmap>
+#include <QUrl>
+#include <functional>
+
+class QNetworkReply;
+
+// Pictures from http(s) addresses for views: a memory cache, a disk cache in
+// the user's cache folder, and the network, all on the main loop.
+//
+// A target is any object that shows one picture at a time (an image view, a
+// button). The loader remembers the last address asked for each target and
+// applies a picture only while that is still the target's address, so a
+// late picture never lands in a view that shows another address by now; a
+// destroyed target gets nothing.
+class ImageLoader : public QObject {
+    Q_OBJECT
+public:
+    using Apply = std::function<void(const QPixmap &)>;
+
+    static constexpr qint64 kMaxImageBytes = 16 * 1024 * 1024;
+    static constexpr int kMemoryCacheKiB = 64 * 1024;
+    static constexpr qint64 kDiskCacheBytes = 200 * 1024 * 1024;
+
+    static ImageLoader &shared();
+    static QString defaultDiskCacheDir();
+    static bool isFetchable(const QUrl &url);
+
+    explicit ImageLoader(const QString &diskCacheDir = defaultDiskCacheDir(), QObject *parent = nullptr);
+    ~ImageLoader() override;
+
+    // Applies the placeholder (a named picture; none clears the target) at
+    // once, then the picture when it comes. A picture in memory is applied at
+    // once instead. An empty, invalid or non-http(s) address gets the
+    // placeholder only, and the target's earlier request is dropped.
+    void load(const QUrl &url, QObject *target, Apply apply, const QString &placeholder = {});
+    // Drops the target's outstanding request.
+    void cancel(QObject *target);
+
+    bool isInMemory(const QUrl &url) const { return m_memory.contains(url); }
+    int pendingCount() const { return int(m_wanted.size()); }
+
+private:
+    struct Wanted {
+        QUrl url;
+        Apply apply;
+        QMetaObject::Connection watch;
+    };
+    // Takes the target's request out and returns its address.
+    QUrl forget(QObject *target);
+    bool isWanted(const QUrl &url) const;
+    void release(const QUrl &url);
+    void lookOnDisk(const QUrl &url);
+    void fetch(const QUrl &url);
+    void finished(QNetworkReply *reply, const QUrl &url);
+    void deliver(const QUrl &url, const QPixmap &pixmap);
+    void remember(const QUrl &url, const QPixmap &pixmap);
+
+    ImageDiskCache m_disk;
+    QNetworkAccessManager m_network;
+    QCache<QUrl, QPixmap> m_memory;
+    QHash<QObject *, Wanted> m_wanted;
+    // Addresses being looked up: a reply, or null while the disk is asked.
+    QHash<QUrl, QNetworkReply *> m_inflight;
+};

@@ -1,0 +1,115 @@
+#include "services/LocalDatabase.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+LocalDatabase::LocalDatabase(QString path) : m_path(std::move(path)) {}
+
+LocalDatabase::~LocalDatabase()
+{
+    if (m_db)
+        sqlite3_close(m_db);
+}
+
+bool LocalDatabase::open(const QStringList &schema)
+{
+    if (m_tried)
+        return m_db != nullptr;
+    m_tried = true;
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        m_error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        sqlite3_close(db);
+        return false;
+    }
+    m_db = db;
+    sqlite3_busy_timeout(m_db, 200);
+    // The stand-ins write one row per user action on the main thread: keep
+    // each commit cheap.
+    exec("PRAGMA journal_mode=WAL");
+    exec("PRAGMA synchronous=NORMAL");
+    for (const QString &statement : schema) {
+        if (!exec(statement.toUtf8().constData())) {
+            sqlite3_close(m_db);
+            m_db = nullptr;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<QList<LocalDatabase::Row>> LocalDatabase::query(const char *sql, const QVariantList &params)
+{
+    if (!m_db) {
+        m_error = QStringLiteral("database not open");
+        return std::nullopt;
+    }
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+        return std::nullopt;
+    }
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant &p = params.at(i);
+        int rc;
+        if (!p.isValid() || p.isNull()) {
+            rc = sqlite3_bind_null(stmt, i + 1);
+        } else if (p.typeId() == QMetaType::Int || p.typeId() == QMetaType::LongLong
+                   || p.typeId() == QMetaType::Bool) {
+            rc = sqlite3_bind_int64(stmt, i + 1, p.toLongLong());
+        } else {
+            const QByteArray text = p.toString().toUtf8();
+            rc = sqlite3_bind_text(stmt, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) {
+            m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+            sqlite3_finalize(stmt);
+            return std::nullopt;
+        }
+    }
+    QList<Row> rows;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        Row row;
+        const int n = sqlite3_column_count(stmt);
+        for (int c = 0; c < n; ++c) {
+            switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_INTEGER:
+                row.append(qint64(sqlite3_column_int64(stmt, c)));
+                break;
+            case SQLITE_NULL:
+                row.append(QVariant());
+                break;
+            default:
+                row.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, c)),
+                                             sqlite3_column_bytes(stmt, c)));
+            }
+        }
+        rows.append(row);
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) {
+        m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+        return std::nullopt;
+    }
+    return rows;
+}
+
+bool LocalDatabase::exec(const char *sql, const QVariantList &params)
+{
+    return query(sql, params).has_value();
+}
+
+qint64 LocalDatabase::lastInsertId() const
+{
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+int LocalDatabase::changes() const
+{
+    return m_db ? sqlite3_changes(m_db) : 0;
+}

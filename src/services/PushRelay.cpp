@@ -1,0 +1,102 @@
+#include "services/PushRelay.h"
+
+#include "services/PushClient.h"
+#include "services/PushLaunch.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <cstdio>
+
+namespace {
+constexpr int kConnectTimeoutMs = 1000;
+constexpr int kWriteTimeoutMs = 2000;
+}  // namespace
+
+QString PushRelay::defaultName()
+{
+    // The runtime folder is the user's own (mode 0700), so no other user
+    // can connect, nor take the name first.
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    return dir + QStringLiteral("/canyon-guide-push");
+}
+
+PushRelay::PushRelay(const QString &name, QObject *parent) : QObject(parent), m_name(name)
+{
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&m_server, &QLocalServer::newConnection, this, &PushRelay::accept);
+}
+
+PushRelay::~PushRelay()
+{
+    m_server.close();
+}
+
+bool PushRelay::listen()
+{
+    if (m_server.isListening())
+        return true;
+    // Listening would take the name over from a running app, so ask first.
+    // A socket file nobody answers on is left from a run that ended badly.
+    QLocalSocket probe;
+    probe.connectToServer(m_name);
+    if (probe.waitForConnected(kConnectTimeoutMs)) {
+        probe.disconnectFromServer();
+        return false;
+    }
+    QLocalServer::removeServer(m_name);
+    return m_server.listen(m_name);
+}
+
+void PushRelay::accept()
+{
+    while (QLocalSocket *socket = m_server.nextPendingConnection()) {
+        socket->setParent(this);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (socket->bytesAvailable() > 0)
+            read(socket);
+    }
+}
+
+void PushRelay::read(QLocalSocket *socket)
+{
+    // One payload a connection, ended by a newline.
+    QByteArray buffered = socket->property("buffer").toByteArray() + socket->readAll();
+    const qsizetype end = buffered.indexOf('\n');
+    if (end < 0) {
+        if (buffered.size() > PushLaunch::kMaxPayloadBytes) {
+            std::fprintf(stderr, "push relay: payload too large, dropped\n");
+            socket->abort();
+            return;
+        }
+        socket->setProperty("buffer", buffered);
+        return;
+    }
+    socket->setProperty("buffer", QVariant());
+    QString message;
+    const auto payload = PushLaunch::parsePayload(QString::fromUtf8(buffered.left(end)), &message);
+    socket->disconnectFromServer();
+    if (!payload) {
+        std::fprintf(stderr, "push relay: %s\n", qPrintable(message));
+        return;
+    }
+    PushClient::shared().deliverPayload(*payload);
+}
+
+bool PushRelay::sendToRunning(const QJsonObject &payload, const QString &name)
+{
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(kConnectTimeoutMs))
+        return false;
+    socket.write(QJsonDocument(payload).toJson(QJsonDocument::Compact) + '\n');
+    const bool written = socket.waitForBytesWritten(kWriteTimeoutMs) || socket.bytesToWrite() == 0;
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(kWriteTimeoutMs);
+    return written;
+}

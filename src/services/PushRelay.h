@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+class QLocalSocket;
+
+// Hands a `--push` payload from a second start of the app to the one that
+// runs already, over a local socket only this user can reach. The running
+// app listens; a payload it receives goes to the push client's receive
+// handler, as a payload from a push server would.
+class PushRelay : public QObject {
+    Q_OBJECT
+public:
+    // A socket in the user's private runtime folder.
+    static QString defaultName();
+
+    explicit PushRelay(const QString &name = defaultName(), QObject *parent = nullptr);
+    ~PushRelay() override;
+
+    // False when the name cannot be taken (another instance listens).
+    bool listen();
+    bool isListening() const { return m_server.isListening(); }
+
+    // From the second start: true when a running app took the payload.
+    static bool sendToRunning(const QJsonObject &payload, const QString &name = defaultName());
+
+private:
+    void accept();
+    void read(QLocalSocket *socket);
+
+    QString m_name;
+    QLocalServer m_server;
+};

@@ -1,0 +1,152 @@
+#include "kit/RunLoop.h"
+#include "kit/testing/Harness.h"
+#include "services/LocalPushClient.h"
+#include "services/PushLaunch.h"
+#include "services/PushRelay.h"
+#include "services/fakes/RecordingPushClient.h"
+#include "services/fakes/ScopedService.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+using kit::testing::runUntil;
+
+namespace {
+
+TEST(PushLaunch, TakesAJsonObjectAndRefusesEverythingElseWithAMessage)
+{
+    QString message;
+    const auto payload =
+        PushLaunch::parsePayload(QStringLiteral(R"({"aps":{"alert":"新版本"},"aid":"123"})"), &message);
+    ASSERT_TRUE(payload.has_value());
+    EXPECT_EQ((*payload)[QStringLiteral("aps")][QStringLiteral("alert")].toString(), QStringLiteral("新版本"));
+    EXPECT_EQ((*payload)[QStringLiteral("aid")].toString(), QStringLiteral("123"));
+
+    const struct {
+        QString text;
+        const char *says;
+    } refused[] = {
+        {QStringLiteral("{\"aid\": 1"), "not valid JSON"},
+        {QStringLiteral(""), "not valid JSON"},
+        {QStringLiteral("aid=1"), "not valid JSON"},
+        {QStringLiteral("[{\"aid\":\"1\"}]"), "must be a JSON object"},
+        {QStringLiteral("\"text\""), "not valid JSON"},
+        {QStringLiteral("{\"x\":\"%1\"}").arg(QString(PushLaunch::kMaxPayloadBytes, QLatin1Char('a'))), "larger than"},
+    };
+    for (const auto &c : refused) {
+        message.clear();
+        EXPECT_FALSE(PushLaunch::parsePayload(c.text, &message).has_value()) << qPrintable(c.text.left(20));
+        EXPECT_TRUE(message.startsWith(QStringLiteral("--push"))) << qPrintable(message);
+        EXPECT_TRUE(message.contains(QLatin1String(c.says))) << qPrintable(message);
+    }
+}
+
+TEST(PushLaunch, TheCommandLinePayloadBecomesTheLaunchOptionsRemoteNotification)
+{
+    QCommandLineParser parser;
+    parser.addOption(PushLaunch::option());
+    ASSERT_TRUE(parser.parse({QStringLiteral("canyon-guide"), QStringLiteral("--push"),
+                              QStringLiteral(R"({"url":"http://example.com/","aps":{"alert":"hi"}})")}));
+    ASSERT_TRUE(parser.isSet(PushLaunch::option().names().first()));
+    QString message;
+    const auto payload = PushLaunch::parsePayload(parser.value(PushLaunch::option().names().first()), &message);
+    ASSERT_TRUE(payload.has_value()) << qPrintable(message);
+    const QJsonObject options = PushLaunch::launchOptions(*payload);
+    EXPECT_EQ(options.value(PushClient::kRemoteNotificationKey).toObject()[QStringLiteral("url")].toString(),
+              QStringLiteral("http://example.com/"));
+}
+
+class PushRelayTest : public ::testing::Test {
+protected:
+    void SetUp() override { push.onReceive(&app, [this](const QJsonObject &p) { received.append(p); }); }
+    QString name() const { return dir.path() + QStringLiteral("/push.sock"); }
+
+    QTemporaryDir dir;
+    QObject app;
+    RecordingPushClient push;
+    ScopedService<PushClient> installed{&push};
+    QList<QJsonObject> received;
+};
+
+TEST_F(PushRelayTest, ASecondStartHandsItsPayloadToTheRunningApp)
+{
+    PushRelay running(name());
+    ASSERT_TRUE(running.listen());
+    const QJsonObject payload{{QStringLiteral("aid"), QStringLiteral("77")},
+                              {QStringLiteral("aps"), QJsonObject{{QStringLiteral("alert"), QStringLiteral("看看")}}}};
+    EXPECT_TRUE(PushRelay::sendToRunning(payload, name()));
+    EXPECT_TRUE(received.isEmpty());
+    ASSERT_TRUE(runUntil([&] { return !received.isEmpty(); }));
+    EXPECT_EQ(received.first(), payload);
+
+    EXPECT_TRUE(PushRelay::sendToRunning(QJsonObject{{QStringLiteral("aid"), QStringLiteral("78")}}, name()));
+    ASSERT_TRUE(runUntil([&] { return received.size() == 2; }));
+    EXPECT_EQ(received.last()[QStringLiteral("aid")].toString(), QStringLiteral("78"));
+}
+
+TEST_F(PushRelayTest, NobodyRunningMeansTheSecondStartRunsItself)
+{
+    EXPECT_FALSE(PushRelay::sendToRunning(QJsonObject{{QStringLiteral("aid"), QStringLiteral("1")}}, name()));
+}
+
+TEST_F(PushRelayTest, OnlyOneAppListensAndAStaleSocketFileIsTakenOver)
+{
+    {
+        QFile stale(name());
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    }
+    PushRelay first(name());
+    ASSERT_TRUE(first.listen());
+    PushRelay second(name());
+    EXPECT_FALSE(second.listen());
+    EXPECT_TRUE(first.isListening());
+}
+
+TEST_F(PushRelayTest, GarbageOnTheSocketIsDroppedAndTheRelayKeepsWorking)
+{
+    PushRelay running(name());
+    ASSERT_TRUE(running.listen());
+    for (const QByteArray &junk : {QByteArray("not json\n"), QByteArray("[1,2]\n"), QByteArray(70000, 'x')}) {
+        QLocalSocket s;
+        s.connectToServer(name());
+        ASSERT_TRUE(s.waitForConnected(1000));
+        s.write(junk);
+        s.waitForBytesWritten(1000);
+        s.disconnectFromServer();
+    }
+    runUntil([] { return false; }, 200);
+    EXPECT_TRUE(received.isEmpty());
+    EXPECT_TRUE(PushRelay::sendToRunning(QJsonObject{{QStringLiteral("url"), QStringLiteral("http://a.example/")}}, name()));
+    ASSERT_TRUE(runUntil([&] { return received.size() == 1; }));
+}
+
+TEST(PushClient, HandlersAnswerLaterAndNotAfterTheirContextIsGone)
+{
+    LocalPushClient push;
+    push.setLogEnabled(false);
+    QByteArray token;
+    auto app = std::make_unique<QObject>();
+    push.onDeviceToken(app.get(), [&](const QByteArray &t) { token = t; });
+    push.registerSettings(PushSettings{});
+    EXPECT_TRUE(token.isEmpty());
+    kit::RunLoop::flush();
+    EXPECT_EQ(token.size(), 32);
+
+    int payloads = 0;
+    push.onReceive(app.get(), [&](const QJsonObject &) { ++payloads; });
+    push.deliverPayload(QJsonObject{{QStringLiteral("aid"), QStringLiteral("1")}});
+    EXPECT_EQ(payloads, 0);
+    kit::RunLoop::flush();
+    EXPECT_EQ(payloads, 1);
+    push.deliverPayload(QJsonObject{{QStringLiteral("aid"), QStringLiteral("2")}});
+    app.reset();
+    kit::RunLoop::flush();
+    EXPECT_EQ(payloads, 1);
+}
+
+}  // namespace
