@@ -3,7 +3,7 @@
 #include "kit/IndexPath.h"
 #include "kit/ScrollViewDelegate.h"
 
-#include <QMarginsF>
+#include "kit/EdgeInsets.h"
 
 namespace kit {
 
@@ -26,7 +26,7 @@ public:
     virtual void willDisplayCell(CollectionView *, CollectionViewCell *, const IndexPath &) {}
     virtual void didSelectItem(CollectionView *, const IndexPath &) {}
     // Asked by a flow layout; the default is the layout's own inset.
-    virtual QMarginsF insetForSection(CollectionView *view, FlowLayout *layout, int section);
+    virtual EdgeInsets insetForSection(CollectionView *view, FlowLayout *layout, int section);
 };
 
 }  // namespace kit

@@ -6,7 +6,7 @@
 
 namespace kit {
 
-QMarginsF CollectionViewDelegate::insetForSection(CollectionView *, FlowLayout *layout, int)
+EdgeInsets CollectionViewDelegate::insetForSection(CollectionView *, FlowLayout *layout, int)
 {
     return layout->sectionInset();
 }
@@ -20,11 +20,11 @@ FlowLayout::Result FlowLayout::compute(const Params &params, const QSizeF &bound
     Result result;
     double cursor = 0;
     for (const Section &section : sections) {
-        const QMarginsF &in = section.inset;
-        const double crossStart = vertical ? in.left() : in.top();
-        const double available = (vertical ? bounds.width() - in.left() - in.right()
-                                           : bounds.height() - in.top() - in.bottom());
-        cursor += vertical ? in.top() : in.left();
+        const EdgeInsets &in = section.inset;
+        const double crossStart = vertical ? in.left : in.top;
+        const double available = (vertical ? bounds.width() - in.left - in.right
+                                           : bounds.height() - in.top - in.bottom);
+        cursor += vertical ? in.top : in.left;
         QList<QRectF> frames;
         const int items = qMax(0, section.items);
         if (items > 0) {
@@ -47,7 +47,7 @@ FlowLayout::Result FlowLayout::compute(const Params &params, const QSizeF &bound
             }
             cursor += lines * itemMain + (lines - 1) * params.lineSpacing;
         }
-        cursor += vertical ? in.bottom() : in.right();
+        cursor += vertical ? in.bottom : in.right;
         result.frames.append(frames);
     }
     result.contentSize = vertical ? QSizeF(bounds.width(), cursor) : QSizeF(cursor, bounds.height());

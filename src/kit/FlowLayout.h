@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kit/CollectionViewLayout.h"
+#include "kit/EdgeInsets.h"
 
-#include <QMarginsF>
 #include <QSizeF>
 
 namespace kit {
@@ -22,7 +22,7 @@ public:
     };
     struct Section {
         int items = 0;
-        QMarginsF inset;
+        EdgeInsets inset;
     };
     struct Result {
         QList<QList<QRectF>> frames;  // per section, per item
@@ -40,8 +40,8 @@ public:
     void setMinimumInteritemSpacing(double spacing) { m_params.interitemSpacing = spacing; invalidate(); }
     Direction scrollDirection() const { return m_params.direction; }
     void setScrollDirection(Direction direction) { m_params.direction = direction; invalidate(); }
-    QMarginsF sectionInset() const { return m_inset; }
-    void setSectionInset(const QMarginsF &inset) { m_inset = inset; invalidate(); }
+    EdgeInsets sectionInset() const { return m_inset; }
+    void setSectionInset(const EdgeInsets &inset) { m_inset = inset; invalidate(); }
 
     void prepare() override;
     QSizeF contentSize() const override { return m_result.contentSize; }
@@ -50,7 +50,7 @@ public:
 
 private:
     Params m_params;
-    QMarginsF m_inset;
+    EdgeInsets m_inset;
     Result m_result;
 };
 

@@ -54,7 +54,7 @@ void RefreshHeader::follow()
     setFrame(QRectF(0, y, m_scrollView->width(), kHeight));
     if (m_state == State::Refreshing || !m_scrollView->isDragging())
         return;
-    const double pulled = -(m_scrollView->contentOffset().y() + m_scrollView->contentInset().top());
+    const double pulled = -(m_scrollView->contentOffset().y() + m_scrollView->contentInset().top);
     setState(pulled >= kHeight ? State::Pulling : State::Idle);
 }
 
@@ -76,12 +76,12 @@ void RefreshHeader::startRefreshing(bool reveal)
         return;
     setState(State::Refreshing);
     // Room for the header above the content while the refresh runs.
-    QMarginsF inset = m_scrollView->contentInset();
-    inset.setTop(inset.top() + kHeight);
+    EdgeInsets inset = m_scrollView->contentInset();
+    inset.top += kHeight;
     m_scrollView->setContentInset(inset);
     if (reveal && !m_scrollView->isDragging()) {
         const QPointF offset = m_scrollView->contentOffset();
-        m_scrollView->setContentOffset({offset.x(), -inset.top()}, true);
+        m_scrollView->setContentOffset({offset.x(), -inset.top}, true);
     }
     auto action = m_action;
     if (action)
@@ -95,12 +95,12 @@ void RefreshHeader::endRefreshing()
     setState(State::Idle);
     if (!m_scrollView)
         return;
-    QMarginsF inset = m_scrollView->contentInset();
-    inset.setTop(inset.top() - kHeight);
+    EdgeInsets inset = m_scrollView->contentInset();
+    inset.top -= kHeight;
     m_scrollView->setContentInset(inset);
     const QPointF offset = m_scrollView->contentOffset();
-    if (!m_scrollView->isDragging() && offset.y() < -inset.top())
-        m_scrollView->setContentOffset({offset.x(), -inset.top()}, true);
+    if (!m_scrollView->isDragging() && offset.y() < -inset.top)
+        m_scrollView->setContentOffset({offset.x(), -inset.top}, true);
 }
 
 void RefreshHeader::setState(State state)

@@ -269,21 +269,21 @@ void ScrollView::setContentSize(const QSizeF &size)
     }
 }
 
-void ScrollView::setContentInset(const QMarginsF &inset)
+void ScrollView::setContentInset(const EdgeInsets &inset)
 {
     m_inset = inset;
 }
 
 QPointF ScrollView::minContentOffset() const
 {
-    return {-m_inset.left(), -m_inset.top()};
+    return {-m_inset.left, -m_inset.top};
 }
 
 QPointF ScrollView::maxContentOffset() const
 {
     const QPointF lo = minContentOffset();
-    return {qMax(lo.x(), m_contentSize.width() + m_inset.right() - width()),
-            qMax(lo.y(), m_contentSize.height() + m_inset.bottom() - height())};
+    return {qMax(lo.x(), m_contentSize.width() + m_inset.right - width()),
+            qMax(lo.y(), m_contentSize.height() + m_inset.bottom - height())};
 }
 
 bool ScrollView::canScroll(Qt::Orientation o) const

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "kit/Animation.h"
+#include "kit/EdgeInsets.h"
 #include "kit/ScrollViewDelegate.h"
 #include "kit/View.h"
 
-#include <QMarginsF>
 #include <QPointer>
 
 namespace kit {
@@ -33,8 +33,8 @@ public:
     // Without animation only didScroll is reported; with it, the motion
     // ends in didEndScrollingAnimation (when the offset really changes).
     void setContentOffset(const QPointF &offset, bool animated = false);
-    QMarginsF contentInset() const { return m_inset; }
-    void setContentInset(const QMarginsF &inset);
+    EdgeInsets contentInset() const { return m_inset; }
+    void setContentInset(const EdgeInsets &inset);
     QPointF minContentOffset() const;
     QPointF maxContentOffset() const;
     // The content rectangle showing through the bounds.
@@ -112,7 +112,7 @@ private:
     View *m_content = nullptr;
     QSizeF m_contentSize;
     QPointF m_offset;
-    QMarginsF m_inset;
+    EdgeInsets m_inset;
     bool m_paging = false;
     bool m_bounces = true;
     bool m_alwaysBounceV = false;

@@ -224,7 +224,7 @@ void TableView::scrollToRow(const IndexPath &indexPath, ScrollPosition position,
     double y = contentOffset().y();
     switch (position) {
     case ScrollPosition::Top:
-        y = r.top() - contentInset().top();
+        y = r.top() - contentInset().top;
         break;
     case ScrollPosition::Middle:
         y = r.center().y() - height() / 2.0;
@@ -455,7 +455,7 @@ void TableView::forgetVisible()
 void TableView::placeHeaders()
 {
     const QRectF visible = visibleRect();
-    const double pinTop = visible.top() + contentInset().top();
+    const double pinTop = visible.top() + contentInset().top;
     QPointer<TableView> self(this);
     for (int si = 0; si < m_sections.size(); ++si) {
         const Section &s = m_sections[si];

@@ -56,14 +56,14 @@ TEST(CollectionFlow, FramesForSizesSpacingsInsetsAndWidths)
         {"equipment grid, 4 a row within the insets on a phone",
          {equip, 0.081 * w, 0.069 * w, D::Vertical},
          {w, 460},
-         {{5, QMarginsF(0.09 * w, 0.052 * w, 0.09 * w, 0.052 * w)}},
+         {{5, EdgeInsets{0.052 * w, 0.09 * w, 0.052 * w, 0.09 * w}}},
          {{28.8, 16.64, 46.4, 89.6}, {100.8, 16.64, 46.4, 89.6}, {172.8, 16.64, 46.4, 89.6},
           {244.8, 16.64, 46.4, 89.6}, {136.8, 132.16, 46.4, 89.6}},
          {w, 238.4}},
         {"equipment grid, 4 a row on a tablet too",
          {equipPad, 0.03 * p, 0.03 * p, D::Vertical},
          {p, 900},
-         {{5, QMarginsF(0.09 * p, 0.052 * p, 0.09 * p, 0.052 * p)}},
+         {{5, EdgeInsets{0.052 * p, 0.09 * p, 0.052 * p, 0.09 * p}}},
          {{69.12, 39.936, equipPad.width(), equipPad.height()},
           {241.92, 39.936, equipPad.width(), equipPad.height()},
           {414.72, 39.936, equipPad.width(), equipPad.height()},
@@ -85,7 +85,7 @@ TEST(CollectionFlow, FramesForSizesSpacingsInsetsAndWidths)
         {"an item wider than the line sits at the inset",
          {{150, 20}, 4, 4, D::Vertical},
          {100, 100},
-         {{2, QMarginsF(10, 0, 10, 0)}},
+         {{2, EdgeInsets{0, 10, 0, 10}}},
          {{10, 0, 150, 20}, {10, 24, 150, 20}},
          {100, 44}},
         {"sideways: columns top to bottom, then left to right",
@@ -97,7 +97,7 @@ TEST(CollectionFlow, FramesForSizesSpacingsInsetsAndWidths)
         {"sections stack, each in its inset; an empty one keeps its inset",
          {{20, 20}, 10, 10, D::Vertical},
          {100, 100},
-         {{2, QMarginsF(10, 5, 10, 5)}, {0, QMarginsF(0, 7, 0, 3)}, {1, {}}},
+         {{2, EdgeInsets{5, 10, 5, 10}}, {0, EdgeInsets{7, 0, 3, 0}}, {1, {}}},
          {{10, 5, 20, 20}, {70, 5, 20, 20}, {40, 40, 20, 20}},
          {100, 60}},
         {"no sections, no content", {{20, 20}, 10, 10, D::Vertical}, {100, 100}, {}, {}, {100, 0}},
@@ -144,12 +144,12 @@ public:
     }
     void willDisplayCell(CollectionView *, CollectionViewCell *, const IndexPath &p) override { displayed << p; }
     void didSelectItem(CollectionView *, const IndexPath &p) override { selected << p; }
-    QMarginsF insetForSection(CollectionView *view, FlowLayout *layout, int s) override
+    EdgeInsets insetForSection(CollectionView *view, FlowLayout *layout, int s) override
     {
         return insets.contains(s) ? insets[s] : CollectionViewDelegate::insetForSection(view, layout, s);
     }
     QList<int> counts;
-    QMap<int, QMarginsF> insets;
+    QMap<int, EdgeInsets> insets;
     QList<IndexPath> displayed;
     QList<IndexPath> selected;
 };
@@ -240,7 +240,7 @@ TEST(CollectionView, TapSelectsAndPressHighlights)
 TEST(CollectionView, DelegateInsetsApplyPerSection)
 {
     Grid g({2, 2}, flow({50, 50}, 10));
-    g.items.insets[1] = QMarginsF(20, 30, 20, 0);
+    g.items.insets[1] = EdgeInsets{30, 20, 0, 20};
     g.view->reloadData();
     EXPECT_EQ(frameOf(g.view->cellForItem(IndexPath::forItem(0, 0))), QRectF(0, 0, 50, 50));
     EXPECT_EQ(frameOf(g.view->cellForItem(IndexPath::forItem(1, 0))), QRectF(270, 0, 50, 50));

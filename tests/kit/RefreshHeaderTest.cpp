@@ -61,10 +61,10 @@ TEST(RefreshHeader, BeginByTheProgramRunsTheActionAndShowsTheHeaderUntilEnd)
     EXPECT_FALSE(b.header->isRefreshing());
     EXPECT_EQ(b.header->text(), "下拉刷新");
     EXPECT_EQ(b.list->contentOffset().y(), 0);
-    EXPECT_EQ(b.list->contentInset().top(), 0);
+    EXPECT_EQ(b.list->contentInset().top, 0);
     EXPECT_LE(frameOf(b.header).bottom(), 0);  // out of sight above the list
     b.header->endRefreshing();
-    EXPECT_EQ(b.list->contentInset().top(), 0);
+    EXPECT_EQ(b.list->contentInset().top, 0);
 }
 
 TEST(RefreshHeader, PullPastTheThresholdRefreshesAShortPullDoesNot)
@@ -120,7 +120,7 @@ TEST(RefreshHeader, ActionThatEndsAtOnceLeavesTheListAtRest)
     flush();
     EXPECT_EQ(actions, 1);
     EXPECT_FALSE(header->isRefreshing());
-    EXPECT_EQ(table->contentInset().top(), 0);
+    EXPECT_EQ(table->contentInset().top, 0);
     EXPECT_EQ(table->contentOffset().y(), 0);
 }
 
