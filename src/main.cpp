@@ -1,4 +1,5 @@
 // Process entry of Canyon Guide.
+#include "common/ServerSettings.h"
 #include "kit/Device.h"
 #include "kit/Font.h"
 
@@ -20,7 +21,14 @@ int main(int argc, char **argv)
     QCommandLineOption device(QStringLiteral("device"), QStringLiteral("Screen profile to lay out for."),
                               QStringLiteral("NAME"), kit::Device::defaultName());
     parser.addOption(device);
+    QCommandLineOption server(QStringLiteral("server"), QStringLiteral("Send every request to this server."),
+                              QStringLiteral("HOST:PORT"));
+    parser.addOption(server);
     parser.process(app);
+    if (parser.isSet(server) && !ServerSettings::useSingleServer(parser.value(server))) {
+        std::fprintf(stderr, "bad --server value, expected HOST:PORT\n");
+        return 2;
+    }
     if (!kit::Device::setCurrent(parser.value(device))) {
         std::fprintf(stderr, "unknown device: %s\n", qPrintable(parser.value(device)));
         return 2;

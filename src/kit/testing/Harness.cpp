@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QQueue>
@@ -118,7 +119,20 @@ void typeText(QWidget *w, const QString &text)
     w->setFocus(Qt::OtherFocusReason);
     flush();
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
-    QTest::keyClicks(target, text);
+    // ASCII arrives as key presses; anything else (Chinese) as an input
+    // method commits it, one character at a time.
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i].unicode() < 0x80) {
+            QTest::keyClick(target, text[i].toLatin1());
+            ++i;
+            continue;
+        }
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QInputMethodEvent commit;
+        commit.setCommitString(text.mid(i, n));
+        QCoreApplication::sendEvent(target, &commit);
+        i += n;
+    }
     flush();
 }
 

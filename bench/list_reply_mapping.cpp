@@ -1,0 +1,86 @@
+// Maps a 100-article list reply to records and compares the time with a bare
+// JSON parse of the same bytes, both measured in this run.
+#include "net/TLNetworkTool.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+QByteArray listReply()
+{
+    QJsonArray data;
+    for (int i = 0; i < 100; ++i) {
+        const QString aid = QString::number(1001 + i);
+        data.append(QJsonObject{
+            {"aid", aid},
+            {"title", QStringLiteral("李白连招详解：从入门到精通 第%1篇").arg(i)},
+            {"shorttitle", QStringLiteral("李白连招详解")},
+            {"description", QStringLiteral("三段位移如何衔接，一篇讲清李白的核心连招。")},
+            {"litpic", QStringLiteral("http://127.0.0.1:8737/pic/article/%1.jpg").arg(aid)},
+            {"arcurl", QStringLiteral("http://127.0.0.1:8737/index.php?m=Article&a=show&pageSize=10&aid=%1").arg(aid)},
+            {"pubdate", QStringLiteral("2016-05-03 10:22:01")},
+        });
+    }
+    return QJsonDocument(QJsonObject{{"data", data}, {"next", 1}}).toJson(QJsonDocument::Compact);
+}
+
+const QByteArray &bytes()
+{
+    static const QByteArray b = listReply();
+    return b;
+}
+
+void BareJsonParse(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QJsonDocument doc = QJsonDocument::fromJson(bytes());
+        benchmark::DoNotOptimize(doc);
+    }
+}
+BENCHMARK(BareJsonParse);
+
+void ParseAndMapToRecords(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const QJsonDocument doc = QJsonDocument::fromJson(bytes());
+        QList<TLKorvashItem> items = TLNetworkTool::parseJsonWithResponseObject(doc.object());
+        if (items.size() != 100)
+            state.SkipWithError("wrong record count");
+        benchmark::DoNotOptimize(items);
+    }
+}
+BENCHMARK(ParseAndMapToRecords);
+
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> nsPerIteration;
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &r : runs) {
+            if (r.iterations > 0)
+                nsPerIteration[r.benchmark_name()] = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    const double bare = recorder.nsPerIteration["BareJsonParse"];
+    const double mapped = recorder.nsPerIteration["ParseAndMapToRecords"];
+    if (bare > 0 && mapped > 0)
+        std::printf("100-article list: parse and map / bare parse = %.2f\n", mapped / bare);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+// Saved sign-in settings. The password lives in the secure store; an older
+// install may have left it under the user-defaults key "password", which the
+// first read moves across.
+class UserPreference {
+public:
+    static QString savedUsername();  // null when missing
+    static void setSavedUsername(const QString &name);
+    static void removeSavedUsername();
+
+    static QString savedPassword();  // null when none is saved
+    static bool setSavedPassword(const QString &password);
+    static void removeSavedPassword();
+
+    static bool isAutoLogin();
+    static void setAutoLogin(bool on);
+    static bool isRemembered();
+    static void setRememPass(bool on);
+
+    // The favourites store again, as TLGlobal keeps it.
+    static QJsonArray collectedData();
+    static void setLocalCollection(const QJsonObject &record, bool erase);
+    static bool isAidInLocalCollection(const QString &aid);
+};

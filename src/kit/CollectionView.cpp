@@ -1,0 +1,286 @@
+#include "kit/CollectionView.h"
+
+#include <QDebug>
+#include <algorithm>
+
+namespace kit {
+
+namespace {
+constexpr int kMaxPooled = 64;
+constexpr int kMaxTilePasses = 4;
+}  // namespace
+
+CollectionView::CollectionView(const QRectF &frame, CollectionViewLayout *layout, QWidget *parent)
+    : ScrollView(parent)
+{
+    setCollectionViewLayout(layout);
+    setFrame(frame);
+}
+
+CollectionView::~CollectionView()
+{
+    m_dataSource.set(nullptr);
+    m_delegate.set(nullptr);
+}
+
+void CollectionView::setCollectionViewLayout(CollectionViewLayout *layout)
+{
+    if (m_layout.get() == layout)
+        return;
+    m_layout.reset(layout);
+    if (m_layout)
+        m_layout->m_view = this;
+    invalidateLayout();
+}
+
+void CollectionView::setDataSource(CollectionViewDataSource *dataSource)
+{
+    m_dataSource.set(dataSource);
+    m_needsReload = true;
+    setNeedsLayout();
+}
+
+void CollectionView::setDelegate(CollectionViewDelegate *delegate)
+{
+    m_delegate.set(delegate);
+    ScrollView::setDelegate(delegate);
+    invalidateLayout();
+}
+
+void CollectionView::registerCell(const QString &identifier, CellFactory factory)
+{
+    m_factories.insert(identifier, std::move(factory));
+}
+
+CollectionViewCell *CollectionView::dequeueReusableCell(const QString &identifier)
+{
+    auto &pool = m_pool[identifier];
+    while (!identifier.isEmpty() && !pool.isEmpty()) {
+        CollectionViewCell *cell = pool.takeLast();
+        if (!cell)
+            continue;
+        cell->prepareForReuse();
+        return cell;
+    }
+    const auto factory = m_factories.value(identifier);
+    CollectionViewCell *cell = factory ? factory() : nullptr;
+    if (!cell)
+        return nullptr;
+    cell->setReuseIdentifier(identifier);
+    cell->setParent(contentView());
+    cell->hide();
+    return cell;
+}
+
+void CollectionView::reloadData()
+{
+    m_needsReload = true;
+    tile();
+}
+
+void CollectionView::invalidateLayout()
+{
+    m_needsPrepare = true;
+    setNeedsLayout();
+}
+
+int CollectionView::numberOfItems(int section) const
+{
+    return section >= 0 && section < m_counts.size() ? m_counts[section] : 0;
+}
+
+bool CollectionView::isValid(const IndexPath &p) const
+{
+    return p.section >= 0 && p.section < m_counts.size() && p.row >= 0 && p.row < m_counts[p.section];
+}
+
+CollectionViewCell *CollectionView::cellForItem(const IndexPath &indexPath) const
+{
+    return isValid(indexPath) ? m_visible.value(indexPath).data() : nullptr;
+}
+
+IndexPath CollectionView::indexPathForCell(const CollectionViewCell *cell) const
+{
+    for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
+        if (cell && it.value() == cell)
+            return it.key();
+    }
+    return {};
+}
+
+IndexPath CollectionView::indexPathForItemAt(const QPointF &p) const
+{
+    for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
+        if (it.value() && it.value()->isVisible() && frameOf(it.value()).contains(p))
+            return it.key();
+    }
+    return {};
+}
+
+QList<CollectionViewCell *> CollectionView::visibleCells() const
+{
+    QList<CollectionViewCell *> cells;
+    for (const auto &cell : m_visible) {
+        if (cell)
+            cells.append(cell);
+    }
+    return cells;
+}
+
+void CollectionView::contentOffsetChanged()
+{
+    tile();
+}
+
+void CollectionView::tile()
+{
+    // Callbacks may reload or resize us; go round again instead of nesting.
+    if (m_tiling) {
+        m_retile = true;
+        return;
+    }
+    m_tiling = true;
+    QPointer<CollectionView> self(this);
+    for (int pass = 0; pass < kMaxTilePasses; ++pass) {
+        m_retile = false;
+        if (m_needsReload) {
+            m_needsReload = false;
+            m_needsPrepare = true;
+            for (const auto &cell : std::as_const(m_visible)) {
+                if (cell)
+                    recycle(cell);
+            }
+            m_visible.clear();
+            m_counts.clear();
+            CollectionViewDataSource *source = m_dataSource.get();
+            const int sections = source ? qMax(0, source->numberOfSections(this)) : 0;
+            for (int s = 0; s < sections && self; ++s) {
+                source = m_dataSource.get();
+                m_counts.append(source ? qMax(0, source->numberOfItems(this, s)) : 0);
+            }
+        }
+        if (!self)
+            return;
+        if ((m_needsPrepare || m_preparedSize != size()) && m_layout) {
+            m_needsPrepare = false;
+            m_preparedSize = size();
+            m_layout->prepare();
+            if (!self)
+                return;
+            setContentSize(m_layout->contentSize());
+        }
+        if (!self)
+            return;
+        tileOnce();
+        if (!self)
+            return;
+        if (!m_retile && !m_needsReload && !m_needsPrepare)
+            break;
+    }
+    m_tiling = false;
+}
+
+void CollectionView::tileOnce()
+{
+    if (!m_layout)
+        return;
+    const QRectF visible = visibleRect();
+    QMap<IndexPath, LayoutAttributes> wanted;
+    if (!visible.isEmpty()) {
+        // A layout may answer everything; keep what shows.
+        for (const LayoutAttributes &a : m_layout->attributesForElements(visible)) {
+            if (!a.hidden && isValid(a.indexPath) && a.frame.intersects(visible))
+                wanted.insert(a.indexPath, a);
+        }
+    }
+    for (auto it = m_visible.begin(); it != m_visible.end();) {
+        if (!it.value() || !wanted.contains(it.key())) {
+            if (it.value())
+                recycle(it.value());
+            it = m_visible.erase(it);
+        } else {
+            it.value()->setFrame(wanted[it.key()].frame);
+            ++it;
+        }
+    }
+    QPointer<CollectionView> self(this);
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+        if (m_visible.contains(it.key()))
+            continue;
+        CollectionViewDataSource *source = m_dataSource.get();
+        CollectionViewCell *cell = source ? source->cellForItem(this, it.key()) : nullptr;
+        if (!self)
+            return;
+        if (m_needsReload || m_retile) {
+            if (cell && !m_visible.values().contains(cell))
+                recycle(cell);
+            return;
+        }
+        if (!cell) {
+            qWarning("kit::CollectionView: no cell for item %d in section %d", it.key().row, it.key().section);
+            continue;
+        }
+        m_pool[cell->reuseIdentifier()].removeAll(cell);
+        if (cell->parentWidget() != contentView())
+            cell->setParent(contentView());
+        cell->setFrame(it->frame);
+        cell->show();
+        m_visible.insert(it.key(), cell);
+        if (CollectionViewDelegate *d = m_delegate.get())
+            d->willDisplayCell(this, cell, it.key());
+        if (!self || m_needsReload)
+            return;
+    }
+    // Higher z above lower; equal z in index order.
+    QList<LayoutAttributes> order = wanted.values();
+    std::stable_sort(order.begin(), order.end(),
+                     [](const LayoutAttributes &a, const LayoutAttributes &b) { return a.zIndex < b.zIndex; });
+    for (const LayoutAttributes &a : std::as_const(order)) {
+        if (CollectionViewCell *cell = m_visible.value(a.indexPath))
+            cell->raise();
+    }
+}
+
+void CollectionView::recycle(CollectionViewCell *cell)
+{
+    cell->hide();
+    if (cell == m_pressedCell) {
+        cell->setHighlighted(false);
+        m_pressedCell = nullptr;
+    }
+    // A cell without an identifier is never handed out again, but it is
+    // kept a while: a screen may hold it and give it back for its row.
+    auto &pool = m_pool[cell->reuseIdentifier()];
+    if (!pool.contains(cell))
+        pool.append(cell);
+    while (pool.size() > kMaxPooled) {
+        QPointer<CollectionViewCell> old = pool.takeFirst();
+        if (old && !m_visible.values().contains(old))
+            old->deleteLater();
+    }
+}
+
+void CollectionView::touchBegan(const QPointF &contentPoint)
+{
+    m_pressedCell = cellForItem(indexPathForItemAt(contentPoint));
+    if (m_pressedCell)
+        m_pressedCell->setHighlighted(true);
+}
+
+void CollectionView::touchCancelled()
+{
+    if (m_pressedCell)
+        m_pressedCell->setHighlighted(false);
+    m_pressedCell = nullptr;
+}
+
+void CollectionView::tappedAt(const QPointF &contentPoint)
+{
+    const IndexPath p = indexPathForItemAt(contentPoint);
+    if (!isValid(p))
+        return;
+    if (CollectionViewDelegate *d = m_delegate.get())
+        d->didSelectItem(this, p);
+}
+
+}  // namespace kit

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "kit/View.h"
+
+#include <QPixmap>
+
+namespace kit {
+
+// How a picture fills the rectangle it is drawn into.
+enum class ContentMode { ScaleToFill, AspectFit, AspectFill, Center };
+
+// A picture in a view, with an optional highlighted picture. Like the phone
+// platform's image view it takes no touches until told to; with touches on,
+// a tap inside sends `tapped`.
+class ImageView : public View {
+    Q_OBJECT
+public:
+    explicit ImageView(QWidget *parent = nullptr);
+    explicit ImageView(const QRectF &frame, QWidget *parent = nullptr);
+
+    QPixmap image() const { return m_image; }
+    void setImage(const QPixmap &image);
+    QPixmap highlightedImage() const { return m_highlightedImage; }
+    void setHighlightedImage(const QPixmap &image);
+    bool isHighlighted() const { return m_highlighted; }
+    void setHighlighted(bool highlighted);
+    // The picture drawn now: the highlighted one while highlighted (when set).
+    QPixmap displayedImage() const;
+
+    ContentMode contentMode() const { return m_mode; }
+    void setContentMode(ContentMode mode);
+
+    // The image's own size in points (zero without an image).
+    QSizeF intrinsicContentSize() const;
+    void sizeToFit();
+    QSize sizeHint() const override;
+
+    // Where a picture of `imageSize` lands inside `bounds` for `mode`.
+    static QRectF rectForImage(ContentMode mode, const QSizeF &imageSize, const QRectF &bounds);
+    // Draws `image` into `bounds` for `mode` (nothing for a null image).
+    static void drawImage(QPainter &painter, const QPixmap &image, ContentMode mode, const QRectF &bounds);
+
+signals:
+    void tapped(QPointF position);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPixmap m_image;
+    QPixmap m_highlightedImage;
+    bool m_highlighted = false;
+    bool m_pressed = false;
+    ContentMode m_mode = ContentMode::ScaleToFill;
+};
+
+}  // namespace kit

@@ -1,0 +1,142 @@
+#include "kit/TextField.h"
+
+#include "kit/Font.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace kit {
+
+namespace {
+constexpr double kRoundedInset = 7;
+constexpr double kRoundedRadius = 5;
+const QColor kPlaceholderColor(0xC7, 0xC7, 0xCD);
+const QColor kBorderColor(0xCC, 0xCC, 0xCC);
+}  // namespace
+
+TextField::TextField(QWidget *parent) : View(parent), m_edit(new QLineEdit(this))
+{
+    QWidget::setFont(Font::system(17));
+    m_edit->setFrame(false);
+    m_edit->setAutoFillBackground(false);
+    // Never focused by a window coming up or by Tab: editing starts on a
+    // touch or becomeFirstResponder, as on the phone.
+    m_edit->setFocusPolicy(Qt::ClickFocus);
+    m_edit->installEventFilter(this);
+    m_edit->show();
+    setFocusProxy(m_edit);
+    applyPalette();
+    connect(m_edit, &QLineEdit::textEdited, this, &TextField::textChanged);
+    connect(m_edit, &QLineEdit::returnPressed, this, &TextField::returnPressed);
+    layoutSubviews();
+}
+
+TextField::TextField(const QRectF &frame, QWidget *parent) : TextField(parent)
+{
+    setFrame(frame);
+}
+
+QString TextField::text() const
+{
+    return m_edit->text();
+}
+
+void TextField::setText(const QString &text)
+{
+    m_edit->setText(text);
+}
+
+QString TextField::placeholder() const
+{
+    return m_edit->placeholderText();
+}
+
+void TextField::setPlaceholder(const QString &placeholder)
+{
+    m_edit->setPlaceholderText(placeholder);
+}
+
+void TextField::setTextColor(const QColor &color)
+{
+    m_textColor = color;
+    applyPalette();
+}
+
+void TextField::applyPalette()
+{
+    QPalette pal = m_edit->palette();
+    pal.setColor(QPalette::Base, Qt::transparent);
+    pal.setColor(QPalette::Text, m_textColor);
+    pal.setColor(QPalette::PlaceholderText, kPlaceholderColor);
+    m_edit->setPalette(pal);
+}
+
+void TextField::setSecureTextEntry(bool secure)
+{
+    m_secure = secure;
+    m_edit->setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TextField::setBorderStyle(BorderStyle style)
+{
+    m_borderStyle = style;
+    layoutSubviews();
+    update();
+}
+
+bool TextField::becomeFirstResponder()
+{
+    if (!isEnabled() || !isVisible())
+        return false;
+    m_edit->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void TextField::resignFirstResponder()
+{
+    if (m_edit->hasFocus())
+        m_edit->clearFocus();
+}
+
+bool TextField::isFirstResponder() const
+{
+    return m_edit->hasFocus();
+}
+
+void TextField::layoutSubviews()
+{
+    const double inset = m_borderStyle == BorderStyle::RoundedRect ? kRoundedInset : 0;
+    setFrameOf(m_edit, bounds().adjusted(inset, 0, -inset, 0));
+}
+
+bool TextField::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // A window losing activation keeps its field editing, as on the phone.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (event->type() == QEvent::FocusIn)
+                emit didBeginEditing();
+            else
+                emit didEndEditing();
+        }
+    }
+    return View::eventFilter(watched, event);
+}
+
+void TextField::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintLayer(painter);
+    if (m_borderStyle == BorderStyle::RoundedRect) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(kBorderColor, 1));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRoundedRadius, kRoundedRadius);
+    }
+}
+
+}  // namespace kit

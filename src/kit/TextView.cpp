@@ -1,0 +1,95 @@
+#include "kit/TextView.h"
+
+#include "kit/Font.h"
+
+#include <QPlainTextEdit>
+
+namespace kit {
+
+TextView::TextView(QWidget *parent) : View(parent), m_edit(new QPlainTextEdit(this))
+{
+    QWidget::setFont(Font::system(17));
+    setBackgroundColor(Qt::white);
+    m_edit->setFrameShape(QFrame::NoFrame);
+    m_edit->setFocusPolicy(Qt::ClickFocus);  // no focus from a window coming up or from Tab
+    m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_edit->viewport()->setAutoFillBackground(false);
+    m_edit->setAutoFillBackground(false);
+    m_edit->show();
+    setFocusProxy(m_edit);
+    applyPalette();
+    connect(m_edit, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_settingText)
+            emit textChanged(m_edit->toPlainText());
+    });
+    layoutSubviews();
+}
+
+TextView::TextView(const QRectF &frame, QWidget *parent) : TextView(parent)
+{
+    setFrame(frame);
+}
+
+QString TextView::text() const
+{
+    return m_edit->toPlainText();
+}
+
+void TextView::setText(const QString &text)
+{
+    m_settingText = true;
+    m_edit->setPlainText(text);
+    m_settingText = false;
+}
+
+void TextView::setTextColor(const QColor &color)
+{
+    m_textColor = color;
+    applyPalette();
+}
+
+void TextView::applyPalette()
+{
+    QPalette pal = m_edit->palette();
+    pal.setColor(QPalette::Base, Qt::transparent);
+    pal.setColor(QPalette::Window, Qt::transparent);
+    pal.setColor(QPalette::Text, m_textColor);
+    m_edit->setPalette(pal);
+}
+
+bool TextView::isEditable() const
+{
+    return !m_edit->isReadOnly();
+}
+
+void TextView::setEditable(bool editable)
+{
+    m_edit->setReadOnly(!editable);
+}
+
+bool TextView::becomeFirstResponder()
+{
+    if (!isEnabled() || !isVisible())
+        return false;
+    m_edit->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void TextView::resignFirstResponder()
+{
+    if (m_edit->hasFocus())
+        m_edit->clearFocus();
+}
+
+bool TextView::isFirstResponder() const
+{
+    return m_edit->hasFocus();
+}
+
+void TextView::layoutSubviews()
+{
+    setFrameOf(m_edit, bounds());
+}
+
+}  // namespace kit

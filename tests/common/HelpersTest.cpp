@@ -1,0 +1,41 @@
+#include "common/AppInfo.h"
+#include "common/TLColorFromHex.h"
+
+#include <QUuid>
+#include <gtest/gtest.h>
+
+TEST(ColorFromHex, ThreeOrSixDigitsWithOrWithoutHash)
+{
+    struct Case {
+        const char *hex;
+        QRgb rgb;
+    } cases[] = {
+        {"#164879", qRgb(0x16, 0x48, 0x79)}, {"2CFEFB", qRgb(0x2c, 0xfe, 0xfb)}, {"#e7eade", qRgb(0xe7, 0xea, 0xde)},
+        {"#F0F", qRgb(0xff, 0x00, 0xff)},    {"abc", qRgb(0xaa, 0xbb, 0xcc)},
+    };
+    for (const Case &c : cases) {
+        const QColor color = TLColorFromHex(QString::fromUtf8(c.hex));
+        ASSERT_TRUE(color.isValid()) << c.hex;
+        EXPECT_EQ(color.rgb(), c.rgb) << c.hex;
+        EXPECT_EQ(color.alpha(), 255) << c.hex;
+    }
+    EXPECT_NEAR(TLColorFromHex(QStringLiteral("#000"), 0.5).alphaF(), 0.5, 0.01);
+    for (const char *bad : {"", "#", "12", "#12345", "#GGGGGG", "1234567"})
+        EXPECT_FALSE(TLColorFromHex(QString::fromUtf8(bad)).isValid()) << bad;
+}
+
+TEST(AppInfoTest, DeviceNamesAndIdentifiers)
+{
+    EXPECT_EQ(AppInfo::deviceName(QStringLiteral("iPhone7,2")), QStringLiteral("iPhone 6 GSM"));
+    EXPECT_EQ(AppInfo::deviceName(QStringLiteral("iPad4,2")), QStringLiteral("iPad Air LTE"));
+    EXPECT_EQ(AppInfo::deviceName(QStringLiteral("x86_64")), QStringLiteral("Simulator"));
+    EXPECT_EQ(AppInfo::deviceName(QStringLiteral("aarch64")), QStringLiteral("aarch64"));
+    EXPECT_EQ(AppInfo::deviceName(QString()), QStringLiteral("Unknown"));
+    EXPECT_EQ(AppInfo::screen(), QStringLiteral("750X1334"));
+    const QString idfa = AppInfo::idfaString();
+    EXPECT_FALSE(QUuid::fromString(idfa).isNull());
+    EXPECT_EQ(idfa, AppInfo::idfaString());
+    EXPECT_FALSE(AppInfo::bunderID().isEmpty());
+    AppInfo::setProfileFlag(3);
+    EXPECT_EQ(AppInfo::profileFlag(), 3);
+}

@@ -1,0 +1,70 @@
+#include "PageRoutes.h"
+
+#include <QJsonObject>
+
+namespace {
+QString page(const QString &title, const QString &body)
+{
+    return QStringLiteral(
+               "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+               "<title>%1</title><style>body{font-family:sans-serif;margin:12px;background:#E7EADE;color:#222}"
+               "h1{font-size:20px;color:#164879}img{max-width:100%;display:block;margin:8px 0}"
+               "a{color:#164879}.date{color:#888;font-size:13px}</style></head><body>%2</body></html>")
+        .arg(title.toHtmlEscaped(), body);
+}
+
+struct Channel {
+    const char *path;
+    const char *site;
+};
+const Channel kChannels[] = {{"/directory/game/wzry", "斗鱼"}, {"/g/2336", "虎牙"}, {"/m/channels/wzry", "龙珠"}};
+}  // namespace
+
+SampleReply PageRoutes::articlePage(const SampleRequest &request, SampleContext &context)
+{
+    const QString aid = request.value(QStringLiteral("aid"));
+    const QJsonObject *article = context.store.article(aid);
+    if (!article)
+        return SampleReply::bytes(page(QStringLiteral("文章不存在"), QStringLiteral("<p>文章不存在</p>")).toUtf8(),
+                                  "text/html; charset=utf-8", 404);
+    const QString title = article->value(QStringLiteral("title")).toString();
+    const QString next = QString::number(aid.toInt() + 1);
+    const QString body =
+        QStringLiteral("<h1>%1</h1><p class=\"date\">%2</p><p>%3</p>"
+                       "<img src=\"%4/pic/content/%5-1.jpg\" alt=\"配图\">"
+                       "<p>本文由峡谷指南编辑整理，内容仅供参考。熟悉英雄的技能与定位，是上分的第一步。</p>"
+                       "<img src=\"%4/pic/content/%5-2.png\" alt=\"示意图\">"
+                       "<p>更多内容请看<a href=\"%4/index.php?m=Article&amp;a=show&amp;pageSize=10&amp;aid=%6\">下一篇文章</a>。</p>")
+            .arg(title.toHtmlEscaped(), article->value(QStringLiteral("pubdate")).toString().toHtmlEscaped(),
+                 article->value(QStringLiteral("description")).toString().toHtmlEscaped(), context.origin, aid, next);
+    return SampleReply::html(page(title, body));
+}
+
+std::optional<SampleReply> PageRoutes::handle(const SampleRequest &request, SampleContext &context)
+{
+    for (const Channel &c : kChannels) {
+        if (request.path == QLatin1String(c.path)) {
+            const QString site = QString::fromUtf8(c.site);
+            QString list;
+            for (int i = 1; i <= 6; ++i) {
+                list += QStringLiteral("<p><img src=\"%1/pic/live/%2-%3.jpg\">%4的直播间 %3</p>")
+                            .arg(context.origin, QString::fromLatin1(c.path).section(QLatin1Char('/'), 1, 1))
+                            .arg(i)
+                            .arg(site);
+            }
+            return SampleReply::html(page(site + QStringLiteral("直播"),
+                                          QStringLiteral("<h1>%1 · 王者荣耀频道</h1>%2").arg(site, list)));
+        }
+    }
+    if (request.path.startsWith(QLatin1String("/ad/")) && request.path.endsWith(QLatin1String(".html"))) {
+        const QString id = request.path.mid(4).chopped(5);
+        const QJsonObject ad = context.store.ads.value(id).toObject();
+        if (ad.isEmpty())
+            return SampleReply::notFound();
+        const QString name = ad.value(QStringLiteral("name")).toString();
+        return SampleReply::html(page(name, QStringLiteral("<h1>%1</h1><img src=\"%2/pic/ad/%3.jpg\">")
+                                                .arg(name.toHtmlEscaped(), context.origin, id)));
+    }
+    return std::nullopt;
+}

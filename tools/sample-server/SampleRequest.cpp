@@ -1,0 +1,29 @@
+#include "SampleRequest.h"
+
+#include <QStringList>
+
+bool SampleRequest::has(const QString &key) const
+{
+    for (const auto &item : query) {
+        if (item.first == key)
+            return true;
+    }
+    return form.contains(key);
+}
+
+QString SampleRequest::value(const QString &key) const
+{
+    for (const auto &item : query) {
+        if (item.first == key)
+            return item.second;
+    }
+    return form.value(key);
+}
+
+QStringList SampleRequest::queryKeys() const
+{
+    QStringList keys;
+    for (const auto &item : query)
+        keys << item.first;
+    return keys;
+}

@@ -1,0 +1,243 @@
+#include "SampleServer.h"
+
+#include "AccountRoutes.h"
+#include "AppSettings.h"
+#include "ContentRoutes.h"
+#include "ItemDbRoutes.h"
+#include "MultipartForm.h"
+#include "PageRoutes.h"
+#include "PictureMaker.h"
+#include "SampleContext.h"
+#include "kit/Clock.h"
+
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QHttpServerRequest>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrlQuery>
+
+namespace {
+QString methodName(QHttpServerRequest::Method m)
+{
+    switch (m) {
+    case QHttpServerRequest::Method::Get:
+        return QStringLiteral("GET");
+    case QHttpServerRequest::Method::Post:
+        return QStringLiteral("POST");
+    case QHttpServerRequest::Method::Put:
+        return QStringLiteral("PUT");
+    case QHttpServerRequest::Method::Delete:
+        return QStringLiteral("DELETE");
+    case QHttpServerRequest::Method::Head:
+        return QStringLiteral("HEAD");
+    default:
+        return QStringLiteral("OTHER");
+    }
+}
+
+QByteArray reason(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
+    }
+}
+
+bool isPicturePath(const QString &path)
+{
+    static const char *const extensions[] = {".jpg", ".jpeg", ".png", ".gif", ".webp"};
+    if (path.startsWith(QLatin1String("/uploads/")) || path.startsWith(QLatin1String("/pic/")))
+        return true;
+    for (const char *ext : extensions) {
+        if (path.endsWith(QLatin1String(ext), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+SampleReply picture(const QString &label, const QSize &size, bool png)
+{
+    return SampleReply::bytes(PictureMaker::make(label, size, png ? "PNG" : "JPG"), png ? "image/png" : "image/jpeg");
+}
+}  // namespace
+
+QString SampleServer::defaultDataDir()
+{
+    return QStringLiteral(SAMPLE_SERVER_DATA_DIR);
+}
+
+SampleServer::SampleServer(const QString &dataDir, QObject *parent)
+    : QAbstractHttpServer(parent),
+      m_store(std::make_unique<SampleStore>(dataDir)),
+      m_signingKey(QString::fromUtf8(settings::kSigningKey))
+{
+}
+
+SampleServer::~SampleServer() = default;
+
+quint16 SampleServer::start(quint16 port)
+{
+    m_port = listen(QHostAddress::LocalHost, port);
+    return m_port;
+}
+
+QString SampleServer::hostAndPort() const
+{
+    return QStringLiteral("127.0.0.1:%1").arg(m_port);
+}
+
+void SampleServer::setFault(const QString &path, SampleFault fault, const QString &match)
+{
+    m_faults.append({path, match, fault});
+}
+
+void SampleServer::clearFaults()
+{
+    m_faults.clear();
+}
+
+SampleRequest SampleServer::lastRequest(const QString &path) const
+{
+    for (auto it = m_requests.crbegin(); it != m_requests.crend(); ++it) {
+        if (it->path == path)
+            return *it;
+    }
+    return {};
+}
+
+int SampleServer::countRequests(const QString &path) const
+{
+    int n = 0;
+    for (const SampleRequest &r : m_requests)
+        n += r.path == path ? 1 : 0;
+    return n;
+}
+
+const SampleServer::FaultRule *SampleServer::faultFor(const SampleRequest &request) const
+{
+    for (auto it = m_faults.crbegin(); it != m_faults.crend(); ++it) {
+        if (it->path != request.path)
+            continue;
+        bool all = true;
+        for (const QString &pair : it->match.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+            const QString key = pair.section(QLatin1Char('='), 0, 0);
+            const QString value = pair.section(QLatin1Char('='), 1);
+            all = all && request.has(key) && request.value(key) == value;
+        }
+        if (all)
+            return &*it;
+    }
+    return nullptr;
+}
+
+bool SampleServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    SampleRequest r;
+    r.method = methodName(request.method());
+    r.path = request.url().path();
+    r.query = request.query().queryItems(QUrl::FullyDecoded);
+    for (const auto &h : request.headers())
+        r.headers.insert(h.first.toLower(), h.second);
+    r.body = request.body();
+    if (r.method == QLatin1String("POST"))
+        r.form = MultipartForm::parse(r.header("content-type"), r.body);
+    m_requests.append(r);
+
+    const FaultRule *rule = faultFor(r);
+    if (!rule) {
+        send(socket, route(r));
+        return true;
+    }
+    const SampleFault fault = rule->fault;
+    SampleReply reply;
+    switch (fault.kind) {
+    case SampleFault::Delay: {
+        QPointer<QTcpSocket> guard(socket);
+        const SampleReply later = route(r);
+        QTimer::singleShot(fault.delayMs, this, [guard, later]() {
+            if (guard)
+                send(guard, later);
+        });
+        return true;
+    }
+    case SampleFault::DropConnection:
+        QMetaObject::invokeMethod(socket, &QTcpSocket::abort, Qt::QueuedConnection);
+        return true;
+    case SampleFault::ServerError:
+        reply = SampleReply::bytes(R"({"errcode":"500","msg":"服务器错误"})", "application/json", 500);
+        break;
+    case SampleFault::WrongContentType:
+        reply = route(r);
+        reply.contentType = fault.contentType.isEmpty() ? QByteArray("application/octet-stream") : fault.contentType;
+        break;
+    case SampleFault::Body:
+        reply = SampleReply::bytes(fault.body, fault.contentType.isEmpty() ? QByteArray("application/json")
+                                                                         : fault.contentType);
+        break;
+    case SampleFault::NotJson:
+        reply = SampleReply::bytes("<html><body>服务器维护中</body></html>", "application/json");
+        break;
+    case SampleFault::JsonArray:
+        reply = SampleReply::bytes(R"([{"aid":"1","title":"数组"}])", "application/json");
+        break;
+    }
+    send(socket, reply);
+    return true;
+}
+
+void SampleServer::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)
+{
+    send(socket, SampleReply::notFound());
+}
+
+SampleReply SampleServer::route(const SampleRequest &request)
+{
+    const QByteArray host = request.header("host");
+    SampleContext context{*m_store,
+                          QStringLiteral("http://") + (host.isEmpty() ? hostAndPort() : QString::fromLatin1(host)),
+                          m_clock ? m_clock() : kit::Clock::nowMs() / 1000, m_signingKey};
+    const QString &path = request.path;
+
+    if (path == QLatin1String("/index.php") || path == QLatin1String("/")) {
+        if (ItemDbRoutes::matches(request))
+            return ItemDbRoutes::handle(request, context);
+        if (auto reply = ContentRoutes::handle(request, context))
+            return *reply;
+    }
+    if (path == QLatin1String("/user/loginjsonp"))
+        return AccountRoutes::signIn(request, context);
+    if (path == QLatin1String("/api2/reg/") || path == QLatin1String("/api2/reg"))
+        return AccountRoutes::registration(request, context);
+    if (path == QLatin1String("/member.php"))
+        return AccountRoutes::passwordReset(request, context);
+    if (path == QLatin1String("/avatar.php"))
+        return picture(QStringLiteral("用户 %1").arg(request.value(QStringLiteral("uid"))), {200, 200}, false);
+    if (path == QLatin1String("/g"))
+        return picture(QStringLiteral("QQ %1").arg(request.value(QStringLiteral("nk"))), {100, 100}, false);
+    if (auto reply = PageRoutes::handle(request, context))
+        return *reply;
+    if (isPicturePath(path)) {
+        const QString name = QFileInfo(path).fileName();
+        return picture(name, PictureMaker::sizeFor(path), path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive));
+    }
+    return SampleReply::notFound();
+}
+
+void SampleServer::send(QTcpSocket *socket, const SampleReply &reply)
+{
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason(reply.status) + "\r\n";
+    out += "Content-Type: " + reply.contentType + "\r\n";
+    out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    out += "Connection: keep-alive\r\n\r\n";
+    out += reply.body;
+    socket->write(out);
+}

@@ -1,0 +1,38 @@
+// The sample server as a program, for ./run.sh: every server role on one
+// loopback port.
+#include "SampleServer.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    // Pictures are drawn without a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("sample-server"));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port to listen on (0: any free one)."),
+                            QStringLiteral("N"), QStringLiteral("8737"));
+    parser.addOption(port);
+    parser.process(app);
+
+    bool ok = false;
+    const int wanted = parser.value(port).toInt(&ok);
+    if (!ok || wanted < 0 || wanted > 65535) {
+        std::fprintf(stderr, "sample-server: bad port\n");
+        return 2;
+    }
+    SampleServer server;
+    const quint16 bound = server.start(quint16(wanted));
+    if (bound == 0) {
+        std::fprintf(stderr, "sample-server: cannot listen on port %d\n", wanted);
+        return 1;
+    }
+    std::fprintf(stderr, "sample-server: listening on 127.0.0.1:%u\n", unsigned(bound));
+    return app.exec();
+}
