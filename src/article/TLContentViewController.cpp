@@ -1,0 +1,3 @@
+#include "article/TLContentViewController.h"
+
+TLContentViewController::TLContentViewController(QObject *parent) : TLBasicViewController(parent) {}

@@ -1,0 +1,3 @@
+#include "article/TLNormalTableViewViewController.h"
+
+TLNormalTableViewViewController::TLNormalTableViewViewController(QObject *parent) : TLBasicViewController(parent) {}

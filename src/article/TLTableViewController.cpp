@@ -1,0 +1,3 @@
+#include "article/TLTableViewController.h"
+
+TLTableViewController::TLTableViewController(QObject *parent) : TLBasicViewController(parent) {}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace kit {
+class NavigationItem;
+}
+class NavBarButtonItem;
+
+// Puts title views and left or right items onto a screen's navigation item.
+// Image and text items take the same arguments, so the kind of the last one
+// is told by a small wrapper: setRightItemWithTarget(item, action, BarImage{"sousuo"}).
+struct BarTitle {
+    QString text;
+};
+struct BarImage {
+    QString name;
+};
+
+class CustomBarButtonItem {
+public:
+    using Action = std::function<void()>;
+
+    static void setNewTitle(kit::NavigationItem *item, const QString &title);
+    static void setNewTitleImage(kit::NavigationItem *item, const QString &image);
+
+    static void setLeftItemWithEmpty(kit::NavigationItem *item);
+    static void setRightItemWithEmpty(kit::NavigationItem *item);
+    static void setLeftItemhidden(kit::NavigationItem *item, bool hidden);
+    static void setRightItemhidden(kit::NavigationItem *item, bool hidden);
+
+    static void setLeftItemWithTarget(kit::NavigationItem *item, Action action, const BarTitle &title);
+    static void setLeftItemWithTarget(kit::NavigationItem *item, Action action, const BarImage &image);
+    static void setLeftItemWithTarget(kit::NavigationItem *item, Action action, const BarImage &image,
+                                      const QString &title);
+    static void setRightItemWithTarget(kit::NavigationItem *item, Action action, const BarTitle &title);
+    static void setRightItemWithTarget(kit::NavigationItem *item, Action action, const BarImage &image);
+    static void setLeftItemWithButtonItem(kit::NavigationItem *item, NavBarButtonItem *button);
+    static void setRightItemWithButtonItem(kit::NavigationItem *item, NavBarButtonItem *button);
+    static void setBackItemWithTarget(kit::NavigationItem *item, Action action, const QString &title = {});
+
+    // Title view tags of the two title builders.
+    static constexpr int kTitleLabelTag = 99901;
+    static constexpr int kTitleImageTag = 99902;
+};

@@ -1,0 +1,107 @@
+#include "common/TLBasicViewController.h"
+
+#include "AppSettings.h"
+#include "article/TLNormalTableViewViewController.h"
+#include "common/CustomBarButtonItem.h"
+#include "common/TLColorFromHex.h"
+#include "common/TLCurrentUser.h"
+#include "kit/Font.h"
+#include "kit/NavigationBar.h"
+#include "kit/NavigationController.h"
+#include "kit/Resources.h"
+#include "kit/SideMenuContainer.h"
+#include "kit/View.h"
+#include "kit/Window.h"
+#include "services/ShareClient.h"
+
+TLBasicViewController::TLBasicViewController(QObject *parent) : kit::ViewController(parent) {}
+
+kit::SideMenuContainer *TLBasicViewController::appSideMenu()
+{
+    kit::Window *window = kit::Window::keyWindow();
+    return window ? qobject_cast<kit::SideMenuContainer *>(window->rootViewController()) : nullptr;
+}
+
+void TLBasicViewController::setCanMoveLeft(bool canMoveLeft)
+{
+    m_canMoveLeft = canMoveLeft;
+    applyPanGesture();
+}
+
+void TLBasicViewController::applyPanGesture()
+{
+    kit::SideMenuContainer *menu = sideMenuContainer();
+    if (!menu)
+        menu = appSideMenu();
+    if (menu)
+        menu->setPanGestureEnabled(m_canMoveLeft);
+}
+
+void TLBasicViewController::applyBarLook()
+{
+    kit::NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    kit::NavigationBar *bar = nav->navigationBar();
+    bar->setOpaque(true);
+    bar->setTitleTextAttributes(TLColorFromHex(QStringLiteral("#FFFFFF")), kit::Font::system(18));
+    bar->setBarStyle(kit::NavigationBar::Style::Black);
+}
+
+void TLBasicViewController::viewDidLoad()
+{
+    kit::ViewController::viewDidLoad();
+    applyBarLook();
+    view()->setBackgroundColor(TLColorFromHex(QStringLiteral("#E7EADE")));
+    applyPanGesture();
+    CustomBarButtonItem::setLeftItemWithTarget(navigationItem(), [this] { back(); }, BarImage{QStringLiteral("back")});
+    CustomBarButtonItem::setRightItemWithTarget(navigationItem(), [this] { searchClick(); },
+                                                BarImage{QStringLiteral("sousuo")});
+    // The picture lies over the colour, stretched across the whole view.
+    view()->setContentsImage(kit::Resources::image(QStringLiteral("bg.jpg")));
+}
+
+void TLBasicViewController::viewWillAppear(bool animated)
+{
+    kit::ViewController::viewWillAppear(animated);
+    // The bar is shared by the stack; a screen pushed later may have changed it.
+    applyBarLook();
+    applyPanGesture();
+}
+
+void TLBasicViewController::back()
+{
+    kit::NavigationController *nav = navigationController();
+    if (nav && nav->viewControllers().size() >= 2) {
+        endEditing();
+        nav->pop(true);
+    } else if (isPresented()) {
+        dismiss(true);
+    }
+    endEditing();
+}
+
+void TLBasicViewController::searchClick()
+{
+    kit::NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    auto *search = new TLNormalTableViewViewController;
+    search->setPageTitle(QStringLiteral("搜索"));
+    search->setRequestTypeID(QStringLiteral("31323"));
+    nav->push(search, true);
+}
+
+QString TLBasicViewController::shareText()
+{
+    return QStringLiteral("我在Trelvin（") + QString::fromUtf8(settings::kWebDomain) + QStringLiteral("）发现了") +
+           QString::fromUtf8(settings::kAppDisplayName) + QStringLiteral("，觉得很好，推荐一下！") + TLAppStoreURL;
+}
+
+void TLBasicViewController::shareThisPage()
+{
+    ShareClient::shared().presentShareSheet(
+        this, QString::fromUtf8(settings::kSharedAppKey), shareText(), kit::Resources::image(QStringLiteral("logo")),
+        {SharePlatform::SinaWeibo, SharePlatform::TencentWeibo, SharePlatform::Renren, SharePlatform::Email,
+         SharePlatform::Qzone, SharePlatform::Douban, SharePlatform::QQ, SharePlatform::Sms});
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "kit/ViewController.h"
+
+#include <QString>
+
+namespace kit {
+class SideMenuContainer;
+}
+
+// Base of the app's own screens: the bar look, the page background, the back
+// item on the left, the search item on the right, and the side-menu swipe
+// switch (on for the home screen only). Subclasses call viewDidLoad() first,
+// then replace the bar items they need.
+class TLBasicViewController : public kit::ViewController {
+    Q_OBJECT
+public:
+    explicit TLBasicViewController(QObject *parent = nullptr);
+
+    bool canMoveLeft() const { return m_canMoveLeft; }
+    // Recorded and applied to the side menu's swipe at once.
+    void setCanMoveLeft(bool canMoveLeft);
+
+    // Pops when the navigation stack holds two or more screens, else
+    // dismisses a presented screen; the keyboard goes in every case.
+    virtual void back();
+    // Opens the article search.
+    void searchClick();
+    void shareThisPage();
+
+    // "我在Trelvin（<domain>）发现了<app>，觉得很好，推荐一下！<store>"
+    static QString shareText();
+    // The side-menu container of the app's window, also for presented screens.
+    static kit::SideMenuContainer *appSideMenu();
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void applyPanGesture();
+    void applyBarLook();
+
+    bool m_canMoveLeft = false;
+};

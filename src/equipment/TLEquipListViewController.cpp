@@ -1,0 +1,3 @@
+#include "equipment/TLEquipListViewController.h"
+
+TLEquipListViewController::TLEquipListViewController(QObject *parent) : TLBasicViewController(parent) {}

@@ -1,0 +1,3 @@
+#include "hero/TLHeroListViewController.h"
+
+TLHeroListViewController::TLHeroListViewController(QObject *parent) : TLBasicViewController(parent) {}

@@ -1,0 +1,3 @@
+#include "rune/TLFuwenViewController.h"
+
+TLFuwenViewController::TLFuwenViewController(QObject *parent) : TLBasicViewController(parent) {}
