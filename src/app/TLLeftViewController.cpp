@@ -1,0 +1,10 @@
+#include "app/TLLeftViewController.h"
+
+#include "kit/View.h"
+
+TLLeftViewController::TLLeftViewController(QObject *parent) : kit::ViewController(parent) {}
+
+void TLLeftViewController::viewDidLoad()
+{
+    view()->setBackgroundColor(Qt::transparent);
+}

@@ -1,0 +1,3 @@
+#include "feedback/TLSuggestionViewController.h"
+
+TLSuggestionViewController::TLSuggestionViewController(QObject *parent) : TLBasicViewController(parent) {}
