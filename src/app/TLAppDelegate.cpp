@@ -36,7 +36,7 @@
 
 #include <QCoreApplication>
 #include <QJsonDocument>
-#include <QPainter>
+#include <QImage>
 
 namespace {
 
@@ -64,11 +64,12 @@ QPixmap shadowLine(const QColor &color)
 {
     const double scale = kit::Device::scale();
     const int pixels = qMax(1, qRound(scale));
-    QPixmap pixmap(pixels, pixels);
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    for (int x = 0; x < pixels; ++x)
+        image.setPixelColor(x, 0, color);
+    QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(scale);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.fillRect(QRect(0, 0, pixels, 1), color);
     return pixmap;
 }
 

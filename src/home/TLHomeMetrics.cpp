@@ -96,8 +96,10 @@ TLHomeMetrics::Frames TLHomeMetrics::frames(const QSizeF &viewSize)
     const double backgroundBottom = available - buttonBand - 4;
     const double gridBottom = backgroundBottom - c.gridBackgroundBottom;
     const double gridTop = gridBottom - gridHeight;
-    f.grid = QRectF(c.gridInset, gridTop, w - 2 * c.gridInset, gridHeight);
-    f.gridBackground = QRectF(c.gridInset / 2, gridTop - c.gridBackgroundBottom, w - c.gridInset,
+    // Each page is as wide as its row of three, centred between the insets.
+    const double rowWidth = 3 * g.itemSize.width() + 2 * g.itemSpacing;
+    f.grid = QRectF((w - rowWidth) / 2, gridTop, rowWidth, gridHeight);
+    f.gridBackground = QRectF(c.gridInset, gridTop - c.gridBackgroundBottom, w - 2 * c.gridInset,
                               gridHeight + 2 * c.gridBackgroundBottom);
     const double carouselBottom = f.gridBackground.top() - 8;
     f.carouselFrame = QRectF(0, 0, w, qMax(0.0, carouselBottom));
