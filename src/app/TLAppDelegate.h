@@ -79,8 +79,10 @@ public:
     // The side-menu shell is the window's root.
     bool isHomeShown() const;
 
+    // Every navigation bar of the app: solid "#164879" with a dark hairline.
+    static void setNavigationBarLook();
+
 private:
-    void setNavigationBarLook();
     void configServicesWithDic(const QJsonObject &launchOptions);
     void configCommentService();
     void configLaunchAD();

@@ -198,9 +198,13 @@ void TLPagerViewController::pageControlValueChanged()
     kit::ViewController *page = selectedController();
     if (!page)
         return;
-    const auto direction =
-        next > current ? kit::PageViewController::Direction::Forward : kit::PageViewController::Direction::Reverse;
-    m_pageViewController->setViewControllers({page}, direction, true);
+    m_pageViewController->setViewControllers({page}, directionFor(next, current), true);
+}
+
+kit::PageViewController::Direction TLPagerViewController::directionFor(int newIndex, int currentIndex)
+{
+    return newIndex > currentIndex ? kit::PageViewController::Direction::Forward
+                                   : kit::PageViewController::Direction::Reverse;
 }
 
 TLPagerPage *TLPagerViewController::searchingPage() const

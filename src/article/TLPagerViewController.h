@@ -61,6 +61,9 @@ public:
     void didFinishAnimating(kit::PageViewController *pvc, bool finished,
                             const QList<kit::ViewController *> &previousControllers, bool completed) override;
 
+    // Forward to a tab right of the shown page, else reverse (also for the same).
+    static kit::PageViewController::Direction directionFor(int newIndex, int currentIndex);
+
     void pageControlValueChanged();
     void searchBarTextDidBeginEditing();
     void searchBarSearchButtonClicked();
