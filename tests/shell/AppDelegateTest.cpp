@@ -95,7 +95,6 @@ TEST_F(AppDelegateTest, AdWithinTheLimitKeepsTheCoverUntilFiveSeconds)
     ASSERT_TRUE(waitFor([this] { return adShown() && !delegate->adImageView()->image().isNull(); }));
     EXPECT_EQ(launchAdRequests(), 1);
     EXPECT_TRUE(delegate->skipButton()->isVisible());
-    kit::testing::screenshot(screen.get(), QStringLiteral("LaunchCover"), QStringLiteral("ad"));
 
     advance(4.9);
     EXPECT_TRUE(covered());
@@ -227,21 +226,23 @@ TEST_F(AppDelegateTest, LaunchConfiguresTheServicesAndTheBarLook)
     EXPECT_DOUBLE_EQ(delegate->slide()->contentShadow().opacity, 0.6);
 }
 
-TEST_F(AppDelegateTest, LaunchAdLeavesTheBottomBandByDevice)
+TEST_F(AppDelegateTest, LaunchAdLeavesTheBottomBandOnEveryDevice)
 {
-    const struct {
-        const char *device;
-        double band;  // share of the screen width
-    } cases[] = {{"iphone5", 7.0 / 32}, {"iphone6plus", 7.0 / 32}, {"ipad", 100.0 / 768}, {"ipadpro", 100.0 / 768}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.device);
-        kit::testing::DeviceScope device(QString::fromLatin1(c.device));
+    for (const kit::DeviceProfile &p : kit::Device::profiles()) {
+        SCOPED_TRACE(p.name.toStdString());
+        kit::testing::DeviceScope device(p.name);
         launch();
-        const double w = kit::Device::screenWidth();
+        const double w = p.width;
+        const double band = p.isPad() ? 100.0 / 768 * w : 7.0 / 32 * w;
         const QRectF frame = delegate->adImageView()->frame();
-        EXPECT_NEAR(frame.height(), kit::Device::screenHeight() - c.band * w, 1e-6);
+        EXPECT_NEAR(frame.height(), p.height - band, 1e-6);
+        EXPECT_DOUBLE_EQ(frame.width(), w);
         EXPECT_NEAR(delegate->skipButton()->frame().x(), 358.0 / 477 * w, 1e-6);
+        EXPECT_NEAR(delegate->skipButton()->frame().y(), 24.0 / 477 * w, 1e-6);
         EXPECT_NEAR(delegate->skipButton()->frame().width(), 86.0 / 477 * w, 1e-6);
+        EXPECT_NEAR(delegate->skipButton()->frame().height(), 45.0 / 477 * w, 1e-6);
+        ASSERT_TRUE(waitFor([this] { return adShown() && !delegate->adImageView()->image().isNull(); }));
+        kit::testing::screenshot(screen.get(), QStringLiteral("LaunchCover"), QStringLiteral("ad"));
         delegate.reset();
         screen.reset();
         kit::testing::runUntil([] { return false; }, 50);
