@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/EdgeInsets.h"
+
 #include <QList>
 #include <QRectF>
 
@@ -18,6 +20,10 @@ public:
     static QRectF buttonFrame(double screenWidth);
     // 15 on the 414 × 736 phone, 14 on the 375 × 667 phone, 13 elsewhere.
     static double buttonFontSize(double screenWidth, double screenHeight);
+
+    // What of the bubble pictures keeps its size when they stretch: the
+    // rounded corners, and the tail near the top of either side.
+    static kit::EdgeInsets bubbleCaps() { return {21, 19, 11, 19}; }
 
     static double labelWidth(double screenWidth) { return 290 * screenWidth / 416; }
 

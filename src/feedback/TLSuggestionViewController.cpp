@@ -1,6 +1,7 @@
 #include "feedback/TLSuggestionViewController.h"
 
 #include "common/TLColorFromHex.h"
+#include "feedback/TLBubbleView.h"
 #include "feedback/TLSuggestionConversation.h"
 #include "feedback/TLSuggestionLayout.h"
 #include "kit/Animation.h"
@@ -166,9 +167,10 @@ void TLSuggestionViewController::showThem()
     for (int i = 0; i < m_data.size(); ++i) {
         const QJsonObject entry = m_data.at(i).toObject();
         const bool left = TLSuggestionConversation::isDeveloperSide(i, entry);
-        auto *bubble = new kit::ImageView(m_scrollView->contentView());
+        auto *bubble = new TLBubbleView(m_scrollView->contentView());
         bubble->setImage(kit::Resources::image(left ? QStringLiteral("对话框1") : QStringLiteral("对话框2")));
         bubble->setContentMode(kit::ContentMode::ScaleToFill);
+        bubble->setCapInsets(TLSuggestionLayout::bubbleCaps());
         auto *label = new kit::Label(bubble);
         label->setFont(kit::Font::system(TLSuggestionLayout::kBubbleFontSize));
         label->setNumberOfLines(0);
