@@ -189,7 +189,10 @@ void TLSuggestionViewController::showThem()
         m_shown[i].label->setFrame(frames[i].label);
         m_shown[i].bubble->show();
     }
+    // A shorter content may pull the offset back; that is not the user scrolling.
+    m_settingOffset = true;
     m_scrollView->setContentSize(QSizeF(m_scrollView->frame().width(), TLSuggestionLayout::contentHeight(frames)));
+    m_settingOffset = false;
 }
 
 void TLSuggestionViewController::scrollToBottom()
