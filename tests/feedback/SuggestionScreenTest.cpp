@@ -286,7 +286,7 @@ TEST(SuggestionScreen, InputBarRidesTheKeyboardAndReturns)
         const double h = s.viewHeight();
         const QRectF scrollFrame = s.inView(s.vc->m_scrollView);
         const double keyboard = kit::KeyboardManager::keyboardHeight();
-        const QPoint viewInWindow = s.vc->view()->mapTo(s.screen.get(), QPoint(0, 0));
+        const QPoint viewOnScreen = s.vc->view()->mapTo(s.screen.get(), QPoint(0, 0));
 
         kit::testing::tap(s.vc->m_textField);
         ASSERT_TRUE(s.vc->m_textField->isFirstResponder());
@@ -294,7 +294,7 @@ TEST(SuggestionScreen, InputBarRidesTheKeyboardAndReturns)
         EXPECT_DOUBLE_EQ(s.inView(s.vc->bgView).bottom(), h - keyboard);
         EXPECT_EQ(s.inView(s.vc->m_scrollView), scrollFrame);  // the conversation keeps its size
         // The manager is off here: the screen itself was not lifted as well.
-        EXPECT_EQ(s.vc->view()->mapTo(s.screen.get(), QPoint(0, 0)), viewInWindow);
+        EXPECT_EQ(s.vc->view()->mapTo(s.screen.get(), QPoint(0, 0)), viewOnScreen);
 
         // A tap on the conversation puts the keyboard away and the bar back.
         kit::testing::tap(s.vc->m_scrollView, QPointF(s.vc->m_scrollView->width() / 2, 20));
