@@ -93,7 +93,7 @@ TEST_F(CommentsScreen, AnswersThatHoldNoCommentsEndThePagingAndShowTheEmptyText)
     }
 }
 
-TEST_F(CommentsScreen, ARepliedReloadDropsTheAnswerOfTheEarlierRequest)
+TEST_F(CommentsScreen, AReloadDropsTheAnswerOfTheEarlierRequest)
 {
     open();
     list->loadDataIfReload(true);  // page 1 asked again while the first is on its way
@@ -353,7 +353,7 @@ TEST_F(CommentsScreen, TheKeyboardMovesTheInputBarAndTheManagerStaysOff)
         ASSERT_TRUE(list->textField()->isFirstResponder());
         const double keyboardHeight = kit::KeyboardManager::keyboardHeight();
         EXPECT_DOUBLE_EQ(list->postBar()->frame().bottom(), h - keyboardHeight);
-        EXPECT_EQ(list->view()->frame().top(), kit::frameOf(list->view()).top());  // the view itself stays
+        EXPECT_DOUBLE_EQ(nav->view()->frame().top(), 0);  // not lifted by the manager
         EXPECT_EQ(list->tableView()->frame(), QRectF(8, 8, w - 16, h - 60));
 
         tap(list->view(), QPointF(4, 100));  // a touch beside the list
