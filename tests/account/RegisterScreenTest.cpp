@@ -148,6 +148,7 @@ TEST_F(FormTest, RegistrationSucceedsAndHandsBackTheAccount)
 {
     openRegistration();
     fillRegistration("new@example.com", "newpass1", "新玩家");
+    server->setFault("/api2/reg/", SampleFault::delay(200));
     tap(reg->registerButton);
     // Busy until the reply.
     EXPECT_FALSE(reg->registerButton->isEnabled());
@@ -235,6 +236,14 @@ TEST_F(FormTest, ResetAskedForAndAnswered)
     expectBar("请输入正确格式的邮箱", Style::Warning);
     EXPECT_EQ(server->countRequests("/member.php"), 0);
 
+    // Busy while the request runs.
+    server->setFault("/member.php", SampleFault::delay(200));
+    type(reset->emailField, "canyon@example.com");
+    tap(reset->findbackButton);
+    EXPECT_FALSE(reset->findbackButton->isEnabled());
+    EXPECT_EQ(reset->findbackButton->backgroundColor(), TLFormLook::busyColor());
+    ASSERT_TRUE(waitFor([&] { return isReady(reset->findbackButton); }));
+
     struct Case {
         const char *email;
         std::optional<SampleFault> fault;
@@ -253,10 +262,11 @@ TEST_F(FormTest, ResetAskedForAndAnswered)
             server->setFault("/member.php", *c.fault);
         type(reset->emailField, QString::fromUtf8(c.email));
         // Return submits as the button does.
+        const int before = server->countRequests("/member.php");
         kit::testing::pressKey(reset->emailField, Qt::Key_Return);
-        EXPECT_FALSE(reset->findbackButton->isEnabled());
         ASSERT_TRUE(waitFor([&] { return isReady(reset->findbackButton); })) << c.message;
         expectBar(QString::fromUtf8(c.message), c.style);
+        EXPECT_EQ(server->countRequests("/member.php"), before + 1);
         if (c.style == Style::Success)
             shot("Reset", "sent");
     }

@@ -11,6 +11,7 @@
 #include "kit/Device.h"
 #include "kit/ImageView.h"
 #include "kit/NotificationCenter.h"
+#include "kit/Resources.h"
 #include "kit/UserDefaults.h"
 
 #include <QPointer>
@@ -280,9 +281,11 @@ TEST_F(SignInTest, HeaderPictureShowsTheSignedInUser)
 {
     TLCurrentUid = "10086";
     open();
-    // The placeholder at once, the avatar when it comes.
+    // The placeholder at once (unless the picture is known already), the avatar when it comes.
     EXPECT_FALSE(signIn->userHeadImage->image().isNull());
-    const QImage placeholder = signIn->userHeadImage->image().toImage();
+    const QImage placeholder = kit::Resources::image("default").toImage();
+    const QImage signedOut = kit::Resources::image("user").toImage();
+    EXPECT_NE(signIn->userHeadImage->image().toImage(), signedOut);
     EXPECT_TRUE(waitFor([&] { return signIn->userHeadImage->image().toImage() != placeholder; }));
 }
 
