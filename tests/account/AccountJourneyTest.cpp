@@ -8,6 +8,7 @@
 #include "account/TLSignInViewController.h"
 #include "account/TLUserView.h"
 #include "app/TLLeftViewController.h"
+#include "common/ConsoleLog.h"
 #include "common/UserPreference.h"
 #include "kit/Button.h"
 #include "kit/Label.h"
@@ -45,6 +46,7 @@ protected:
 
 TEST_F(JourneyTest, RegisterSignInComeBackSignOutAndReset)
 {
+    ConsoleLog::Capture console;
     launch();
     tap(menu->userView);
     kit::NavigationController *nav = presentedNav();
@@ -109,4 +111,13 @@ TEST_F(JourneyTest, RegisterSignInComeBackSignOutAndReset)
     tap(reset->findbackButton);
     ASSERT_TRUE(waitFor([&] { return bar() != nullptr; }));
     EXPECT_EQ(bar()->text(), "我们已将更改密码邮件发送至您的邮箱,请查收!");
+
+    // No password or signature reached the console on the way.
+    const QString text = console.text();
+    EXPECT_FALSE(text.contains("journey1"));
+    for (const SampleRequest &r : server->requests()) {
+        const QString signature = r.value("trelvinkey").isEmpty() ? r.form.value("trelvinkey") : r.value("trelvinkey");
+        if (!signature.isEmpty())
+            EXPECT_FALSE(text.contains(signature));
+    }
 }

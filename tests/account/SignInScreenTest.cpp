@@ -120,6 +120,21 @@ TEST_F(SignInTest, RejectionShowsTheServersMessageAndChangesNothing)
     EXPECT_EQ(signIn->password->text(), "wrong1");
 }
 
+TEST_F(SignInTest, PlaceholdersAndTheKeyboard)
+{
+    open();
+    EXPECT_EQ(signIn->userName->placeholder(), "请输入邮箱/昵称");
+    EXPECT_EQ(signIn->password->placeholder(), "请输入密码");
+    EXPECT_TRUE(signIn->password->isSecureTextEntry());
+    signIn->userName->becomeFirstResponder();
+    kit::testing::flush();
+    EXPECT_EQ(signIn->userName->placeholder(), "");
+    // A touch on the background ends editing; the empty field gets its placeholder back.
+    tap(signIn->view(), QPointF(signIn->view()->width() / 2, signIn->view()->height() - 20));
+    EXPECT_FALSE(signIn->userName->isFirstResponder());
+    EXPECT_EQ(signIn->userName->placeholder(), "请输入邮箱/昵称");
+}
+
 TEST_F(SignInTest, EmptyFieldsAreSentToo)
 {
     open();
