@@ -80,6 +80,9 @@ void TLFuwenViewController::viewDidLoad()
     m_hejiTableView->setBounces(false);
     m_hejiTableView->setDataSource(this);
     m_hejiTableView->setDelegate(this);
+    // Registered before the first level opens, which fills the rune table at once.
+    m_fuwenTableView->registerCell(QStringLiteral("TLFuwenCell"), [] { return new TLFuwenCell; });
+    m_hejiTableView->registerCell(QStringLiteral("TLHejiCell"), [] { return new TLHejiCell; });
 
     m_cleanBtn = new kit::Button(QRectF(0.653 * W, H - 0.15 * W - 64, 0.297 * W, 0.1 * W), view());
     m_cleanBtn->setBackgroundColor(TLColorFromHex(QStringLiteral("40A2DC")));
@@ -117,8 +120,6 @@ void TLFuwenViewController::viewDidLoad()
     auto *down = new kit::View(QRectF(paneWidth(), 0, 1, H - 64), view());
     down->setBackgroundColor(TLColorFromHex(QStringLiteral("F4F4F4")));
 
-    m_fuwenTableView->registerCell(QStringLiteral("TLFuwenCell"), [] { return new TLFuwenCell; });
-    m_hejiTableView->registerCell(QStringLiteral("TLHejiCell"), [] { return new TLHejiCell; });
     getHejiCellValuewithHejidataArray();
     m_hejiTableView->reloadData();
 }
