@@ -76,7 +76,8 @@ void TLSearchViewController::viewDidLoad()
 
     getsearchBar();
 
-    const QPointF centre = view()->bounds().center();
+    // The screen's centre: the view is not yet laid out while it loads.
+    const QPointF centre(W / 2, H / 2);
     m_noResultImage = new kit::ImageView(view());
     m_noResultImage->setImage(kit::Resources::image(QStringLiteral("搜索无结果")));
     m_noResultImage->setContentMode(kit::ContentMode::AspectFit);
