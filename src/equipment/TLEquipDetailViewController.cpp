@@ -98,10 +98,11 @@ kit::TableViewCell *TLEquipDetailViewController::cellForRow(kit::TableView *tabl
         cell->setSelectionStyle(kit::TableViewCell::SelectionStyle::None);
         return cell;
     }
-    // Each grid row is made for its own list, so a reused row never shows another section's items.
-    const QList<TLEquipment> &items = m_sections[indexPath.section - 1].items;
-    auto *cell = new TLEquipUpCell(QStringLiteral("TLEquipUpCell"), items);
-    cell->setReuseIdentifier(QStringLiteral("TLEquipUpCell%1").arg(indexPath.section));
+    // Grid rows are reused per section only, so a row never shows another section's items.
+    const QString identifier = QStringLiteral("TLEquipUpCell%1").arg(indexPath.section);
+    auto *cell = qobject_cast<TLEquipUpCell *>(table->dequeueReusableCell(identifier));
+    if (!cell)
+        cell = new TLEquipUpCell(identifier, m_sections[indexPath.section - 1].items);
     cell->setTag(kGridCellTagBase + indexPath.section);
     cell->setDelegate(this);
     cell->setSelectionStyle(kit::TableViewCell::SelectionStyle::None);

@@ -104,6 +104,31 @@ TEST(EquipmentScreens, FollowsTheBuildTreeUpAndDown)
     EXPECT_EQ(stage.topAs<TLEquipDetailViewController>()->equipment().Id, 1127);
 }
 
+TEST(EquipmentScreens, ReusedGridRowsKeepTheirOwnSection)
+{
+    ScreenStage stage(QStringLiteral("iphone5"));
+    stage.show(attackPage());
+    TLEquipListViewController::openEquipment(stage.top(), item(1114));  // built from 1111, upgrades 1124,1127,1134
+    auto *detail = stage.topAs<TLEquipDetailViewController>();
+    ASSERT_NE(detail, nullptr);
+    kit::TableView *table = detail->tableView();
+    for (int pass = 0; pass < 3; ++pass) {
+        table->scrollToRow(IndexPath::forRow(0, 2), kit::TableView::ScrollPosition::Bottom, false);
+        kit::testing::flush();
+        table->scrollToRow(IndexPath::forRow(0, 0), kit::TableView::ScrollPosition::Top, false);
+        kit::testing::flush();
+    }
+    for (int section : {1, 2}) {
+        table->scrollToRow(IndexPath::forRow(0, section), kit::TableView::ScrollPosition::Top, false);
+        kit::testing::flush();
+        auto *grid = qobject_cast<TLEquipUpCell *>(table->cellForRow(IndexPath::forRow(0, section)));
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->tag(), 123456 + section);
+        EXPECT_EQ(grid->dataArray().size(), section == 1 ? 1 : 3);
+        EXPECT_EQ(grid->dataArray().first().Id, section == 1 ? 1111 : 1124);
+    }
+}
+
 TEST(EquipmentScreens, PageSearchTextOpensTheEquipmentSearchUnlessEmpty)
 {
     ScreenStage stage;
