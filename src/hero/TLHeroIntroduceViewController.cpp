@@ -1,6 +1,9 @@
 #include "hero/TLHeroIntroduceViewController.h"
 
+#include "article/TLArticleRowFill.h"
 #include "article/TLContentViewController.h"
+#include "article/TLNormalPadTableViewCell.h"
+#include "article/TLNormalTableViewCell.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLGlobal.h"
 #include "equipment/TLEquipListViewController.h"
@@ -10,7 +13,6 @@
 #include "gamedb/TLPictureAddress.h"
 #include "hero/TLBasicAttrCell.h"
 #include "hero/TLHeroDetailViewController.h"
-#include "hero/TLHeroGuideCell.h"
 #include "hero/TLHeroVideoCell.h"
 #include "hero/TLScreenSize.h"
 #include "kit/Button.h"
@@ -82,8 +84,7 @@ QList<TLHero> TLHeroIntroduceViewController::heroesForIds(const QString &ids)
 
 QString TLHeroIntroduceViewController::dateOf(const QString &pubdate)
 {
-    const qsizetype space = pubdate.indexOf(QLatin1Char(' '));
-    return space < 0 ? pubdate : pubdate.left(space);
+    return TLCutDate(pubdate);
 }
 
 double TLHeroIntroduceViewController::plotCellHeightWithText(const QString &text) const
@@ -126,7 +127,10 @@ void TLHeroIntroduceViewController::viewDidLoad()
         m_tableView->registerCell(QStringLiteral("TLHeroConfrontCell"), [] { return new TLHeroConfrontCell; });
         break;
     case Guides:
-        m_tableView->registerCell(kGuideCell, [] { return new TLHeroGuideCell; });
+        if (kit::Device::isPad())
+            m_tableView->registerCell(kGuideCell, [] { return new TLNormalPadTableViewCell; });
+        else
+            m_tableView->registerCell(kGuideCell, [] { return new TLNormalTableViewCell; });
         break;
     default:
         break;
@@ -314,12 +318,14 @@ kit::TableViewCell *TLHeroIntroduceViewController::cellForRow(kit::TableView *ta
         }
         break;
     case Guides: {
-        auto *cell = static_cast<TLHeroGuideCell *>(table->dequeueReusableCell(kGuideCell));
+        kit::TableViewCell *cell = table->dequeueReusableCell(kGuideCell);
         const TLKorvashItem &item = m_raidersArray.at(indexPath.row);
-        cell->thumbImage->setImage({});
-        setImageWithURL(cell->thumbImage, item.litpic, QStringLiteral("default"));
-        cell->longTitle->setText(item.title);
-        cell->updateTime->setText(dateOf(item.pubdate));
+        if (auto *phone = qobject_cast<TLNormalTableViewCell *>(cell))
+            TLFillArticleRow(phone->thumbImage, phone->longTitle, phone->updateTime, item.litpic, item.title,
+                             item.pubdate);
+        else if (auto *pad = qobject_cast<TLNormalPadTableViewCell *>(cell))
+            TLFillArticleRow(pad->thumbImage, pad->longTitle, pad->updateTime, item.litpic, item.title,
+                             item.pubdate);
         result = cell;
         break;
     }

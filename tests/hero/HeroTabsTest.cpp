@@ -6,7 +6,7 @@
 #include "equipment/TLHeroStoryCell.h"
 #include "hero/TLBasicAttrCell.h"
 #include "hero/TLHeroConfrontCell.h"
-#include "hero/TLHeroGuideCell.h"
+#include "article/TLNormalTableViewCell.h"
 #include "hero/TLHeroVideoCell.h"
 #include "hero/TLSkillDescCell.h"
 #include "hero/TLTJEquipmentCell.h"
@@ -204,22 +204,22 @@ TEST(HeroTabs, GuidesPageThroughTheContentApi)
     EXPECT_EQ(tab->tableView()->rectForHeader(0).height(), 1);
     EXPECT_EQ(tab->tableView()->headerView(0), nullptr);
 
-    auto *row = cellAt<TLHeroGuideCell>(tab, 0, 0);
+    auto *row = cellAt<TLNormalTableViewCell>(tab, 0, 0);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->longTitle->text(), QStringLiteral("试炼者攻略第1篇"));
     EXPECT_EQ(row->updateTime->text(), QStringLiteral("2016-05-01"));
 
     // The tenth row asks for page 2, whose reply says there is no more.
-    cellAt<TLHeroGuideCell>(tab, 9, 0);
+    cellAt<TLNormalTableViewCell>(tab, 9, 0);
     ASSERT_TRUE(kit::testing::runUntil([tab] { return tab->raidersArray().size() == 12; }));
     ASSERT_EQ(guideRequests(stage).size(), 2);
     EXPECT_EQ(guideRequests(stage).last().value("page"), QStringLiteral("2"));
-    cellAt<TLHeroGuideCell>(tab, 11, 0);
+    cellAt<TLNormalTableViewCell>(tab, 11, 0);
     kit::testing::runUntil([] { return false; }, 200);
     EXPECT_EQ(guideRequests(stage).size(), 2) << "next 0 stops the paging";
 
     // A row opens its article with the whole date.
-    cellAt<TLHeroGuideCell>(tab, 0, 0);
+    cellAt<TLNormalTableViewCell>(tab, 0, 0);
     tap(tab->tableView()->cellForRow(IndexPath::forRow(0, 0)));
     auto *article = stage.topAs<TLContentViewController>();
     ASSERT_NE(article, nullptr);
