@@ -107,6 +107,22 @@ TEST(HeroList, TabsSwitchByStripAndNeverWrap)
     kit::testing::advance(1);
     EXPECT_EQ(detail->pageViewController()->viewControllers().value(0), pages[1]);
     EXPECT_EQ(detail->selectedController(), pages[1]);
+
+    // A swipe to the left turns to the next tab and moves the strip with it.
+    kit::View *pageView = detail->pageViewController()->view();
+    const double w = pageView->frame().width();
+    kit::testing::drag(pageView, {w * 0.9, 100}, {w * 0.05, 100});
+    kit::testing::advance(1);
+    EXPECT_EQ(detail->pageViewController()->viewControllers().value(0), pages[2]);
+    EXPECT_EQ(strip->selectedIndex(), 2);
+
+    // Past the last tab a swipe leaves the page where it is.
+    detail->setSelectedPageIndex(4, false);
+    kit::testing::flush();
+    kit::testing::drag(pageView, {w * 0.9, 100}, {w * 0.05, 100});
+    kit::testing::advance(1);
+    EXPECT_EQ(detail->pageViewController()->viewControllers().value(0), pages[4]);
+    EXPECT_EQ(strip->selectedIndex(), 4);
 }
 
 TEST(HeroList, PagerSearchTextOpensTheHeroSearchUnlessEmpty)
