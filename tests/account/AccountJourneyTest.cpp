@@ -117,7 +117,8 @@ TEST_F(JourneyTest, RegisterSignInComeBackSignOutAndReset)
     EXPECT_FALSE(text.contains("journey1"));
     for (const SampleRequest &r : server->requests()) {
         const QString signature = r.value("trelvinkey").isEmpty() ? r.form.value("trelvinkey") : r.value("trelvinkey");
-        if (!signature.isEmpty())
+        if (!signature.isEmpty()) {
             EXPECT_FALSE(text.contains(signature));
+        }
     }
 }
