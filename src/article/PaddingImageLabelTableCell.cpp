@@ -1,0 +1,43 @@
+#include "article/PaddingImageLabelTableCell.h"
+
+#include "article/TLArticleCellLook.h"
+#include "kit/ImageView.h"
+#include "kit/Label.h"
+
+using namespace TLArticleCellLook;
+
+PaddingImageLabelTableCell::PaddingImageLabelTableCell(QWidget *parent)
+    : kit::TableViewCell(kReuseIdentifier, parent)
+{
+    m_pad = new kit::View(contentView());
+    m_pad->setBackgroundColor(color("#0B4664"));
+    m_pad->setCornerRadius(4);
+    thumbImage = makeThumb(m_pad);
+    longTitle = makeLabel(m_pad, 2, Qt::white);
+    updateTime = makeLabel(m_pad, 1, Qt::white);
+    videoIcon = makeVideoIcon(m_pad);
+}
+
+void PaddingImageLabelTableCell::setIfShowVideoIcon(bool show)
+{
+    m_ifShowVideoIcon = show;
+    videoIcon->setHidden(!show);
+}
+
+void PaddingImageLabelTableCell::layoutSubviews()
+{
+    kit::TableViewCell::layoutSubviews();
+    const double size = listFontSize();
+    longTitle->setFont(cellFont(size));
+    updateTime->setFont(cellFont(size));
+    longTitle->setTextColor(color("#FFFFFF"));
+    updateTime->setTextColor(color("#91A1AE"));
+
+    const QRectF b = contentView()->bounds();
+    m_pad->setFrame(b.adjusted(4, 4, -4, -4));
+    const PictureRow row = pictureRow(m_pad->bounds().adjusted(6, 6, -6, -6), size, size);
+    thumbImage->setFrame(row.thumb);
+    longTitle->setFrame(row.title);
+    updateTime->setFrame(row.date);
+    videoIcon->setFrame(videoIconRect(row.thumb));
+}

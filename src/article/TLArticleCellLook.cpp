@@ -1,0 +1,90 @@
+#include "article/TLArticleCellLook.h"
+
+#include "common/TLColorFromHex.h"
+#include "common/TLGlobal.h"
+#include "kit/Device.h"
+#include "kit/Font.h"
+#include "kit/ImageView.h"
+#include "kit/Label.h"
+#include "kit/Resources.h"
+
+#include <QtMath>
+
+namespace TLArticleCellLook {
+
+bool isLargePad()
+{
+    return kit::Device::isPad() && kit::Device::current().is(1024, 1366);
+}
+
+double listFontSize()
+{
+    return TLGlobal::getPublicTableViewFontSize();
+}
+
+QFont cellFont(double size)
+{
+    return kit::Font::system(size);
+}
+
+QColor color(const char *hex)
+{
+    return TLColorFromHex(QString::fromLatin1(hex));
+}
+
+kit::Label *makeLabel(QWidget *parent, int lines, const QColor &textColor)
+{
+    auto *label = new kit::Label(parent);
+    label->setNumberOfLines(lines);
+    label->setTextColor(textColor);
+    label->setUserInteractionEnabled(false);
+    return label;
+}
+
+kit::ImageView *makeThumb(QWidget *parent)
+{
+    auto *thumb = new kit::ImageView(parent);
+    thumb->setContentMode(kit::ContentMode::AspectFill);
+    thumb->setClipsToBounds(true);
+    return thumb;
+}
+
+kit::ImageView *makeVideoIcon(QWidget *parent)
+{
+    auto *icon = new kit::ImageView(parent);
+    icon->setImage(kit::Resources::image(QStringLiteral("shipin")));
+    icon->setContentMode(kit::ContentMode::AspectFit);
+    icon->setHidden(true);
+    return icon;
+}
+
+kit::View *makeLine(QWidget *parent)
+{
+    auto *line = new kit::View(parent);
+    line->setUserInteractionEnabled(false);
+    return line;
+}
+
+PictureRow pictureRow(const QRectF &area, double titleSize, double dateSize)
+{
+    PictureRow row;
+    const double h = area.height();
+    const double w = qMin(h * 4.0 / 3.0, area.width() * 0.4);
+    row.thumb = QRectF(area.left(), area.top(), w, h);
+    const double x = row.thumb.right() + 10;
+    const double textWidth = qMax(0.0, area.right() - x);
+    const double dateHeight = qCeil(dateSize * 1.4);
+    row.date = QRectF(x, area.bottom() - dateHeight, textWidth, dateHeight);
+    // Two lines of title at most, kept clear of the date.
+    const double titleHeight = qMin(qCeil(titleSize * 1.4) * 2.0, qMax(0.0, row.date.top() - area.top() - 2));
+    row.title = QRectF(x, area.top(), textWidth, titleHeight);
+    return row;
+}
+
+QRectF videoIconRect(const QRectF &thumb)
+{
+    const double side = qMin(thumb.width(), thumb.height()) * 0.4;
+    return QRectF(thumb.center().x() - side / 2, thumb.center().y() - side / 2, side, side);
+}
+
+}  // namespace TLArticleCellLook

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+namespace kit {
+class ImageView;
+class Label;
+class View;
+}  // namespace kit
+
+// Small shared pieces of the article cells: the screen checks of their font
+// tables and the builders of their subviews.
+namespace TLArticleCellLook {
+
+// The large tablet: exactly 1024 x 1366 points.
+bool isLargePad();
+// The list font size of this screen.
+double listFontSize();
+QFont cellFont(double size);
+QColor color(const char *hex);
+
+kit::Label *makeLabel(QWidget *parent, int lines, const QColor &textColor);
+kit::ImageView *makeThumb(QWidget *parent);
+kit::ImageView *makeVideoIcon(QWidget *parent);
+kit::View *makeLine(QWidget *parent);
+
+// Thumbnail, title and date of a picture row inside `area`: the picture on
+// the left at 4:3, the title from the top and the date at the bottom beside it.
+struct PictureRow {
+    QRectF thumb;
+    QRectF title;
+    QRectF date;
+};
+PictureRow pictureRow(const QRectF &area, double titleSize, double dateSize);
+// The badge over the middle of a thumbnail.
+QRectF videoIconRect(const QRectF &thumb);
+
+}  // namespace TLArticleCellLook
