@@ -302,6 +302,38 @@ TEST_F(HomeTest, FailedListLeavesThePlaceholderPage)
     EXPECT_TRUE(opened.isEmpty());
 }
 
+TEST_F(HomeTest, EmptyListShowsThePlaceholderOrTheAdAlone)
+{
+    const struct {
+        const char *name;
+        bool withAd;
+        QStringList titles;
+    } cases[] = {{"no ad", false, {QString()}}, {"with ad", true, {QStringLiteral("限时活动：登录领皮肤")}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        server->setFault(QStringLiteral("/index.php"), SampleFault::reply(R"({"data":[],"next":0})"),
+                         QStringLiteral("a=lists"));
+        if (!c.withAd)
+            server->setFault(QStringLiteral("/index.php"),
+                             SampleFault::reply(R"({"data":{"aid":"887","url":"","litpic":""}})"),
+                             QStringLiteral("m=ad"));
+        showHome();
+        ASSERT_TRUE(waitFor([this] { return countCalls(QStringLiteral("ad"), QStringLiteral("view")) == 1; }));
+        kit::testing::runUntil([] { return false; }, 100);
+        EXPECT_EQ(home->cycleScroll()->totalPageCount(), 1);
+        EXPECT_EQ(home->cycleScroll()->indicator()->numberOfPages(), 1);
+        EXPECT_EQ(home->carouselData().isAdAt(0), c.withAd);
+        EXPECT_EQ(home->cycleScroll()->desc()->text(), c.titles[0]);
+        tap(home->cycleScroll()->scrollView());
+        EXPECT_EQ(stage->nav->viewControllers().size(), 1);
+        EXPECT_EQ(opened.size(), c.withAd ? 1 : 0) << "only the ad entry opens anything";
+        stage.reset();
+        server->clearFaults();
+        server->clearRequests();
+        opened.clear();
+    }
+}
+
 TEST_F(HomeTest, CarouselTapsOpenTheArticleOrReportTheAd)
 {
     showHome();
