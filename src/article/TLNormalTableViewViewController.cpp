@@ -193,7 +193,20 @@ void TLNormalTableViewViewController::buildSearchBar()
     } else {
         setRightCancel();
     }
-    bar->becomeFirstResponder();
+    // The bar takes the keyboard once the screen is up.
+    m_wantsKeyboard = true;
+}
+
+void TLNormalTableViewViewController::viewDidAppear(bool animated)
+{
+    TLBasicViewController::viewDidAppear(animated);
+    if (m_wantsKeyboard && m_searchBar) {
+        m_wantsKeyboard = false;
+        // Focus that arrives later with the window's activation reports no
+        // editing start, so the editing look is set here.
+        if (m_searchBar->becomeFirstResponder())
+            m_searchBar->setPlaceholder(QStringLiteral(""));
+    }
 }
 
 void TLNormalTableViewViewController::setRightCancel()
@@ -235,7 +248,6 @@ void TLNormalTableViewViewController::buildHotWords()
 
 void TLNormalTableViewViewController::removeHotWords()
 {
-    m_hotWordsGone = true;
     if (m_collectionView)
         m_collectionView->deleteLater();
     if (m_holdWorldLabel)
@@ -333,10 +345,13 @@ void TLNormalTableViewViewController::loadDataWithID(const QString &id, bool rel
     }
     // A new search replaces the old one even when it asks for nothing.
     const TLArticlePaging::Ticket ticket = m_paging.reload(keyword);
-    if (keyword.isEmpty())
+    if (keyword.isEmpty()) {
         m_paging.fail(ticket);
-    else
+    } else {
+        // The results show where the hot words were, whatever started the search.
+        removeHotWords();
         send(ticket, id);
+    }
     endEditing();
 }
 

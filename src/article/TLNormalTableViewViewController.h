@@ -85,6 +85,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
 
@@ -120,5 +121,5 @@ private:
     QPointer<kit::ImageView> m_noResultImage;
     QPointer<kit::Label> m_noResultLabel;
     QPointer<kit::Label> m_emptyLabel;
-    bool m_hotWordsGone = false;
+    bool m_wantsKeyboard = false;
 };
