@@ -291,7 +291,9 @@ void TLContentViewController::setNavigationItems()
     const bool kept = TLGlobal::isAidInLocalCollection(m_aid);
     std::unique_ptr<NavBarButtonItem> favourite(NavBarButtonItem::defaultItemWithTarget(
         [this] { collect(); }, kept ? QStringLiteral("yishoucang") : QStringLiteral("shoucang"), QString()));
-    favourite->button()->setContentEdgeInsets({0, 25, 0, -25});
+    // Shifted less than the share item's neighbour would allow on the phone:
+    // a button here cannot draw outside its own 44 points.
+    favourite->button()->setContentEdgeInsets({0, 10, 0, -10});
     collectButton = favourite->button();
     navigationItem()->setRightBarButtonItems(
         {kit::BarButtonItem::withView(share->button()), kit::BarButtonItem::withView(favourite->button())});
