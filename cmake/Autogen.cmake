@@ -16,3 +16,12 @@ function(canyon_refresh_moc_on_new_sources target)
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
   endif()
 endfunction()
+
+# The Qt headers every file includes, compiled once per target.
+function(canyon_precompile target)
+  target_precompile_headers(${target} PRIVATE
+    <QtCore/QObject> <QtCore/QString> <QtCore/QList> <QtCore/QHash> <QtCore/QPointer>
+    <QtCore/QJsonObject> <QtCore/QJsonArray> <QtCore/QJsonValue> <QtCore/QVariant>
+    <QtGui/QColor> <QtGui/QFont> <QtGui/QPainter> <QtGui/QPixmap>
+    <QtWidgets/QWidget> <functional> <memory>)
+endfunction()
