@@ -1,5 +1,6 @@
 #include "article/TLContentViewController.h"
 
+#include "article/TLArticleRowFill.h"
 #include "common/ConsoleLog.h"
 #include "common/CustomBarButtonItem.h"
 #include "common/NavBarButtonItem.h"
@@ -242,7 +243,7 @@ void TLContentViewController::configParams()
 {
     m_url = pageAddress(m_aid);
     if (!needsTitleAndDate(m_title, m_time)) {
-        timeLabel->setText(m_time.section(QLatin1Char(' '), 0, 0));
+        timeLabel->setText(TLCutDate(m_time));
         titleLabel->setText(m_title);
         return;
     }

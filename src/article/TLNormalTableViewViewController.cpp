@@ -17,6 +17,7 @@
 #include "kit/Resources.h"
 #include "net/TLNetworkTool.h"
 
+#include <QEvent>
 #include <QJsonArray>
 
 namespace {
@@ -287,6 +288,17 @@ void TLNormalTableViewViewController::showFavourites()
     m_emptyLabel->setFont(kit::Font::system(25));
     m_emptyLabel->setTextAlignment(kit::TextAlignment::Center);
     m_emptyLabel->show();
+}
+
+bool TLNormalTableViewViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (isViewLoaded() && watched == view() && event->type() == QEvent::MouseButtonPress) {
+        endEditing();
+        // The bar sits in the navigation bar, outside the view.
+        if (m_searchBar && m_searchBar->isFirstResponder())
+            m_searchBar->resignFirstResponder();
+    }
+    return TLBasicViewController::eventFilter(watched, event);
 }
 
 void TLNormalTableViewViewController::viewWillDisappear(bool animated)

@@ -88,6 +88,8 @@ protected:
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
+    // A touch on the screen outside the controls ends editing.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void requestHotWords();

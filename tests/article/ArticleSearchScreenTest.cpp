@@ -261,3 +261,13 @@ TEST_F(ArticleScreenTest, FavouritesOnEveryLayout)
         shot(QStringLiteral("ArticleFavourites"), QStringLiteral("filled"));
     }
 }
+
+TEST_F(ArticleScreenTest, TouchOutsideTheControlsEndsEditing)
+{
+    auto *screen = searchScreen();
+    show(screen);
+    ASSERT_TRUE(screen->searchBar()->isFirstResponder());
+    const QRectF view = screen->view()->bounds();
+    kit::testing::tap(screen->view(), QPointF(view.center().x(), view.bottom() - 40));
+    EXPECT_FALSE(screen->searchBar()->isFirstResponder());
+}
