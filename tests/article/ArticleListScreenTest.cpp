@@ -6,6 +6,9 @@
 #include "article/TLTableViewCell.h"
 #include "article/TLTableViewController.h"
 #include "kit/Label.h"
+#include "kit/SearchBar.h"
+
+#include <QLineEdit>
 #include "kit/testing/Harness.h"
 
 using kit::testing::DeviceScope;
@@ -94,6 +97,14 @@ TEST_F(ArticleScreenTest, ListSearchItemOpensTheSearchScreen)
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->pageTitle(), QStringLiteral("搜索"));
     EXPECT_EQ(search->requestTypeID(), QStringLiteral("31323"));
+
+    // Back on the list, touching its search field opens a new search.
+    nav->pop(false);
+    settle();
+    ASSERT_EQ(nav->topViewController(), page);
+    kit::testing::tap(page->searchBar()->lineEdit());
+    settle();
+    EXPECT_NE(qobject_cast<TLNormalTableViewViewController *>(nav->topViewController()), nullptr);
 }
 
 TEST_F(ArticleScreenTest, ArcenumListTakesAnEmptyPageAsAPage)

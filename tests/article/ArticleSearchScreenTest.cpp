@@ -271,3 +271,20 @@ TEST_F(ArticleScreenTest, TouchOutsideTheControlsEndsEditing)
     kit::testing::tap(screen->view(), QPointF(view.center().x(), view.bottom() - 40));
     EXPECT_FALSE(screen->searchBar()->isFirstResponder());
 }
+
+TEST_F(ArticleScreenTest, FavouritesPresentedInTheirOwnStackLeaveByTheBackItem)
+{
+    auto *root = new TLNormalTableViewViewController;
+    root->setPageTitle(QStringLiteral("攻略"));
+    show(root);
+    auto *favourites = favouritesScreen();
+    auto *stack = new kit::NavigationController(favourites);
+    root->present(stack, false);
+    settle();
+    ASSERT_EQ(root->presentedViewController(), stack);
+    kit::BarButtonItem *back = favourites->navigationItem()->leftBarButtonItem();
+    ASSERT_NE(back, nullptr);
+    kit::testing::tap(back->view());
+    settle(1);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
