@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QString>
 
-class FeedbackService;
+#include "services/FeedbackService.h"
 
 namespace kit {
 class Animation;

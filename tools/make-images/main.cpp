@@ -474,6 +474,22 @@ void drawAll()
         });
     };
     countIcon("zan", QColor("#666666"), false, false);
+    save("yizan", {30, 30}, [](QPainter &p, QSizeF) {
+        // The liked form of "zan": the same hand, filled.
+        p.setPen(pen(kNavy, 2));
+        p.setBrush(kNavy);
+        p.drawRect(QRectF(4, 13, 5, 12));
+        QPainterPath hand;
+        hand.moveTo(9, 14);
+        hand.lineTo(14, 4);
+        hand.quadTo(18, 4, 17, 10);
+        hand.lineTo(25, 11);
+        hand.quadTo(27, 12, 26, 15);
+        hand.lineTo(24, 24);
+        hand.lineTo(9, 25);
+        hand.closeSubpath();
+        p.drawPath(hand);
+    });
     countIcon("42", QColor("#E8552D"), false, false);
     countIcon("cai", QColor("#666666"), true, false);
     countIcon("62", QColor("#3D8BFD"), true, false);

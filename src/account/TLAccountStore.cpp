@@ -1,0 +1,60 @@
+#include "account/TLAccountStore.h"
+
+#include "common/UserPreference.h"
+#include "kit/UserDefaults.h"
+
+namespace {
+const QString kUid = QStringLiteral("UID");
+}
+
+TLAccountStore::Prefill TLAccountStore::prefill()
+{
+    Prefill p;
+    p.switches.remember = UserPreference::isRemembered();
+    p.switches.autoSignIn = UserPreference::isAutoLogin();
+    p.userName = UserPreference::savedUsername();
+    if (p.switches.remember)
+        p.password = UserPreference::savedPassword();
+    return p;
+}
+
+void TLAccountStore::storeAfterSignIn(const QString &userName, const QString &password, const QString &uid,
+                                      const TLSignInSwitches &switches)
+{
+    UserPreference::setSavedUsername(userName);
+    if (switches.keepsPassword())
+        UserPreference::setSavedPassword(password);
+    else
+        UserPreference::removeSavedPassword();
+    kit::UserDefaults::standard().setValue(kUid, uid);
+}
+
+void TLAccountStore::storeSwitches(const TLSignInSwitches &switches)
+{
+    UserPreference::setRememPass(switches.remember);
+    UserPreference::setAutoLogin(switches.autoSignIn);
+    if (!switches.keepsPassword())
+        UserPreference::removeSavedPassword();
+}
+
+void TLAccountStore::signedOut()
+{
+    UserPreference::setAutoLogin(false);
+    if (!UserPreference::isRemembered())
+        UserPreference::removeSavedPassword();
+}
+
+std::optional<TLAccountStore::Credentials> TLAccountStore::automaticSignIn()
+{
+    if (!UserPreference::isAutoLogin())
+        return std::nullopt;
+    const QString password = UserPreference::savedPassword();
+    if (password.isEmpty())
+        return std::nullopt;
+    return Credentials{UserPreference::savedUsername(), password};
+}
+
+QString TLAccountStore::savedUid()
+{
+    return kit::UserDefaults::standard().string(kUid);
+}

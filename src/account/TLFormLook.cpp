@@ -1,0 +1,44 @@
+#include "account/TLFormLook.h"
+
+#include "common/TLColorFromHex.h"
+#include "kit/Button.h"
+#include "kit/TextField.h"
+
+#include <QPointer>
+
+namespace TLFormLook {
+
+QColor readyColor()
+{
+    return TLColorFromHex(QStringLiteral("#164879"));
+}
+
+QColor busyColor()
+{
+    return QColor(0xAA, 0xAA, 0xAA);
+}
+
+void setButtonReady(kit::Button *button, bool ready)
+{
+    button->setEnabled(ready);
+    button->setBackgroundColor(ready ? readyColor() : busyColor());
+}
+
+void styleInputArea(kit::View *area)
+{
+    area->setBorder(1, TLColorFromHex(QStringLiteral("#DFDFDF")));
+    area->setCornerRadius(5);
+    area->setClipsToBounds(true);
+}
+
+void watchPlaceholder(QObject *context, kit::TextField *field, const QString &placeholder)
+{
+    field->setPlaceholder(placeholder);
+    QObject::connect(field, &kit::TextField::didBeginEditing, context, [field] { field->setPlaceholder(QString()); });
+    QObject::connect(field, &kit::TextField::didEndEditing, context, [field, placeholder] {
+        if (field->text().isEmpty())
+            field->setPlaceholder(placeholder);
+    });
+}
+
+}  // namespace TLFormLook

@@ -1,0 +1,36 @@
+#include "equipment/TLEquipHeadView.h"
+
+#include "gamedb/TLEquipment.h"
+#include "gamedb/TLPictureAddress.h"
+#include "hero/TLScreenSize.h"
+#include "kit/Device.h"
+#include "kit/Font.h"
+#include "kit/ImageView.h"
+#include "kit/Label.h"
+#include "kit/Resources.h"
+#include "services/WebImage.h"
+
+TLEquipHeadView::TLEquipHeadView(const QRectF &frame, const TLEquipment &equipment, QWidget *parent)
+    : kit::View(frame, parent)
+{
+    const double w = frame.width();
+    const double h = frame.height();
+    const bool pad = kit::Device::isPad();
+    const double textX = 0.7 * h + 0.2 * w;
+
+    iconImage = new kit::ImageView(QRectF(0.1 * w, 0.15 * h, 0.7 * h, 0.7 * h), this);
+    setImageWithURL(iconImage, TLPictureAddress::forPath(equipment.icon_ossdata));
+
+    nameLabel = new kit::Label(equipment.name, QRectF(textX, 0.2 * h, 0.7 * w, 0.3 * h), this);
+    nameLabel->setTextColor(Qt::white);
+    nameLabel->setFont(kit::Font::system(pad ? 28 : 17));
+
+    goldImage = new kit::ImageView(pad ? QRectF(textX, 0.6 * h, 0.2 * h, 0.2 * h)
+                                       : QRectF(textX, 0.55 * h, 0.3 * h, 0.3 * h),
+                                   this);
+    goldImage->setImage(kit::Resources::image(QStringLiteral("jinbi")));
+
+    goldLabel = new kit::Label(equipment.gold, QRectF(textX + 0.3 * h, 0.6 * h, 0.3 * w, 0.2 * h), this);
+    goldLabel->setTextColor(Qt::white);
+    goldLabel->setFont(kit::Font::system(pad ? 22 : 17));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "kit/CollectionViewCell.h"
+
+struct TLEquipment;
+
+namespace kit {
+class ImageView;
+class Label;
+}  // namespace kit
+
+// An equipment tile: icon over name and price.
+class TLEquipListCell : public kit::CollectionViewCell {
+    Q_OBJECT
+public:
+    explicit TLEquipListCell(QWidget *parent = nullptr);
+
+    kit::ImageView *bgImage = nullptr;
+    kit::ImageView *iconImage = nullptr;
+    kit::Label *nameLabel = nullptr;
+    kit::Label *goldLabel = nullptr;
+    kit::ImageView *goldImage = nullptr;
+    // Size of the coin picture.
+    double widthConstraint = 10;
+
+    // Icon through the image loader, name, price and the coin.
+    void fill(const TLEquipment &equipment);
+
+    void layoutSubviews() override;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "kit/ScrollViewDelegate.h"
+#include "kit/TableViewCell.h"
+
+namespace kit {
+class Button;
+class ImageView;
+class Label;
+}  // namespace kit
+
+class TLFuwenCell;
+
+class TLFuwenCellDelegate {
+public:
+    virtual ~TLFuwenCellDelegate() = default;
+    virtual void fuwenCell(TLFuwenCell *cell, kit::Button *button) = 0;
+};
+
+// A rune row: icon, name and attributes, and minus / count / plus on the right.
+class TLFuwenCell : public kit::TableViewCell {
+    Q_OBJECT
+public:
+    static constexpr int kSubTag = 10;
+    static constexpr int kAddTag = 11;
+
+    explicit TLFuwenCell(QWidget *parent = nullptr);
+
+    kit::ImageView *iconImage = nullptr;
+    kit::Label *detailLabel = nullptr;
+    kit::Button *subBtn = nullptr;
+    kit::Button *addBtn = nullptr;
+    kit::Label *countLable = nullptr;
+    double iconWidthConstraint = 30;
+    double addBtnConstraint = 20;
+
+    void setDelegate(TLFuwenCellDelegate *delegate) { m_delegate.set(delegate); }
+    void suborAddbtnClick(kit::Button *button);
+
+    // Room the detail text leaves for the icon and the buttons.
+    static double textMargin();
+    static double detailFontSize();
+
+    void layoutSubviews() override;
+
+private:
+    kit::DelegateRef<TLFuwenCellDelegate> m_delegate;
+};

@@ -1,0 +1,163 @@
+// The equipment pages and the item detail on screen, with the shipped data:
+// the grid, following build trees both ways, and the page's search text.
+#include "../hero/ScreenStage.h"
+#include "equipment/TLEquipDetailViewController.h"
+#include "equipment/TLEquipHeadView.h"
+#include "equipment/TLEquipListCell.h"
+#include "equipment/TLEquipListViewController.h"
+#include "equipment/TLHeroStoryCell.h"
+#include "gamedb/TLHeroOperation.h"
+#include "hero/TLSearchViewController.h"
+#include "kit/Button.h"
+#include "kit/CollectionView.h"
+#include "kit/Label.h"
+#include "kit/TableView.h"
+
+using kit::IndexPath;
+using kit::testing::findByText;
+using kit::testing::tap;
+
+namespace {
+
+TLEquipment item(qint32 id)
+{
+    const QList<TLEquipment> rows = TLHeroOperation::selectWZRYTableViewWithequipID(id);
+    return rows.isEmpty() ? TLEquipment{} : rows.first();
+}
+
+TLEquipListViewController *attackPage()
+{
+    auto *page = new TLEquipListViewController;
+    page->setTitleName(QStringLiteral("攻击"));
+    page->setEquipType(QStringLiteral("1"));
+    return page;
+}
+
+QString headerText(kit::TableView *table, int section)
+{
+    return kit::testing::textOf(table->headerView(section));
+}
+
+TEST(EquipmentScreens, ListPageShowsItsKindAndOpensTheTappedItem)
+{
+    ScreenStage stage;
+    auto *page = attackPage();
+    stage.show(page);
+    EXPECT_EQ(page->titleName(), QStringLiteral("攻击"));
+    const QList<TLEquipment> expected = TLHeroOperation::selectWZRYTableViewWithequiptype(QStringLiteral("1"));
+    ASSERT_FALSE(expected.isEmpty());
+    ASSERT_EQ(page->collectionView()->numberOfItems(0), expected.size());
+    auto *cell = qobject_cast<TLEquipListCell *>(page->collectionView()->cellForItem(IndexPath::forItem(1, 0)));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->nameLabel->text(), expected[1].name);
+    EXPECT_EQ(cell->goldLabel->text(), expected[1].gold);
+    EXPECT_FALSE(cell->goldImage->image().isNull());
+
+    tap(cell);
+    auto *detail = stage.topAs<TLEquipDetailViewController>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->equipment().Id, expected[1].Id);
+    EXPECT_EQ(detail->headView()->nameLabel->text(), expected[1].name);
+    EXPECT_EQ(detail->title(), QString());
+}
+
+TEST(EquipmentScreens, FollowsTheBuildTreeUpAndDown)
+{
+    ScreenStage stage;
+    stage.show(attackPage());
+    TLEquipListViewController::openEquipment(stage.top(), item(1111));  // 铁剑: upgrades only
+    auto *sword = stage.topAs<TLEquipDetailViewController>();
+    ASSERT_NE(sword, nullptr);
+    kit::TableView *table = sword->tableView();
+    ASSERT_EQ(table->numberOfSections(), 2);
+    EXPECT_EQ(headerText(table, 0), QStringLiteral("   描述"));
+    EXPECT_EQ(headerText(table, 1), QStringLiteral("   升级装备"));
+    auto *story = qobject_cast<TLHeroStoryCell *>(table->cellForRow(IndexPath::forRow(0, 0)));
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->textlabel->text(), item(1111).descs);
+
+    // Up: the first upgrade, 吸血之镰, is built from 铁剑 and upgrades further.
+    auto *grid = qobject_cast<TLEquipUpCell *>(table->cellForRow(IndexPath::forRow(0, 1)));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->tag(), 123457);
+    tap(kit::viewWithTag(grid, 1));
+    auto *scythe = stage.topAs<TLEquipDetailViewController>();
+    ASSERT_NE(scythe, sword);
+    EXPECT_EQ(scythe->equipment().Id, 1114);
+    ASSERT_EQ(scythe->tableView()->numberOfSections(), 3);
+    EXPECT_EQ(headerText(scythe->tableView(), 1), QStringLiteral("   基础装备"));
+    EXPECT_EQ(headerText(scythe->tableView(), 2), QStringLiteral("   升级装备"));
+
+    // Down again through its build-from grid, then back through the stack.
+    auto *from = qobject_cast<TLEquipUpCell *>(scythe->tableView()->cellForRow(IndexPath::forRow(0, 1)));
+    ASSERT_NE(from, nullptr);
+    tap(kit::viewWithTag(from, 1));
+    EXPECT_EQ(stage.topAs<TLEquipDetailViewController>()->equipment().Id, 1111);
+    EXPECT_EQ(stage.nav->viewControllers().size(), 4);
+    stage.nav->pop(false);
+    kit::testing::flush();
+    EXPECT_EQ(stage.top(), scythe);
+    auto *upgrades = qobject_cast<TLEquipUpCell *>(scythe->tableView()->cellForRow(IndexPath::forRow(0, 2)));
+    ASSERT_NE(upgrades, nullptr);
+    EXPECT_EQ(upgrades->tag(), 123458);
+    tap(kit::viewWithTag(upgrades, 2));
+    EXPECT_EQ(stage.topAs<TLEquipDetailViewController>()->equipment().Id, 1127);
+}
+
+TEST(EquipmentScreens, ReusedGridRowsKeepTheirOwnSection)
+{
+    ScreenStage stage(QStringLiteral("iphone5"));
+    stage.show(attackPage());
+    TLEquipListViewController::openEquipment(stage.top(), item(1114));  // built from 1111, upgrades 1124,1127,1134
+    auto *detail = stage.topAs<TLEquipDetailViewController>();
+    ASSERT_NE(detail, nullptr);
+    kit::TableView *table = detail->tableView();
+    for (int pass = 0; pass < 3; ++pass) {
+        table->scrollToRow(IndexPath::forRow(0, 2), kit::TableView::ScrollPosition::Bottom, false);
+        kit::testing::flush();
+        table->scrollToRow(IndexPath::forRow(0, 0), kit::TableView::ScrollPosition::Top, false);
+        kit::testing::flush();
+    }
+    for (int section : {1, 2}) {
+        table->scrollToRow(IndexPath::forRow(0, section), kit::TableView::ScrollPosition::Top, false);
+        kit::testing::flush();
+        auto *grid = qobject_cast<TLEquipUpCell *>(table->cellForRow(IndexPath::forRow(0, section)));
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->tag(), 123456 + section);
+        EXPECT_EQ(grid->dataArray().size(), section == 1 ? 1 : 3);
+        EXPECT_EQ(grid->dataArray().first().Id, section == 1 ? 1111 : 1124);
+    }
+}
+
+TEST(EquipmentScreens, PageSearchTextOpensTheEquipmentSearchUnlessEmpty)
+{
+    ScreenStage stage;
+    auto *page = attackPage();
+    stage.show(page);
+    EXPECT_TRUE(page->takesSearchBarText());
+    page->searchBarText(QString());
+    kit::testing::flush();
+    EXPECT_EQ(stage.top(), page);
+    page->searchBarText(QStringLiteral("剑"));
+    kit::testing::flush();
+    auto *search = stage.topAs<TLSearchViewController>();
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->searchStr(), QStringLiteral("剑"));
+    EXPECT_EQ(search->searchType(), TLSearchViewController::Equipment);
+}
+
+class EquipmentShots : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(EquipmentShots, ListAndDetail)
+{
+    ScreenStage stage(QString::fromLatin1(GetParam()));
+    stage.show(attackPage());
+    stage.shot(QStringLiteral("Equipment"), QStringLiteral("list"));
+    TLEquipListViewController::openEquipment(stage.top(), item(1115));
+    kit::testing::flush();
+    stage.shot(QStringLiteral("Equipment"), QStringLiteral("detail"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, EquipmentShots, ::testing::ValuesIn(kShotDevices));
+
+}  // namespace
