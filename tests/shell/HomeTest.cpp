@@ -219,7 +219,7 @@ TEST(HomeMenu, EveryEntryOpensItsScreen)
             ids << table->requestID();
             EXPECT_EQ(table->pageRequestIDType(), c.requestType);
             EXPECT_EQ(table->tableCellType(), 1);
-            EXPECT_FALSE(table->isVideoType());
+            EXPECT_EQ(table->isVideoType(), TLTableViewController().isVideoType()) << "the page keeps its own default";
         }
         EXPECT_EQ(ids, c.ids);
     }
