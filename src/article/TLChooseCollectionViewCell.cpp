@@ -48,9 +48,11 @@ void TLChooseCollectionViewCell::setHighlighted(bool highlighted)
 void TLChooseCollectionViewCell::layoutSubviews()
 {
     kit::CollectionViewCell::layoutSubviews();
-    const QRectF bounds = contentView()->bounds();
+    // The cell's own pixel size: fractional item widths round either way, and
+    // a frame drawn on the icon must not lose its right edge.
+    const QRectF bounds{QPointF(0, 0), QSizeF(size())};
     m_itemIcon->setFrame(bounds);
-    m_titleLabel->setFrame(bounds.adjusted(2, 0, -2, 0));
+    m_titleLabel->setFrame(bounds.adjusted(4, 0, -4, 0));
 }
 
 void TLChooseCollectionViewCell::applyTitleColor()
