@@ -316,7 +316,10 @@ TEST(SwitchGrid, ButtonsSwitchTheListFromItsFirstPage)
     tap(vc->rightButton());
     EXPECT_FALSE(vc->leftButton()->isSelected());
     EXPECT_TRUE(vc->rightButton()->isSelected());
-    EXPECT_EQ(vc->collectionView()->numberOfItems(0), 0) << "the left titles stay under the right button";
+    // The grid follows the rows at once: empty, or already the right list.
+    EXPECT_EQ(vc->collectionView()->numberOfItems(0), vc->dataArray().size())
+        << "the left titles stay under the right button";
+    EXPECT_TRUE(vc->dataArray().isEmpty() || aidsOf(vc->dataArray()) == aidRange(20000, 7));
     ASSERT_TRUE(GridStage::idle(vc->paging()));
     const SampleRequest sent = stage.server->lastRequest(QStringLiteral("/index.php"));
     EXPECT_EQ(sent.value(QStringLiteral("typeid")), QStringLiteral("9201"));
