@@ -122,5 +122,5 @@ double TLTitleGridMetrics::myCellFontSize(const kit::DeviceProfile &d)
 
 double TLTitleGridMetrics::chooseCellFontSize(const kit::DeviceProfile &d)
 {
-    return d.isPad() ? 30 : 14;
+    return d.isPad() ? 30 : 13;
 }

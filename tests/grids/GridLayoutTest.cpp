@@ -62,7 +62,7 @@ TEST(GridLayout, GeneralGridOnPhoneAndTablet)
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->titleLabel()->text(), vc->dataArray().first().shorttitle);
         EXPECT_EQ(cell->titleLabel()->textColor(), QColor(Qt::white));
-        EXPECT_EQ(cell->titleLabel()->font().pixelSize(), kit::Device::isPad() ? 30 : 14);
+        EXPECT_EQ(cell->titleLabel()->font().pixelSize(), kit::Device::isPad() ? 30 : 13);
         cell->setHighlighted(true);
         EXPECT_EQ(cell->titleLabel()->textColor(), QColor(Qt::black));
         cell->setHighlighted(false);

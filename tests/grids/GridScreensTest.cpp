@@ -434,3 +434,24 @@ TEST(GridTap, OutsideTheRowsNothingOpens)
     flush();
     EXPECT_EQ(stage.top(), vc);
 }
+
+TEST(GridTap, TheArticleSlidesIn)
+{
+    GridStage stage(QStringLiteral("iphone5"));
+    auto *vc = plateGrid(QStringLiteral("35326"));
+    stage.show(vc);
+    ASSERT_TRUE(GridStage::idle(vc->paging()));
+    flush();
+    kit::CollectionViewCell *cell = vc->collectionView()->cellForItem(IndexPath::forItem(0, 0));
+    ASSERT_NE(cell, nullptr);
+    kit::Animation::setInstant(false);
+    tap(cell);
+    flush();
+    auto *content = stage.topAs<TLContentViewController>();
+    ASSERT_NE(content, nullptr);
+    EXPECT_GT(kit::frameOf(content->view()).x(), 0) << "pushed without an animation";
+    kit::testing::advance(1);
+    kit::Animation::setInstant(true);
+    EXPECT_EQ(kit::frameOf(content->view()).x(), 0);
+    EXPECT_EQ(content->m_aid, QStringLiteral("1017"));
+}
