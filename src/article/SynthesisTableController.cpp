@@ -97,7 +97,7 @@ void SynthesisTableController::viewDidLoad()
     tableView->setBackgroundColor(Qt::white);
     tableView->setSeparatorColor(Qt::transparent);
     tableView->setSeparatorInset(0);
-    tableView->setTableFooterView(new kit::View);
+    tableView->setTableFooterView(new kit::View(QRectF()));
     tableView->registerCell(kCellId, [] { return new SynthesisTableViewCell; });
     tableView->setDataSource(this);
     tableView->setDelegate(this);

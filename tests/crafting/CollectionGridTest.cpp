@@ -41,6 +41,15 @@ TLCollectionViewController *grid(const QString &id, int kind, int cellType = TLC
     return g;
 }
 
+// Cells tall enough that the last of a first page is out of view until
+// the grid scrolls (otherwise showing it asks for the next page at once).
+TLCollectionViewController *tallGrid(const QString &id, int kind)
+{
+    TLCollectionViewController *g = grid(id, kind);
+    g->setItemSize({80, 200});
+    return g;
+}
+
 void scrollToEnd(TLCollectionViewController *g)
 {
     kit::CollectionView *view = g->collectionView();
@@ -50,9 +59,9 @@ void scrollToEnd(TLCollectionViewController *g)
 
 TEST(ArticleGrid, PagedByTypeIdAppendsPagesOfTenUntilNextIsZero)
 {
-    CraftingStage stage("iphone6");
+    CraftingStage stage;
     seedArticles(*stage.server, 23);
-    auto *g = grid("6644", TLCollectionViewController::PagedByTypeId);
+    auto *g = tallGrid("6644", TLCollectionViewController::PagedByTypeId);
     stage.show(g);
     ASSERT_TRUE(stage.waitFor([g] { return g->collectionViewData().size() == 10; }));
     EXPECT_EQ(g->currentPage(), 2);
@@ -102,7 +111,7 @@ TEST(ArticleGrid, FailedPageIsAskedAgainOnTheNextScrollToTheEnd)
     CraftingStage stage;
     seedArticles(*stage.server, 23);
     stage.server->setFault("/index.php", SampleFault::of(SampleFault::ServerError), "typeid=6644&page=2");
-    auto *g = grid("6644", TLCollectionViewController::PagedByTypeId);
+    auto *g = tallGrid("6644", TLCollectionViewController::PagedByTypeId);
     stage.show(g);
     ASSERT_TRUE(stage.waitFor([g] { return g->collectionViewData().size() == 10; }));
     scrollToEnd(g);
@@ -122,7 +131,7 @@ TEST(ArticleGrid, OnePageOnItsWayAtATimeAndReloadDropsTheOlderAnswer)
     CraftingStage stage;
     seedArticles(*stage.server, 23);
     stage.server->setFault("/index.php", SampleFault::delay(300), "typeid=6644");
-    auto *g = grid("6644", TLCollectionViewController::PagedByTypeId);
+    auto *g = tallGrid("6644", TLCollectionViewController::PagedByTypeId);
     stage.show(g);
     ASSERT_TRUE(g->isLoading());
     g->loadDataWithID("6644", false);

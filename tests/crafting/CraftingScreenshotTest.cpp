@@ -1,9 +1,11 @@
 // Every crafting screen on a small phone and a tablet.
 #include "CraftingStage.h"
+#include "article/NXVerticalSelectionList.h"
 #include "article/SynthesisContentController.h"
 #include "article/SynthesisListViewController.h"
 #include "article/SynthesisTableController.h"
 #include "article/TLCollectionViewController.h"
+#include "kit/Button.h"
 #include "kit/CollectionView.h"
 #include "kit/Label.h"
 #include "kit/TableView.h"
@@ -53,7 +55,7 @@ TEST(CraftingScreens, ItemListAndDetail)
         CraftingStage stage(device);
         auto *list = new SynthesisTableController;
         stage.show(list);
-        ASSERT_TRUE(stage.waitFor([list] { return list->tableView->numberOfRows(0) == 10; }));
+        ASSERT_TRUE(stage.waitFor([list] { return list->tableView->numberOfRows(0) >= 10; }));
         stage.shot("crafting-items", "weapons");
         list->verticalSelector->setSelectedButtonIndex(20);
         ASSERT_TRUE(stage.waitFor([list] { return list->tableView->numberOfRows(0) == 5; }));

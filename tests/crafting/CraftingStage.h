@@ -24,10 +24,11 @@ inline void PrintTo(const QString &s, std::ostream *os)
 
 class CraftingStage {
 public:
-    explicit CraftingStage(const QString &device = QString())
+    // The default screen is small enough that a first page of ten rows or
+    // cells does not show its last one, so paging waits for a scroll.
+    explicit CraftingStage(const QString &device = QStringLiteral("iphone4"))
     {
-        if (!device.isEmpty())
-            m_device.emplace(device);
+        m_device.emplace(device);
         server = std::make_unique<SampleServer>();
         EXPECT_NE(server->start(), 0);
         EXPECT_TRUE(ServerSettings::useSingleServer(server->hostAndPort()));

@@ -40,7 +40,7 @@ TEST(SynthesisMenu, EachButtonOpensTheGridOfItsCategory)
         EXPECT_EQ(grid->pageRequestIDType(), TLCollectionViewController::PagedByTypeId);
         EXPECT_EQ(grid->collectionViewCellType(), TLCollectionViewController::PictureCell);
         EXPECT_EQ(grid->itemSize(), QSizeF(80, 109));
-        ASSERT_TRUE(stage.waitFor([&] { return stage.countWith("typeid", c.typeId) == 1; }));
+        ASSERT_TRUE(stage.waitFor([&] { return stage.countWith("typeid", c.typeId) >= 1; }));
         const SampleRequest asked = stage.requestsWith("typeid", c.typeId).first();
         EXPECT_EQ(asked.value("page"), "1");
         EXPECT_EQ(asked.value("pageSize"), "10");

@@ -80,24 +80,33 @@ TEST(ItemList, CategoryPagesToItsEndThenAsksNoMore)
 
 TEST(ItemList, AnyNonZeroNextMovesTheCategoryOn)
 {
+    // A first page of one row shows its last row at once, which asks for
+    // the next page when there is one: page 1 (2 more weapons), not page 0 again.
     struct Case {
         const char *next;
-        int pageAfter;
-        bool hasNext;
+        QStringList pagesAsked;
+        int rows;
     };
-    for (const Case &c : {Case{"1", 1, true}, Case{"2", 1, true}, Case{"0", 0, false}}) {
+    const Case cases[] = {{"1", {"0", "1"}, 3}, {"2", {"0", "1"}, 3}, {"0", {"0"}, 1}};
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.next);
         CraftingStage stage;
         stage.server->setFault(
             "/index.php",
-            SampleFault::reply(QStringLiteral(R"({"data":[{"id":"1","name":"铜短剑","quality":"白","icon":""}],"next":%1})")
-                                   .arg(c.next)
-                                   .toUtf8()),
-            "a=equip");
+            SampleFault::reply(
+                QStringLiteral(R"({"data":[{"id":"1","name":"铜短剑","quality":"白","icon":""}],"next":%1})")
+                    .arg(c.next)
+                    .toUtf8()),
+            "a=equip&page=0");
         ItemList list(stage);
-        ASSERT_TRUE(list.waitRows(1));
-        EXPECT_EQ(list.page->currentPageOf(kWeapons), c.pageAfter);
-        EXPECT_EQ(list.page->hasNextOf(kWeapons), c.hasNext);
+        ASSERT_TRUE(list.waitRows(c.rows));
+        stage.settle();
+        QStringList pages;
+        for (const SampleRequest &r : stage.requestsWith("class", kWeapons))
+            pages.append(r.value("page"));
+        EXPECT_EQ(pages, c.pagesAsked);
+        EXPECT_EQ(list.rows(), c.rows);
+        EXPECT_FALSE(list.page->hasNextOf(kWeapons));
     }
 }
 
@@ -252,7 +261,7 @@ TEST(ItemList, RowsAreTallerOnTabletAndShowTheItem)
         SCOPED_TRACE(device);
         CraftingStage stage(device);
         ItemList list(stage);
-        ASSERT_TRUE(list.waitRows(10));
+        ASSERT_TRUE(stage.waitFor([&] { return list.rows() >= 10; }));
         flush();
         EXPECT_EQ(list.page->tableView->rectForRow(IndexPath::forRow(0, 0)).height(),
                   kit::Device::isPad() ? 70 : 56);
