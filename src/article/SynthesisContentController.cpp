@@ -152,10 +152,11 @@ void SynthesisContentController::viewDidLoad()
 
     for (const SectionSpec &spec : sectionSpecs()) {
         Section section;
-        section.header = new kit::Label(QString::fromUtf8(spec.title), QRectF(), m_scrollView->contentView());
-        section.header->setFont(kit::Font::boldSystem(textSize()));
-        section.header->setTextColor(TLColorFromHex(QStringLiteral("#5A3A12")));
+        section.header = new kit::View(m_scrollView->contentView());
         section.header->setBackgroundColor(TLColorFromHex(QStringLiteral("FFCE63")));
+        section.headerTitle = new kit::Label(QString::fromUtf8(spec.title), QRectF(), section.header);
+        section.headerTitle->setFont(kit::Font::boldSystem(textSize()));
+        section.headerTitle->setTextColor(TLColorFromHex(QStringLiteral("#5A3A12")));
         section.height = spec.height;
         for (const RowSpec &row : spec.rows) {
             kit::Label *label = makeValueLabel(row.multiline);
@@ -208,6 +209,7 @@ void SynthesisContentController::viewDidLayoutSubviews()
     y += kSide;
     for (const Section &section : std::as_const(m_sections)) {
         section.header->setFrame({0, y, w, this->*(section.height)});
+        section.headerTitle->setFrame({kSide, 0, qMax(0.0, w - 2 * kSide), this->*(section.height)});
         y += this->*(section.height);
         for (const Row &row : section.rows)
             placeRow(row);

@@ -61,7 +61,7 @@ public:
 
     kit::ScrollView *scrollView() const { return m_scrollView; }
     // The five section headers, top to bottom.
-    const QList<kit::Label *> &sectionHeaders() const { return m_headers; }
+    const QList<kit::View *> &sectionHeaders() const { return m_headers; }
 
     void requestData();
     // Shows the reply's fields; "--" for each one missing or empty.
@@ -88,7 +88,8 @@ private:
         bool multiline = false;
     };
     struct Section {
-        kit::Label *header = nullptr;
+        kit::View *header = nullptr;
+        kit::Label *headerTitle = nullptr;
         double SynthesisContentController::*height = nullptr;
         QList<Row> rows;
     };
@@ -100,5 +101,5 @@ private:
     kit::View *m_card = nullptr;
     QList<Row> m_topRows;
     QList<Section> m_sections;
-    QList<kit::Label *> m_headers;
+    QList<kit::View *> m_headers;
 };

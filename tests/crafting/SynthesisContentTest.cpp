@@ -120,7 +120,7 @@ TEST(ItemDetail, FiveHeadersAndRowHeightsByDevice)
             EXPECT_EQ(h, header);
         ASSERT_EQ(detail->sectionHeaders().size(), 5);
         double lastBottom = 0;
-        for (kit::Label *h : detail->sectionHeaders()) {
+        for (kit::View *h : detail->sectionHeaders()) {
             EXPECT_EQ(kit::frameOf(h).height(), header);
             EXPECT_GE(kit::frameOf(h).top(), lastBottom);
             lastBottom = kit::frameOf(h).bottom();
