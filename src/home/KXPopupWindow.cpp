@@ -41,8 +41,10 @@ class RuleBook : public QObject {
 public:
     static RuleBook *of(QWidget *view)
     {
-        if (auto *book = view->findChild<RuleBook *>(QString(), Qt::FindDirectChildrenOnly))
-            return book;
+        for (QObject *child : view->children()) {
+            if (auto *book = dynamic_cast<RuleBook *>(child))
+                return book;
+        }
         return new RuleBook(view);
     }
 
@@ -395,6 +397,7 @@ void KXPopupWindow::animatePopup()
     placeholder->QWidget::show();
     const QRectF placeholderFrame = placeholder->frame();
     QPointer<kit::View> placeholderGuard = placeholder;
+    m_placeholder = placeholder;
 
     auto swapIn = [this, placeholderGuard, stage] {
         if (placeholderGuard)
@@ -448,6 +451,8 @@ void KXPopupWindow::closePopupWindow()
     // Whatever runs on this window (the pop-in) stops where it is.
     for (kit::Animation *running : findChildren<kit::Animation *>(QString(), Qt::FindDirectChildrenOnly))
         running->stop();
+    if (m_placeholder)
+        m_placeholder->removeFromSuperview();
 
     QPointer<kit::View> stage = m_bgView;
     QPointer<kit::View> dim = m_dimView;
@@ -470,6 +475,8 @@ void KXPopupWindow::closePopupWindow()
             finish, kit::Curve::EaseOut, stage);
         return;
     }
+    // From the full window even when the pop-in was stopped half way.
+    layoutMaximizeInView(this, stage, g_margin);
     const QRectF full = frame();
     QPointer<KXPopupWindow> self = this;
     kit::Animation::run(

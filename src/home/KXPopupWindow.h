@@ -104,6 +104,7 @@ private:
 
     QPointer<kit::View> m_dimView;
     QPointer<kit::View> m_bgView;
+    QPointer<kit::View> m_placeholder;
     QPointer<kit::ActivityIndicator> m_loader;
     bool m_useImageView = false;
     bool m_bottomAd = false;
