@@ -234,8 +234,8 @@ KXPopupWindow *KXPopupWindow::initWithFile(const QString &fileName)
 
 KXPopupWindow::~KXPopupWindow()
 {
-    // Deleted directly (not by its closing): the stage and the backdrop go
-    // too. Both may be mid-destruction with the host, so only ask for it.
+    // However the window goes, the stage and the backdrop go too. Either may
+    // be mid-destruction already (with the host), so only ask for it.
     if (m_bgView)
         m_bgView->deleteLater();
     if (m_dimView)
@@ -396,12 +396,11 @@ void KXPopupWindow::animatePopup()
     layoutMaximizeInView(placeholder, stage, float(kPlaceholderInset));
     placeholder->QWidget::show();
     const QRectF placeholderFrame = placeholder->frame();
-    QPointer<kit::View> placeholderGuard = placeholder;
     m_placeholder = placeholder;
 
-    auto swapIn = [this, placeholderGuard, stage] {
-        if (placeholderGuard)
-            placeholderGuard->removeFromSuperview();
+    auto swapIn = [this, stage] {
+        if (m_placeholder)
+            m_placeholder->removeFromSuperview();
         layoutMaximizeInView(this, stage, g_margin);
         raise();
         QWidget::show();
@@ -423,12 +422,12 @@ void KXPopupWindow::animatePopup()
     auto swapped = std::make_shared<bool>(false);
     kit::Animation::run(
         kTransitionSeconds,
-        [this, dim, placeholderGuard, placeholderFrame, swapIn, swapped, stage](double t) {
+        [this, dim, placeholderFrame, swapIn, swapped, stage](double t) {
             if (dim)
                 dim->setBackgroundColor(dimColor(0.5 * t));
             if (t < 0.5) {
-                if (placeholderGuard)
-                    placeholderGuard->setFrame(narrowed(placeholderFrame, 1 - 2 * t));
+                if (m_placeholder)
+                    m_placeholder->setFrame(narrowed(placeholderFrame, 1 - 2 * t));
                 return;
             }
             if (!*swapped) {
