@@ -7,10 +7,12 @@
 #include "common/ServerSettings.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLGlobal.h"
+#include "comment/TLCommentsListController.h"
 #include "kit/Animation.h"
 #include "kit/BarButtonItem.h"
 #include "kit/Device.h"
 #include "kit/Font.h"
+#include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/Resources.h"
 #include "kit/Toast.h"
@@ -490,9 +492,13 @@ void TLContentViewController::commenClick()
 
 void TLContentViewController::goToCommentList()
 {
-    // The comment list is not part of the app yet; the topic id is kept for it.
-    if (m_topicID.isEmpty())
+    kit::NavigationController *nav = navigationController();
+    if (m_topicID.isEmpty() || !nav)
         return;
+    auto *comments = new TLCommentsListController;
+    comments->setTopicID(m_topicID);
+    comments->setShouldBecomeEditing(true);
+    nav->push(comments, true);
 }
 
 void TLContentViewController::collect()

@@ -1,6 +1,7 @@
 #include "ArticleScreenSupport.h"
 
 #include "article/TLContentViewController.h"
+#include "comment/TLCommentsListController.h"
 #include "common/ConsoleLog.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLGlobal.h"
@@ -263,4 +264,29 @@ TEST_F(ArticlePageTest, ArticlePageOnEveryLayout)
         EXPECT_GT(web.height(), 100) << device;
         EXPECT_LE(web.bottom(), page->bottomBar->frame().top()) << device;
     }
+}
+
+TEST_F(ArticlePageTest, CommentButtonOpensTheTopicsCommentList)
+{
+    auto *page = articlePage("1001", "t", "2016-05-01");
+    show(page);
+    ASSERT_TRUE(waitForCounts(page));
+    kit::testing::tap(page->commenbutton);
+    settle();
+    auto *list = qobject_cast<TLCommentsListController *>(page->navigationController()->topViewController());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->topicID(), page->topicID());
+    EXPECT_TRUE(list->shouldBecomeEditing());
+}
+
+TEST_F(ArticlePageTest, CommentButtonDoesNothingWithoutATopic)
+{
+    comments->answers["loadTopic"] = {0, R"({"error_code":1})"};
+    auto *page = articlePage("1001", "t", "2016-05-01");
+    show(page);
+    settle();
+    EXPECT_TRUE(page->topicID().isEmpty());
+    kit::testing::tap(page->commenbutton);
+    settle();
+    EXPECT_EQ(page->navigationController()->topViewController(), page);
 }

@@ -173,9 +173,11 @@ TEST_F(ArticleScreenTest, SearchOnEveryLayout)
         shot(QStringLiteral("ArticleSearch"), QStringLiteral("hotwords"));
         const QRectF grid = screen->collectionView()->frame();
         EXPECT_LE(grid.right(), kit::Device::screenWidth() + 0.5);
-        for (kit::CollectionViewCell *chip : screen->collectionView()->findChildren<kit::CollectionViewCell *>())
-            if (chip->isVisible())
+        for (kit::CollectionViewCell *chip : screen->collectionView()->findChildren<kit::CollectionViewCell *>()) {
+            if (chip->isVisible()) {
                 EXPECT_TRUE(screen->collectionView()->rect().contains(chip->geometry())) << device;
+            }
+        }
 
         screen->setSearchText(QStringLiteral("李白"));
         screen->chooseHotWord(0);
