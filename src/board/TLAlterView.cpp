@@ -23,7 +23,7 @@ TLAlterView::TLAlterView(QWidget *parent) : kit::View(parent)
     textLabel->setTextColor(QColor(0x33, 0x33, 0x33));
     textLabel->setBackgroundColor(QColor(0xF7, 0xF6, 0xF6));
     xiaoxiLabel = new kit::Label(this);
-    xiaoxiLabel->setText(QStringLiteral("点一下号码旁的“复制”，就能拷贝号码"));
+    xiaoxiLabel->setText(QStringLiteral("点号码旁的“复制”即可拷贝"));
     xiaoxiLabel->setTextAlignment(kit::TextAlignment::Center);
     xiaoxiLabel->setTextColor(QColor(0xFF, 0x7C, 0x00));
     xiaoxiLabel->setFont(kit::Font::system(13));

@@ -107,28 +107,29 @@ void TLBoardCell::layoutSubviews()
 
     const QRectF b = container->bounds();
     const double lh = lineHeight();
-    const double side = qMax(0.0, b.height() - 3 * kMargin);
+    const double side = qMax(0.0, qMin(b.height() - 3 * kMargin, b.height() * 0.5));
     playerHeadImage->setFrame(QRectF(kMargin * 1.5, (b.height() - side) / 2, side, side));
     playerHeadImage->setCornerRadius(side / 2);
     playerHeadImage->setClipsToBounds(true);
 
     const double x0 = playerHeadImage->frame().right() + kMargin * 1.5;
     const double right = b.width() - kMargin;
-    const double captionW = kit::Font::textWidth(QStringLiteral("微信号:"), font) + 4;
+    const auto widthOf = [&font](const kit::Label *label) { return kit::Font::textWidth(label->text(), font) + 4; };
     const double buttonW = sideButtonWidth();
-    const double timeW = kit::Font::textWidth(QStringLiteral("00-00 00:00:00"), font) + 4;
-
-    nameLabel->setFrame(QRectF(x0, lineY(0), captionW, lh));
-    const double nameW = qMax(0.0, qMin(kit::Font::textWidth(playerName->text(), font) + 2,
-                                        right - timeW - lh - 2 * kMargin - (x0 + captionW)));
-    playerName->setFrame(QRectF(x0 + captionW, lineY(0), nameW, lh));
+    const double timeW = widthOf(uploadTime);
     const double g = qMin(lh, m_fontSize * 1.2);
+
+    nameLabel->setFrame(QRectF(x0, lineY(0), widthOf(nameLabel), lh));
+    const double nameX = nameLabel->frame().right();
+    const double nameW = qMax(0.0, qMin(widthOf(playerName), right - timeW - g - 4 - kMargin - nameX));
+    playerName->setFrame(QRectF(nameX, lineY(0), nameW, lh));
     gender->setFrame(QRectF(playerName->frame().right() + 4, lineY(0) + (lh - g) / 2, g, g));
     uploadTime->setFrame(QRectF(right - timeW, lineY(0), timeW, lh));
 
-    QQLabel->setFrame(QRectF(x0, lineY(1), captionW, lh));
-    qqNumber->setFrame(QRectF(x0 + captionW, lineY(1), qMax(0.0, right - buttonW - kMargin - x0 - captionW), lh));
-    briefLabel->setFrame(QRectF(x0, lineY(2), captionW, lh));
-    brief->setFrame(QRectF(x0 + captionW, lineY(2), qMax(0.0, right - buttonW - kMargin - x0 - captionW), lh));
+    const double textRight = right - buttonW - kMargin;
+    QQLabel->setFrame(QRectF(x0, lineY(1), widthOf(QQLabel), lh));
+    qqNumber->setFrame(QRectF(QQLabel->frame().right(), lineY(1), qMax(0.0, textRight - QQLabel->frame().right()), lh));
+    briefLabel->setFrame(QRectF(x0, lineY(2), widthOf(briefLabel), lh));
+    brief->setFrame(QRectF(briefLabel->frame().right(), lineY(2), qMax(0.0, textRight - briefLabel->frame().right()), lh));
     layoutSideButtons();
 }

@@ -12,6 +12,7 @@
 #include "common/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLCurrentUser.h"
+#include "kit/BarButtonItem.h"
 #include "kit/Button.h"
 #include "kit/CollectionView.h"
 #include "kit/Device.h"
@@ -19,6 +20,7 @@
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
 #include "kit/Pasteboard.h"
 #include "kit/RefreshHeader.h"
 #include "kit/Resources.h"
@@ -31,6 +33,15 @@ namespace {
 constexpr double kBannerHeight = 36;
 constexpr double kPostButtonHeight = 44;
 const QString kCellId = QStringLiteral("TLHeartCell");
+
+// The banner's one line, as large as fits (at most 14 points, 17 on a tablet).
+double bannerFontSize(const QString &text, double width)
+{
+    double size = kit::Device::isPad() ? 17 : 14;
+    while (size > 10 && kit::Font::textWidth(text, kit::Font::system(size)) > width)
+        size -= 0.5;
+    return size;
+}
 }  // namespace
 
 TLSendHeartController::TLSendHeartController(QObject *parent) : TLBasicViewController(parent) {}
@@ -73,9 +84,9 @@ void TLSendHeartController::viewDidLoad()
     bannerImage = new kit::ImageView(QRectF(8, 8, 28, 28), bannerView);
     bannerImage->setImage(kit::Resources::image(QStringLiteral("aa")));
     bannerLabel = new kit::Label(bannerView);
-    bannerLabel->setFont(kit::Font::system(kit::Device::isPad() ? 17 : 14));
     bannerLabel->setTextColor(TLColorFromHex(QStringLiteral("#FF7C00")));
     bannerLabel->setText(QString::fromUtf8(settings::kBoardBanner));
+    bannerLabel->setFont(kit::Font::system(bannerFontSize(bannerLabel->text(), kit::Device::screenWidth() - 52)));
     viewDidLayoutSubviews();
 
     QPointer<TLSendHeartController> self(this);
@@ -85,13 +96,12 @@ void TLSendHeartController::viewDidLoad()
     });
     refreshHeader->beginRefreshing();
 
-    CustomBarButtonItem::setRightItemWithTarget(
-        navigationItem(),
-        [self] {
-            if (self)
-                self->myInformationButtonClick();
-        },
-        BarTitle{QStringLiteral("我的信息")});
+    kit::BarButtonItem *mine = kit::BarButtonItem::withTitle(QStringLiteral("我的信息"), [self] {
+        if (self)
+            self->myInformationButtonClick();
+    }, navigationItem());
+    mine->setTitleColor(Qt::white);
+    navigationItem()->setRightBarButtonItem(mine);
 
     m_isPrompt = TLBoardPrompt::shouldShow();
     if (m_isPrompt) {

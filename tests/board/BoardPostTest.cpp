@@ -228,7 +228,9 @@ TEST_P(BoardPostScreenshot, Form)
     kit::testing::tap(form->isQQ);
     kit::testing::tap(form->isFemale);
     fill(QStringLiteral("12345678"), QStringLiteral("小乔"), QStringLiteral("每晚八点在线"));
-    kit::testing::tap(form->postButton->parentWidget());
+    // A touch on the empty background puts the keyboard away.
+    kit::testing::tap(form->postButton->parentWidget(), QPointF(20, form->postButton->frame().bottom() + 40));
+    EXPECT_FALSE(form->briefTextView->isFirstResponder());
     shot(QStringLiteral("BoardPost"), QStringLiteral("filled"));
 }
 
