@@ -1,11 +1,31 @@
 #pragma once
 
+#include "article/TLArticleVote.h"
 #include "common/TLBasicViewController.h"
+#include "kit/ActivityIndicator.h"
+#include "kit/Button.h"
+#include "kit/CountBadge.h"
+#include "kit/ImageView.h"
+#include "kit/ImageViewer.h"
+#include "kit/Label.h"
+#include "kit/WebView.h"
+#include "net/TLKorvashItem.h"
 
+#include <QJsonObject>
+#include <QPointer>
+#include <QUrl>
+#include <QVariant>
+
+// The article reader: the server's article page in a web view with the
+// article's title and date, like and dislike buttons with count badges, the
+// comment button with the comment count, a favourite and a share item, and
+// a full-screen viewer for pictures tapped in the article.
 class TLContentViewController : public TLBasicViewController {
     Q_OBJECT
 public:
     explicit TLContentViewController(QObject *parent = nullptr);
+    // A page for a list record: id, title, whole date and cover picture.
+    static TLContentViewController *withItem(const TLKorvashItem &item);
 
     // Set by the opener before the screen shows: the article id (required)
     // and, when known, its title, date and cover picture.
@@ -13,4 +33,85 @@ public:
     QString m_title;
     QString m_time;
     QString m_litpic;
+
+    // Outlets.
+    QPointer<kit::Label> titleLabel;
+    QPointer<kit::Label> timeLabel;
+    QPointer<kit::WebView> contentWebView;
+    QPointer<kit::ActivityIndicator> activityIndicator;
+    QPointer<kit::Button> zanButton;
+    QPointer<kit::Button> caiButton;
+    QPointer<kit::Button> commenbutton;
+    QPointer<kit::View> bottomBar;
+    QPointer<kit::Button> postButton;
+    QPointer<kit::Label> postButtonPlaceholderLabel;
+    QPointer<kit::View> backgroundView;
+    QPointer<kit::View> adBackView;
+    QPointer<kit::ImageView> bannerImageView;
+
+    // Badges and the favourite button of the bar.
+    QPointer<kit::CountBadge> commentBadge;
+    QPointer<kit::CountBadge> zanBadge;
+    QPointer<kit::CountBadge> caiBadge;
+    QPointer<kit::Button> collectButton;
+    QPointer<kit::ImageViewer> imageViewer;
+
+    QString url() const { return m_url; }
+    QString zanCount() const { return m_zan.count(); }
+    QString caiCount() const { return m_cai.count(); }
+    int zanTimes() const { return m_zan.times(); }
+    int caiTimes() const { return m_cai.times(); }
+    QString commenCount() const { return m_commenCount; }
+    QString topicID() const { return m_topicID; }
+
+    // Actions.
+    void zan();
+    void cai();
+    void commenClick();
+    void goToCommentList();
+    void collect();
+    // A tap on the web content at `point` (web view coordinates).
+    void handleSingleTap(const QPointF &point);
+
+    // Decisions kept apart from the screen.
+    static bool needsTitleAndDate(const QString &title, const QString &time);
+    // The page address of an article id, or "" when the id is not a number.
+    static QString pageAddress(const QString &aid);
+    // The script that asks the picture address under a point; numbers in the
+    // C locale, whatever the user's locale.
+    static QString pictureScript(const QPointF &point);
+    // The picture a script result names: an http(s) address holding ".jpg",
+    // else an empty URL.
+    static QUrl pictureAddress(const QVariant &scriptResult);
+    // The favourite record of what the page knows; unknown values left out.
+    static QJsonObject favouriteRecord(const QString &aid, const QString &time, const QString &title,
+                                       const QString &litpic);
+    // Title and date font sizes of the current screen.
+    static double titleFontSize();
+    static double dateFontSize();
+
+protected:
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    void buildViews();
+    void configParams();
+    void setNavigationItems();
+    void originViewsConfig();
+    void getTopicID();
+    void getCommenCount();
+    void getDingData();
+    void updateDingVisiable();
+    void vote(TLArticleVote &vote, kit::Button *button, kit::CountBadge *badge, const QString &type,
+              const QString &votedImage, const QString &limitText, const QString &doneLine);
+    void requestContent(const QVariantMap &params, std::function<void(const QJsonObject &)> done,
+                        std::function<void()> failed = {});
+    void showPicture(const QUrl &address);
+
+    QString m_url;
+    QString m_commenCount;
+    QString m_topicID;
+    TLArticleVote m_zan{10};
+    TLArticleVote m_cai{1};
 };

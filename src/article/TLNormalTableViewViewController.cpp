@@ -1,3 +1,511 @@
 #include "article/TLNormalTableViewViewController.h"
 
+#include "article/TLArticleRowFill.h"
+#include "article/TLContentViewController.h"
+#include "article/TLHoldFoundCell.h"
+#include "article/TLNoPicTableCell.h"
+#include "article/TLNormalPadTableViewCell.h"
+#include "article/TLNormalTableViewCell.h"
+#include "common/CustomBarButtonItem.h"
+#include "common/TLColorFromHex.h"
+#include "common/TLGlobal.h"
+#include "kit/Device.h"
+#include "kit/FlowLayout.h"
+#include "kit/Font.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
+#include "kit/Resources.h"
+#include "net/TLNetworkTool.h"
+
+#include <QEvent>
+#include <QJsonArray>
+
+namespace {
+const QString kSearchTitle = QStringLiteral("搜索");
+const QString kFavouritesTitle = QStringLiteral("我的收藏");
+const QString kFavouritesId = QStringLiteral("collections");
+const QString kHotWordsId = QStringLiteral("1223005");
+
+double screenWidth()
+{
+    return kit::Device::screenWidth();
+}
+}  // namespace
+
 TLNormalTableViewViewController::TLNormalTableViewViewController(QObject *parent) : TLBasicViewController(parent) {}
+
+TLNormalTableViewViewController::Mode TLNormalTableViewViewController::modeFor(const QString &pageTitle,
+                                                                               const QString &requestTypeID)
+{
+    if (requestTypeID == kFavouritesId)
+        return Mode::Favourites;
+    if (pageTitle == kSearchTitle)
+        return Mode::Search;
+    return Mode::TypeList;
+}
+
+QString TLNormalTableViewViewController::keywordFor(const QString &searchText, const QString &barText)
+{
+    return searchText.isEmpty() ? barText : searchText;
+}
+
+QString TLNormalTableViewViewController::noResultText(const QString &keyword)
+{
+    return QStringLiteral("对不起，没有“%1”的搜索结果，请尝试搜索其他内容").arg(keyword);
+}
+
+double TLNormalTableViewViewController::rowHeight(int cellKind)
+{
+    const double base = TLGlobal::getPublicImageCellHeight();
+    if (!kit::Device::isPad())
+        return base;
+    const bool large = kit::Device::current().is(1024, 1366);
+    if (cellKind == 0)
+        return base * (large ? 1.8 : 1.5);
+    if (cellKind == 1)
+        return base + 70;
+    return base + (large ? 70 : 50);
+}
+
+QList<QJsonObject> TLNormalTableViewViewController::favouriteRows()
+{
+    QList<QJsonObject> rows;
+    for (const QJsonValue &v : TLGlobal::collections())
+        if (v.isObject())
+            rows.append(v.toObject());
+    return rows;
+}
+
+void TLNormalTableViewViewController::viewDidLoad()
+{
+    TLBasicViewController::viewDidLoad();
+    m_mode = modeFor(m_pageTitle, m_requestTypeID);
+    requestHotWords();
+
+    m_panel = new kit::View(view());
+    m_panel->setBackgroundColor(TLColorFromHex(QStringLiteral("#FAFAFA"), 0.8));
+    m_panel->setBorder(1, TLColorFromHex(QStringLiteral("#CCCCCC")));
+    m_panel->show();
+
+    if (m_mode == Mode::Search)
+        CustomBarButtonItem::setRightItemWithEmpty(navigationItem());
+    navigationItem()->setTitle(m_pageTitle);
+    if (m_pageTitle == kFavouritesTitle)
+        CustomBarButtonItem::setLeftItemWithTarget(navigationItem(), [this] { back(); },
+                                                   BarImage{QStringLiteral("back")});
+
+    setTableView();
+    m_tableView->hide();
+
+    if (m_mode == Mode::Search)
+        buildHotWords();
+    if (m_mode == Mode::Favourites) {
+        showFavourites();
+    } else {
+        if (m_mode == Mode::Search) {
+            buildSearchBar();
+            buildNoResultView();
+        }
+        loadDataWithID(m_requestTypeID, true);
+    }
+    viewDidLayoutSubviews();
+}
+
+void TLNormalTableViewViewController::requestHotWords()
+{
+    QPointer<TLNormalTableViewViewController> self(this);
+    TLNetworkTool::shareTool().requestHoldFoundKeyworldWithTypeID(
+        kHotWordsId,
+        [self](const QJsonArray &words, int) {
+            if (!self)
+                return;
+            self->m_hotWords.clear();
+            for (const QJsonValue &w : words)
+                if (w.isString())
+                    self->m_hotWords.append(w.toString());
+            if (self->m_collectionView)
+                self->m_collectionView->reloadData();
+        },
+        [](const TLNetError &) {}, this);
+}
+
+void TLNormalTableViewViewController::setTableView()
+{
+    m_tableView = new kit::TableView(QRectF(), kit::TableView::Style::Plain, view());
+    m_tableView->setBackgroundColor(Qt::transparent);
+    m_tableView->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
+    m_tableView->setTableFooterView(new kit::View(QRectF(0, 0, 0, 0)));
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    if (m_celltype == 1) {
+        m_tableView->registerCell(TLNoPicTableCell::kReuseIdentifier, [] { return new TLNoPicTableCell; });
+    } else if (kit::Device::isPad()) {
+        m_tableView->registerCell(TLNormalTableViewCell::kReuseIdentifier,
+                                  [] { return new TLNormalPadTableViewCell; });
+    } else {
+        m_tableView->registerCell(TLNormalTableViewCell::kReuseIdentifier, [] { return new TLNormalTableViewCell; });
+    }
+}
+
+void TLNormalTableViewViewController::viewDidLayoutSubviews()
+{
+    TLBasicViewController::viewDidLayoutSubviews();
+    if (!m_panel || !m_tableView)
+        return;
+    const QRectF b = view()->bounds();
+    m_panel->setFrame(b.adjusted(8, 8, -8, -8));
+    m_tableView->setFrame(b.adjusted(8, 8, -8, -8));
+    if (m_emptyLabel)
+        m_emptyLabel->setFrame(QRectF(0, b.center().y() - 30, screenWidth(), 60));
+    if (m_noResultView) {
+        const double w = screenWidth() * 0.8;
+        const double side = w - 32;
+        const QFont font = m_noResultLabel->font();
+        const double textHeight = kit::Font::textHeight(noResultText(QStringLiteral("关键字关键字")), font, w) + 4;
+        const double h = side + textHeight;
+        m_noResultView->setFrame(QRectF(b.center().x() - w / 2, b.center().y() - 20 - h / 2, w, h));
+        m_noResultImage->setFrame(QRectF(16, 0, side, side));
+        m_noResultLabel->setFrame(QRectF(0, side, w, textHeight));
+    }
+}
+
+void TLNormalTableViewViewController::buildSearchBar()
+{
+    auto *bar = new kit::SearchBar(QRectF(0, 0, screenWidth() - 120, 40));
+    bar->setPlaceholder(QStringLiteral("请输入搜索内容"));
+    bar->setBarTintColor(TLColorFromHex(QStringLiteral("#164879")));
+    bar->setText(m_searchString);
+    connect(bar, &kit::SearchBar::textDidChange, this, [this](const QString &text) {
+        if (!text.isEmpty())
+            setRightCancel();
+    });
+    connect(bar, &kit::SearchBar::textDidBeginEditing, this, [bar] { bar->setPlaceholder(QStringLiteral("")); });
+    connect(bar, &kit::SearchBar::textDidEndEditing, this, [bar] {
+        if (bar->text().isEmpty())
+            bar->setPlaceholder(QStringLiteral("输入搜索内容"));
+    });
+    connect(bar, &kit::SearchBar::searchButtonClicked, this, &TLNormalTableViewViewController::searchButtonClicked);
+    navigationItem()->setTitleView(bar);
+    m_searchBar = bar;
+    if (!m_searchText.isEmpty()) {
+        bar->setText(m_searchText);
+        CustomBarButtonItem::setRightItemWithTarget(navigationItem(), [this] { searchTextAction(); },
+                                                    BarTitle{QStringLiteral("搜索")});
+    } else {
+        setRightCancel();
+    }
+    // The bar takes the keyboard once the screen is up.
+    m_wantsKeyboard = true;
+}
+
+void TLNormalTableViewViewController::viewDidAppear(bool animated)
+{
+    TLBasicViewController::viewDidAppear(animated);
+    if (m_wantsKeyboard && m_searchBar) {
+        m_wantsKeyboard = false;
+        // Focus that arrives later with the window's activation reports no
+        // editing start, so the editing look is set here.
+        if (m_searchBar->becomeFirstResponder())
+            m_searchBar->setPlaceholder(QStringLiteral(""));
+    }
+}
+
+void TLNormalTableViewViewController::setRightCancel()
+{
+    CustomBarButtonItem::setRightItemWithTarget(navigationItem(), [this] { back(); },
+                                                BarTitle{QStringLiteral("取消")});
+}
+
+void TLNormalTableViewViewController::buildHotWords()
+{
+    const double w = screenWidth();
+    m_holdWorldLabel = new kit::Label(QStringLiteral("  大家都在搜："), QRectF(0, 0, w, 0.077 * w), view());
+    m_holdWorldLabel->setTextColor(TLColorFromHex(QStringLiteral("ABABAB")));
+    m_holdWorldLabel->setBackgroundColor(TLColorFromHex(QStringLiteral("FFFFFF")));
+    double size = 15;
+    const kit::DeviceProfile &d = kit::Device::current();
+    if (d.isPad())
+        size = 22;
+    else if (d.is(375, 667))
+        size = 16;
+    else if (d.is(414, 736))
+        size = 17;
+    m_holdWorldLabel->setFont(kit::Font::system(size));
+    m_holdWorldLabel->show();
+
+    auto *layout = new kit::FlowLayout;
+    layout->setItemSize(QSizeF(0.29 * w, 0.077 * w));
+    layout->setMinimumLineSpacing(0.031 * w);
+    layout->setMinimumInteritemSpacing(10);
+    const double inset = 0.031 * w;
+    layout->setSectionInset({inset, inset, inset, inset});
+    m_collectionView = new kit::CollectionView(QRectF(0, 0.077 * w - 1, w, 0.49 * w), layout, view());
+    m_collectionView->setBackgroundColor(TLColorFromHex(QStringLiteral("ffffff")));
+    m_collectionView->registerCell(TLHoldFoundCell::kReuseIdentifier, [] { return new TLHoldFoundCell; });
+    m_collectionView->setDataSource(this);
+    m_collectionView->setDelegate(this);
+    m_collectionView->show();
+}
+
+void TLNormalTableViewViewController::removeHotWords()
+{
+    if (m_collectionView)
+        m_collectionView->deleteLater();
+    if (m_holdWorldLabel)
+        m_holdWorldLabel->deleteLater();
+    if (m_collectionView)
+        m_collectionView->hide();
+    if (m_holdWorldLabel)
+        m_holdWorldLabel->hide();
+}
+
+void TLNormalTableViewViewController::buildNoResultView()
+{
+    m_noResultView = new kit::View(view());
+    m_noResultImage = new kit::ImageView(m_noResultView);
+    m_noResultImage->setImage(kit::Resources::image(QStringLiteral("搜索无结果")));
+    m_noResultImage->setContentMode(kit::ContentMode::AspectFit);
+    m_noResultLabel = new kit::Label(m_noResultView);
+    m_noResultLabel->setTextColor(TLColorFromHex(QStringLiteral("#AAAAAA")));
+    m_noResultLabel->setFont(kit::Font::system(0.06 * screenWidth()));
+    m_noResultLabel->setNumberOfLines(0);
+    m_noResultLabel->setLineBreak(kit::LineBreak::ByChar);
+    m_noResultLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_noResultView->setHidden(true);
+}
+
+void TLNormalTableViewViewController::showFavourites()
+{
+    // Read once: changes made later show when the list is opened again.
+    m_favourites = favouriteRows();
+    if (!m_favourites.isEmpty()) {
+        m_tableView->show();
+        m_tableView->reloadData();
+        return;
+    }
+    m_emptyLabel = new kit::Label(QStringLiteral("暂时没有收藏"), QRectF(), view());
+    m_emptyLabel->setTextColor(TLColorFromHex(QStringLiteral("#333333")));
+    m_emptyLabel->setFont(kit::Font::system(25));
+    m_emptyLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_emptyLabel->show();
+}
+
+bool TLNormalTableViewViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (isViewLoaded() && watched == view() && event->type() == QEvent::MouseButtonPress) {
+        endEditing();
+        // The bar sits in the navigation bar, outside the view.
+        if (m_searchBar && m_searchBar->isFirstResponder())
+            m_searchBar->resignFirstResponder();
+    }
+    return TLBasicViewController::eventFilter(watched, event);
+}
+
+void TLNormalTableViewViewController::viewWillDisappear(bool animated)
+{
+    TLBasicViewController::viewWillDisappear(animated);
+    if (m_searchBar && m_searchBar->isFirstResponder())
+        m_searchBar->resignFirstResponder();
+}
+
+void TLNormalTableViewViewController::searchButtonClicked()
+{
+    removeHotWords();
+    if (m_searchBar)
+        m_searchBar->resignFirstResponder();
+    loadDataWithID(m_requestTypeID, true);
+}
+
+void TLNormalTableViewViewController::searchTextAction()
+{
+    if (m_searchBar)
+        m_searchBar->resignFirstResponder();
+    loadDataWithID(m_requestTypeID, true);
+}
+
+void TLNormalTableViewViewController::chooseHotWord(int index)
+{
+    if (index < 0 || index >= m_hotWords.size())
+        return;
+    m_searchText = m_hotWords.at(index);
+    removeHotWords();
+    loadDataWithID(m_requestTypeID, true);
+    if (m_searchBar)
+        m_searchBar->resignFirstResponder();
+}
+
+void TLNormalTableViewViewController::loadDataWithID(const QString &id, bool reload)
+{
+    if (id.isEmpty() || id == kFavouritesId || m_mode == Mode::Favourites)
+        return;
+    if (!reload) {
+        send(m_paging.nextPage(int(m_rows.size()) - 1, int(m_rows.size())), id);
+        return;
+    }
+    m_rows.clear();
+    if (m_tableView)
+        m_tableView->reloadData();
+    if (m_mode != Mode::Search) {
+        send(m_paging.reload(), id);
+        return;
+    }
+    const QString keyword = keywordFor(m_searchText, m_searchBar ? m_searchBar->text() : QString());
+    if (!m_searchText.isEmpty()) {
+        if (m_searchBar)
+            m_searchBar->setText(m_searchText);
+        m_searchText = QStringLiteral("");
+    }
+    // A new search replaces the old one even when it asks for nothing.
+    const TLArticlePaging::Ticket ticket = m_paging.reload(keyword);
+    if (keyword.isEmpty()) {
+        m_paging.fail(ticket);
+    } else {
+        // The results show where the hot words were, whatever started the search.
+        removeHotWords();
+        send(ticket, id);
+    }
+    endEditing();
+}
+
+void TLNormalTableViewViewController::send(const TLArticlePaging::Ticket &ticket, const QString &id)
+{
+    if (!ticket.valid())
+        return;
+    QPointer<TLNormalTableViewViewController> self(this);
+    const bool search = m_mode == Mode::Search;
+    auto complete = [self, ticket, search](const QList<TLKorvashItem> &items, int next) {
+        if (!self || !self->m_paging.reply(ticket, true, next))
+            return;
+        self->m_rows.append(items);
+        kit::TableView *table = self->m_tableView;
+        if (search) {
+            const bool none = self->m_rows.isEmpty();
+            table->setHidden(none);
+            self->m_noResultView->setHidden(!none);
+            if (none)
+                self->m_noResultLabel->setText(noResultText(ticket.keyword));
+            else
+                table->reloadData();
+        } else {
+            table->show();
+            if (!self->m_rows.isEmpty())
+                table->reloadData();
+        }
+    };
+    auto error = [self, ticket](const TLNetError &) {
+        if (self)
+            self->m_paging.fail(ticket);
+    };
+    if (search)
+        TLNetworkTool::shareTool().requestSizePageDataWithTypeID(id, 10, ticket.page, ticket.keyword, complete,
+                                                                 error, this);
+    else
+        TLNetworkTool::shareTool().requestSizePageDataWithTypeID(id, 10, ticket.page, complete, error, this);
+}
+
+int TLNormalTableViewViewController::numberOfRows(kit::TableView *, int)
+{
+    return rowCount();
+}
+
+double TLNormalTableViewViewController::heightForRow(kit::TableView *, const kit::IndexPath &)
+{
+    return rowHeight(m_celltype);
+}
+
+kit::TableViewCell *TLNormalTableViewViewController::cellForRow(kit::TableView *table,
+                                                                const kit::IndexPath &indexPath)
+{
+    const QString identifier =
+        m_celltype == 1 ? TLNoPicTableCell::kReuseIdentifier : TLNormalTableViewCell::kReuseIdentifier;
+    kit::TableViewCell *cell = table->dequeueReusableCell(identifier);
+    if (!cell)
+        cell = new kit::TableViewCell;
+    cell->setBackgroundColor(Qt::transparent);
+    cell->setSelectionStyle(kit::TableViewCell::SelectionStyle::None);
+    const int row = indexPath.row;
+    if (row < 0 || row >= rowCount())
+        return cell;
+
+    QString litpic, title, time;
+    if (m_mode == Mode::Favourites) {
+        const QJsonObject &record = m_favourites.at(row);
+        litpic = record.value(QStringLiteral("litpic")).toString();
+        title = record.value(QStringLiteral("title")).toString();
+        time = record.value(QStringLiteral("time")).toString();
+    } else {
+        const TLKorvashItem &item = m_rows.at(row);
+        litpic = item.litpic;
+        title = item.title;
+        time = item.pubdate;
+    }
+    if (auto *c = qobject_cast<TLNormalTableViewCell *>(cell))
+        TLFillArticleRow(c->thumbImage, c->longTitle, c->updateTime, litpic, title, time);
+    else if (auto *c = qobject_cast<TLNormalPadTableViewCell *>(cell))
+        TLFillArticleRow(c->thumbImage, c->longTitle, c->updateTime, litpic, title, time);
+    else if (auto *c = qobject_cast<TLNoPicTableCell *>(cell))
+        TLFillArticleRow(nullptr, c->titleLabel, c->updateTime, {}, title, time);
+    return cell;
+}
+
+void TLNormalTableViewViewController::willDisplayCell(kit::TableView *, kit::TableViewCell *,
+                                                      const kit::IndexPath &indexPath)
+{
+    if (m_mode == Mode::Favourites)
+        return;
+    const int count = int(m_rows.size());
+    if (indexPath.row == count - 1 && m_paging.next() != 0)
+        loadDataWithID(m_requestTypeID, false);
+}
+
+void TLNormalTableViewViewController::didSelectRow(kit::TableView *, const kit::IndexPath &indexPath)
+{
+    const int row = indexPath.row;
+    kit::NavigationController *nav = navigationController();
+    if (!nav || row < 0 || row >= rowCount())
+        return;
+    TLContentViewController *page = nullptr;
+    if (m_mode == Mode::Favourites) {
+        const QJsonObject &record = m_favourites.at(row);
+        page = new TLContentViewController;
+        // A key the record lacks stays unset, so the page fetches it.
+        auto field = [&record](const char *key) {
+            const QJsonValue v = record.value(QString::fromLatin1(key));
+            return v.isString() ? v.toString() : QString();
+        };
+        page->m_aid = field("aid");
+        page->m_time = field("time");
+        page->m_title = field("title");
+        page->m_litpic = field("litpic");
+    } else {
+        page = TLContentViewController::withItem(m_rows.at(row));
+    }
+    nav->push(page, true);
+}
+
+int TLNormalTableViewViewController::numberOfItems(kit::CollectionView *, int)
+{
+    return int(m_hotWords.size());
+}
+
+kit::CollectionViewCell *TLNormalTableViewViewController::cellForItem(kit::CollectionView *view,
+                                                                      const kit::IndexPath &indexPath)
+{
+    auto *cell = qobject_cast<TLHoldFoundCell *>(view->dequeueReusableCell(TLHoldFoundCell::kReuseIdentifier));
+    if (!cell)
+        cell = new TLHoldFoundCell;
+    if (indexPath.item() >= 0 && indexPath.item() < m_hotWords.size())
+        cell->titleLabel->setText(m_hotWords.at(indexPath.item()));
+    return cell;
+}
+
+void TLNormalTableViewViewController::didSelectItem(kit::CollectionView *, const kit::IndexPath &indexPath)
+{
+    chooseHotWord(indexPath.item());
+}
+
+kit::EdgeInsets TLNormalTableViewViewController::insetForSection(kit::CollectionView *, kit::FlowLayout *, int)
+{
+    const double inset = 0.031 * screenWidth();
+    return {inset, inset, inset, inset};
+}

@@ -1,18 +1,127 @@
 #pragma once
 
+#include "article/TLArticlePaging.h"
 #include "common/TLBasicViewController.h"
+#include "kit/CollectionView.h"
+#include "kit/CollectionViewDataSource.h"
+#include "kit/ImageView.h"
+#include "kit/Label.h"
+#include "kit/SearchBar.h"
+#include "kit/TableView.h"
+#include "net/TLKorvashItem.h"
 
-class TLNormalTableViewViewController : public TLBasicViewController {
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+// One list screen in three modes, chosen by two strings set before it loads:
+// the article search (hot words, keyword search, the no-result view), the
+// favourites kept on the device, and a paged list of one article type.
+class TLNormalTableViewViewController : public TLBasicViewController,
+                                        public kit::TableViewDataSource,
+                                        public kit::TableViewDelegate,
+                                        public kit::CollectionViewDataSource,
+                                        public kit::CollectionViewDelegate {
     Q_OBJECT
 public:
+    enum class Mode { Favourites, Search, TypeList };
+
     explicit TLNormalTableViewViewController(QObject *parent = nullptr);
 
     QString pageTitle() const { return m_pageTitle; }
     void setPageTitle(const QString &title) { m_pageTitle = title; }
     QString requestTypeID() const { return m_requestTypeID; }
     void setRequestTypeID(const QString &id) { m_requestTypeID = id; }
+    // A keyword to search once: the next load searches for it and empties it.
+    QString searchText() const { return m_searchText; }
+    void setSearchText(const QString &text) { m_searchText = text; }
+    int celltype() const { return m_celltype; }
+    void setCelltype(int type) { m_celltype = type; }
+    // Initial text of the search bar.
+    QString searchString() const { return m_searchString; }
+    void setSearchString(const QString &text) { m_searchString = text; }
+
+    Mode mode() const { return m_mode; }
+    void loadDataWithID(const QString &id, bool reload);
+    // Actions of the bar items and the search bar.
+    void searchTextAction();
+    void searchButtonClicked();
+    void chooseHotWord(int index);
+
+    // Decisions kept apart from the screen.
+    static Mode modeFor(const QString &pageTitle, const QString &requestTypeID);
+    // The keyword a new search asks for: the one-off text, else the bar's.
+    static QString keywordFor(const QString &searchText, const QString &barText);
+    static QString noResultText(const QString &keyword);
+    // Row height of a cell kind on the current screen.
+    static double rowHeight(int cellKind);
+    // The stored favourites as rows: only records, in stored order.
+    static QList<QJsonObject> favouriteRows();
+
+    // State, for the screen's tests.
+    const TLArticlePaging &paging() const { return m_paging; }
+    int rowCount() const { return int(m_mode == Mode::Favourites ? m_favourites.size() : m_rows.size()); }
+    const QStringList &hotWords() const { return m_hotWords; }
+    kit::TableView *tableView() const { return m_tableView; }
+    kit::SearchBar *searchBar() const { return m_searchBar; }
+    kit::CollectionView *collectionView() const { return m_collectionView; }
+    kit::Label *holdWorldLabel() const { return m_holdWorldLabel; }
+    kit::View *noResultView() const { return m_noResultView; }
+    kit::Label *noResultLabel() const { return m_noResultLabel; }
+    kit::Label *emptyLabel() const { return m_emptyLabel; }
+
+    // Table.
+    int numberOfRows(kit::TableView *table, int section) override;
+    kit::TableViewCell *cellForRow(kit::TableView *table, const kit::IndexPath &indexPath) override;
+    double heightForRow(kit::TableView *table, const kit::IndexPath &indexPath) override;
+    void willDisplayCell(kit::TableView *table, kit::TableViewCell *cell, const kit::IndexPath &indexPath) override;
+    void didSelectRow(kit::TableView *table, const kit::IndexPath &indexPath) override;
+    // Hot-word grid.
+    int numberOfItems(kit::CollectionView *view, int section) override;
+    kit::CollectionViewCell *cellForItem(kit::CollectionView *view, const kit::IndexPath &indexPath) override;
+    void didSelectItem(kit::CollectionView *view, const kit::IndexPath &indexPath) override;
+    kit::EdgeInsets insetForSection(kit::CollectionView *view, kit::FlowLayout *layout, int section) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+    // A touch on the screen outside the controls ends editing.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void requestHotWords();
+    void setTableView();
+    void buildSearchBar();
+    void buildHotWords();
+    void removeHotWords();
+    void buildNoResultView();
+    void showFavourites();
+    void send(const TLArticlePaging::Ticket &ticket, const QString &id);
+    void setRightCancel();
+
     QString m_pageTitle;
     QString m_requestTypeID;
+    QString m_searchText;
+    QString m_searchString;
+    int m_celltype = 0;
+    Mode m_mode = Mode::TypeList;
+
+    QList<TLKorvashItem> m_rows;
+    QList<QJsonObject> m_favourites;
+    QStringList m_hotWords;
+    TLArticlePaging m_paging;
+
+    QPointer<kit::View> m_panel;
+    QPointer<kit::TableView> m_tableView;
+    QPointer<kit::SearchBar> m_searchBar;
+    QPointer<kit::Label> m_holdWorldLabel;
+    QPointer<kit::CollectionView> m_collectionView;
+    QPointer<kit::View> m_noResultView;
+    QPointer<kit::ImageView> m_noResultImage;
+    QPointer<kit::Label> m_noResultLabel;
+    QPointer<kit::Label> m_emptyLabel;
+    bool m_wantsKeyboard = false;
 };

@@ -1,5 +1,7 @@
 #include "kit/WebView.h"
 
+#include <QChildEvent>
+#include <QMouseEvent>
 #include <QWebEngineHttpRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -51,9 +53,53 @@ QWebEngineView *WebView::engine()
         });
         if (!m_scrollEnabled)
             applyScrollLock();
+        watchForTaps(m_engine);
         m_engine->show();
     }
     return m_engine;
+}
+
+void WebView::watchForTaps(QObject *object)
+{
+    // The engine draws into child widgets it makes later, so new children
+    // are watched as they come.
+    object->installEventFilter(this);
+    for (QObject *child : object->children())
+        if (child->isWidgetType())
+            watchForTaps(child);
+}
+
+bool WebView::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded: {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child && child->isWidgetType())
+            watchForTaps(child);
+        break;
+    }
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            m_pressed = true;
+            m_pressAt = mouse->globalPosition();
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (m_pressed && mouse->button() == Qt::LeftButton) {
+            m_pressed = false;
+            const QPointF moved = mouse->globalPosition() - m_pressAt;
+            if (moved.manhattanLength() <= 10)
+                emit tapped(mapFromGlobal(mouse->globalPosition()));
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return View::eventFilter(watched, event);
 }
 
 void WebView::layoutSubviews()

@@ -57,13 +57,23 @@ signals:
     void didStartLoad();
     void didFinishLoad();
     void didFailLoad(const QString &error);
+    // A short press and release without moving on the web content, in
+    // this view's coordinates; the page gets the touch as usual.
+    void tapped(QPointF position);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWebEngineView *engine();
     void onLoadingChanged(const QWebEngineLoadingInfo &info);
     void applyScrollLock();
 
+    void watchForTaps(QObject *object);
+
     QPointer<QWebEngineView> m_engine;
+    QPointF m_pressAt;
+    bool m_pressed = false;
     QUrl m_url;
     bool m_loading = false;
     bool m_scrollEnabled = true;

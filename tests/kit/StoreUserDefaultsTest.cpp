@@ -148,10 +148,15 @@ TEST(UserDefaults, StaysWholeWhenTheProcessDiesBetweenWrites)
                 d.setValue("counter", i);
             }
         }
-        // Let it write a while (at least until a first state is there).
-        for (int i = 0; i < 200 && !QFile::exists(path); ++i)
+        // Let it write a while: at least until it has got past the last
+        // state seen (a loaded machine can be slow to start the child).
+        for (int i = 0; i < 600; ++i) {
+            const QJsonObject now = QJsonDocument::fromJson(readAll(path)).object();
+            if (now.value("counter").toInteger() > lastSeen)
+                break;
             QThread::msleep(5);
-        QThread::msleep(15 + 10 * round);
+        }
+        QThread::msleep(5 + 5 * round);
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);

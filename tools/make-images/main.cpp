@@ -473,6 +473,15 @@ void drawAll()
             p.restore();
         });
     };
+    save("shipin", {24, 24}, [](QPainter &p, QSizeF) {
+        // Video badge over a list thumbnail.
+        p.setPen(pen(Qt::white, 1.5));
+        p.setBrush(QColor(0, 0, 0, 140));
+        p.drawEllipse(QRectF(1, 1, 22, 22));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({{9.5, 7}, {17.5, 12}, {9.5, 17}}));
+    });
     countIcon("zan", QColor("#666666"), false, false);
     save("yizan", {30, 30}, [](QPainter &p, QSizeF) {
         // The liked form of "zan": the same hand, filled.

@@ -1,0 +1,292 @@
+#include "ArticleScreenSupport.h"
+
+#include "article/TLContentViewController.h"
+#include "comment/TLCommentsListController.h"
+#include "common/ConsoleLog.h"
+#include "common/TLColorFromHex.h"
+#include "common/TLGlobal.h"
+#include "kit/Resources.h"
+#include "kit/Toast.h"
+#include "kit/testing/Harness.h"
+
+#include <QJsonArray>
+#include <QWebEngineView>
+
+using kit::testing::DeviceScope;
+using kit::testing::runUntil;
+
+namespace {
+
+TLContentViewController *articlePage(const QString &aid, const QString &title = {}, const QString &time = {})
+{
+    auto *page = new TLContentViewController;
+    page->m_aid = aid;
+    page->m_title = title;
+    page->m_time = time;
+    return page;
+}
+
+QString toastText(QWidget *root)
+{
+    const auto toasts = root->window()->findChildren<kit::Toast *>();
+    for (kit::Toast *t : toasts)
+        if (t->isVisible())
+            return t->text();
+    return {};
+}
+
+int countOf(SampleServer *server, const QString &action)
+{
+    int n = 0;
+    for (const SampleRequest &r : server->requests())
+        if (r.value("a") == action)
+            ++n;
+    return n;
+}
+
+}  // namespace
+
+class ArticlePageTest : public ArticleScreenTest {
+protected:
+    bool waitForPage(TLContentViewController *page)
+    {
+        return waitFor([page] { return page->contentWebView->hasEngine() && !page->contentWebView->isLoading() &&
+                                       !page->activityIndicator->isAnimating(); },
+                       15000);
+    }
+    bool waitForCounts(TLContentViewController *page)
+    {
+        return waitFor([page] { return !page->zanCount().isNull() && !page->commenCount().isNull(); });
+    }
+};
+
+TEST_F(ArticlePageTest, KnownTitleAndDateAreShownWithoutAsking)
+{
+    auto *page = articlePage("1001", QStringLiteral("版本更新"), "2016-05-01 12:30:00");
+    show(page);
+    EXPECT_EQ(page->titleLabel->text(), QStringLiteral("版本更新"));
+    EXPECT_EQ(page->timeLabel->text(), "2016-05-01");
+    EXPECT_TRUE(page->url().endsWith("aid=1001"));
+    ASSERT_TRUE(waitForCounts(page));
+    EXPECT_EQ(countOf(server.get(), "view"), 0);
+    EXPECT_EQ(comments->calls.first().args, QStringList({"", QString(), "1001"}));
+}
+
+TEST_F(ArticlePageTest, MissingTitleOrDateIsFetchedAndTheDateShownWhole)
+{
+    auto *page = articlePage("1001", QStringLiteral("只有标题"));
+    show(page);
+    ASSERT_TRUE(waitFor([page] { return !page->timeLabel->text().isEmpty(); }));
+    EXPECT_EQ(server->lastRequest("/index.php").value("a").isEmpty(), false);
+    EXPECT_EQ(countOf(server.get(), "view"), 1);
+    EXPECT_EQ(page->m_time, "2016-06-30 17:15:00");
+    EXPECT_EQ(page->timeLabel->text(), "2016-06-30 17:15:00");
+    EXPECT_EQ(page->titleLabel->text(), QStringLiteral("版本更新：新英雄铠登场，峡谷迎来新战士"));
+}
+
+TEST_F(ArticlePageTest, NonNumericIdLoadsNothingAndSaysSo)
+{
+    auto *page = articlePage("x1", "t", "d");
+    show(page);
+    EXPECT_EQ(page->url(), "");
+    EXPECT_FALSE(page->contentWebView->hasEngine());
+    EXPECT_EQ(toastText(page->view()), QStringLiteral("网络不稳定，请重新加载"));
+}
+
+TEST_F(ArticlePageTest, CountsFromTheServerAndTheCommentService)
+{
+    server->store().likesOf("1001") = {7, 3};
+    comments->answers["topicCommentCount"] = {0, R"({"result":{"77":{"comments":12}}})"};
+    auto *page = articlePage("1001", "t", "2016-05-01");
+    show(page);
+    ASSERT_TRUE(waitForCounts(page));
+    settle();
+    EXPECT_EQ(page->zanBadge->text(), "7");
+    EXPECT_EQ(page->caiBadge->text(), "3");
+    EXPECT_EQ(page->commentBadge->text(), "12");
+    EXPECT_EQ(page->commentBadge->badgeColor(), TLColorFromHex("#0096FF"));
+    EXPECT_EQ(page->caiBadge->badgeColor(), TLColorFromHex("#0096FF"));
+    EXPECT_EQ(page->zanBadge->badgeColor(), kit::CountBadge::defaultColor());
+    EXPECT_EQ(page->topicID(), "1");
+    EXPECT_EQ(comments->calls.last().args, QStringList({"1"}));
+}
+
+TEST_F(ArticlePageTest, ZeroCountsAndAnUnreadableCommentAnswerHideTheBadges)
+{
+    comments->answers["topicCommentCount"] = {0, "not json"};
+    server->store().likesOf("1002") = {0, 0};
+    auto *page = articlePage("1002", "t", "d");
+    show(page);
+    ASSERT_TRUE(waitForCounts(page));
+    settle();
+    EXPECT_EQ(page->commenCount(), "0");
+    EXPECT_TRUE(page->zanBadge->isHidden());
+    EXPECT_TRUE(page->caiBadge->isHidden());
+    EXPECT_TRUE(page->commentBadge->isHidden());
+}
+
+TEST_F(ArticlePageTest, LikesCountUpToTenAVisit)
+{
+    server->store().likesOf("1001") = {7, 0};
+    auto *page = articlePage("1001", "t", "d");
+    show(page);
+    ASSERT_TRUE(waitForCounts(page));
+    page->zan();
+    settle();
+    EXPECT_EQ(page->zanBadge->text(), "8");
+    ASSERT_TRUE(waitFor([&] { return server->store().likesOf("1001").good == 8; }));
+    for (int i = 0; i < 9; ++i)
+        page->zan();
+    settle();
+    EXPECT_EQ(page->zanTimes(), 10);
+    EXPECT_EQ(page->zanBadge->text(), "17");
+    ASSERT_TRUE(waitFor([&] { return countOf(server.get(), "setDing") == 10; }));
+    page->zan();
+    settle(0.1);
+    EXPECT_EQ(toastText(page->view()), QStringLiteral("太热情啦！下次再来吧！"));
+    runUntil([] { return false; }, 200);
+    EXPECT_EQ(countOf(server.get(), "setDing"), 10);
+}
+
+TEST_F(ArticlePageTest, OneDislikeAVisitAndAFailedOneIsTakenBack)
+{
+    server->store().likesOf("1001") = {0, 3};
+    auto *page = articlePage("1001", "t", "d");
+    show(page);
+    ASSERT_TRUE(waitForCounts(page));
+    server->setFault("/index.php", SampleFault::of(SampleFault::ServerError), "a=setDing");
+    page->cai();
+    EXPECT_EQ(page->caiTimes(), 1) << "the tap counts at once";
+    ASSERT_TRUE(waitFor([&] { return page->caiTimes() == 0; }));
+    settle();
+    EXPECT_EQ(toastText(page->view()), QStringLiteral("踩踏失败"));
+    EXPECT_EQ(page->caiBadge->text(), "3");
+    EXPECT_EQ(page->caiCount(), "3");
+
+    server->clearFaults();
+    page->cai();
+    page->cai();
+    settle(0.1);
+    EXPECT_EQ(toastText(page->view()), QStringLiteral("只能踩一次,手下留情哦！"));
+    ASSERT_TRUE(waitFor([&] { return server->store().likesOf("1001").bad == 4; }));
+    settle();
+    EXPECT_EQ(page->caiBadge->text(), "4");
+}
+
+TEST_F(ArticlePageTest, FavouriteToggleTwiceRestoresTheStore)
+{
+    TLGlobal::setLocalCollection({{"aid", "9"}}, false);
+    const QJsonArray before = TLGlobal::collections();
+    auto *page = articlePage("1001", QStringLiteral("标题"), "2016-05-01 12:30:00");
+    page->m_litpic = "http://h/p.jpg";
+    show(page);
+    page->collect();
+    EXPECT_TRUE(TLGlobal::isAidInLocalCollection("1001"));
+    EXPECT_EQ(TLGlobal::collections().last().toObject(),
+              QJsonObject({{"aid", "1001"}, {"time", "2016-05-01 12:30:00"}, {"title", QStringLiteral("标题")},
+                           {"litpic", "http://h/p.jpg"}}));
+    EXPECT_EQ(toastText(page->view()), QStringLiteral("已收藏"));
+    EXPECT_EQ(page->collectButton->image().cacheKey(), kit::Resources::image("yishoucang").cacheKey());
+    page->collect();
+    EXPECT_EQ(toastText(page->view()), QStringLiteral("已取消"));
+    EXPECT_EQ(TLGlobal::collections(), before);
+    EXPECT_EQ(page->collectButton->image().cacheKey(), kit::Resources::image("shoucang").cacheKey());
+}
+
+TEST_F(ArticlePageTest, PageLoadsAndATapOnAJpegOpensTheViewer)
+{
+    auto *page = articlePage("1001", QStringLiteral("版本更新：新英雄铠登场"), "2016-06-30 17:15:00");
+    show(page);
+    ASSERT_TRUE(waitForPage(page));
+    EXPECT_FALSE(page->activityIndicator->isAnimating());
+
+    // Where the two pictures of the page are, in the web view's points.
+    QVariant rects;
+    page->contentWebView->evaluateJavaScript(
+        "Array.from(document.images).map(function (i) { i.scrollIntoView(); var r = i.getBoundingClientRect();"
+        " return [i.src, r.left + r.width / 2, r.top + r.height / 2]; }).slice(0, 1)",
+        [&](const QVariant &v) { rects = v; });
+    ASSERT_TRUE(waitFor([&] { return rects.isValid(); }));
+    const QVariantList jpeg = rects.toList().value(0).toList();
+    ASSERT_EQ(jpeg.size(), 3);
+    ASSERT_TRUE(jpeg[0].toString().endsWith(".jpg"));
+    page->handleSingleTap(QPointF(jpeg[1].toDouble(), jpeg[2].toDouble()));
+    ASSERT_TRUE(waitFor([&] { return page->imageViewer && page->imageViewer->isShowing(); }));
+    EXPECT_FALSE(page->contentWebView->userInteractionEnabled());
+    page->imageViewer->dismiss();
+    settle(1);
+    EXPECT_TRUE(page->contentWebView->userInteractionEnabled());
+}
+
+TEST_F(ArticlePageTest, TapOnAPngOrTextOpensNothing)
+{
+    auto *page = articlePage("1001", "t", "d");
+    show(page);
+    ASSERT_TRUE(waitForPage(page));
+    QVariant at;
+    page->contentWebView->evaluateJavaScript(
+        "var i = document.images[1]; i.scrollIntoView(); var r = i.getBoundingClientRect();"
+        " [i.src, r.left + r.width / 2, r.top + r.height / 2]",
+        [&](const QVariant &v) { at = v; });
+    ASSERT_TRUE(waitFor([&] { return at.isValid(); }));
+    const QVariantList png = at.toList();
+    ASSERT_TRUE(png.value(0).toString().endsWith(".png"));
+    page->handleSingleTap(QPointF(png[1].toDouble(), png[2].toDouble()));
+    page->handleSingleTap(QPointF(2, 2));
+    runUntil([] { return false; }, 300);
+    EXPECT_TRUE(!page->imageViewer || !page->imageViewer->isShowing());
+    EXPECT_TRUE(page->contentWebView->userInteractionEnabled());
+}
+
+TEST_F(ArticlePageTest, FailedPageLoadStopsTheIndicatorAndSaysSo)
+{
+    server->setFault("/index.php", SampleFault::of(SampleFault::DropConnection), "a=show");
+    auto *page = articlePage("1001", "t", "d");
+    show(page);
+    ASSERT_TRUE(waitFor([&] { return toastText(page->view()) == QStringLiteral("网络不稳定，请重新加载"); }, 15000));
+    EXPECT_FALSE(page->activityIndicator->isAnimating());
+}
+
+TEST_F(ArticlePageTest, ArticlePageOnEveryLayout)
+{
+    server->store().likesOf("1001") = {7, 3};
+    comments->answers["topicCommentCount"] = {0, R"({"result":{"1":{"comments":12}}})"};
+    for (const char *device : {"iphone5", "iphone6", "ipadpro"}) {
+        DeviceScope scope(device);
+        auto *page = articlePage("1001", QStringLiteral("版本更新：新英雄铠登场，峡谷迎来新战士"), "2016-06-30 17:15:00");
+        show(page);
+        ASSERT_TRUE(waitForPage(page));
+        ASSERT_TRUE(waitForCounts(page));
+        runUntil([] { return false; }, 500);
+        settle();
+        shot(QStringLiteral("ArticlePage"), QStringLiteral("loaded"));
+        const QRectF web = page->contentWebView->frame();
+        EXPECT_GT(web.height(), 100) << device;
+        EXPECT_LE(web.bottom(), page->bottomBar->frame().top()) << device;
+    }
+}
+
+TEST_F(ArticlePageTest, CommentButtonOpensTheTopicsCommentList)
+{
+    auto *page = articlePage("1001", "t", "2016-05-01");
+    show(page);
+    ASSERT_TRUE(waitForCounts(page));
+    kit::testing::tap(page->commenbutton);
+    settle();
+    auto *list = qobject_cast<TLCommentsListController *>(page->navigationController()->topViewController());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->topicID(), page->topicID());
+    EXPECT_TRUE(list->shouldBecomeEditing());
+}
+
+TEST_F(ArticlePageTest, CommentButtonDoesNothingWithoutATopic)
+{
+    comments->answers["loadTopic"] = {0, R"({"error_code":1})"};
+    auto *page = articlePage("1001", "t", "2016-05-01");
+    show(page);
+    settle();
+    EXPECT_TRUE(page->topicID().isEmpty());
+    kit::testing::tap(page->commenbutton);
+    settle();
+    EXPECT_EQ(page->navigationController()->topViewController(), page);
+}
