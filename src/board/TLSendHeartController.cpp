@@ -128,8 +128,11 @@ void TLSendHeartController::viewDidLayoutSubviews()
 void TLSendHeartController::loadDataWithID(const QString &id, bool reload)
 {
     // Article modes (0, 1, 2) do not belong to the board.
-    if (m_pageRequestIDType >= 0 && m_pageRequestIDType <= 2)
+    if (m_pageRequestIDType >= 0 && m_pageRequestIDType <= 2) {
+        if (refreshHeader)
+            refreshHeader->endRefreshing();
         return;
+    }
     const int generation = m_paging.begin(reload);
     if (generation < 0)
         return;
