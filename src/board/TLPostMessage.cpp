@@ -39,6 +39,18 @@ kit::Button *makeChoice(QWidget *parent, const QString &title)
     return button;
 }
 
+// On the wide tablet form a choice's box lines up with the fields' left edge
+// instead of floating in the middle of its third of the row.
+void alignChoiceLeft(QWidget *widget)
+{
+    auto *button = qobject_cast<kit::Button *>(widget);
+    if (!button)
+        return;
+    button->setContentEdgeInsets({});
+    const double spare = button->bounds().width() - button->sizeThatFits({}).width();
+    button->setContentEdgeInsets({0, 0, 0, qMax(0.0, spare)});
+}
+
 // A tap selects its button and deselects the other; a selected one stays.
 void choose(kit::Button *chosen, kit::Button *other)
 {
@@ -170,6 +182,10 @@ void TLPostMessage::viewDidLayoutSubviews()
         if (c) {
             kit::setFrameOf(a, QRectF(x, y, fieldW / 3, rowH));
             kit::setFrameOf(c, QRectF(x + fieldW / 3, y, fieldW / 3, rowH));
+            if (pad) {
+                alignChoiceLeft(a);
+                alignChoiceLeft(c);
+            }
         } else {
             kit::setFrameOf(a, QRectF(x, y + 4, fieldW, rowH - 8));
         }
