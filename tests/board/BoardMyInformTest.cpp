@@ -52,8 +52,9 @@ protected:
         mine->setRequestID(QStringLiteral("31323"));
         nav->push(mine, false);
         kit::testing::flush();
-        if (wait)
+        if (wait) {
             EXPECT_TRUE(waitFor([this] { return mine->collectionViewData().size() == 4; }));
+        }
         kit::testing::flush();
         return mine;
     }

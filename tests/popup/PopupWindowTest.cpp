@@ -335,8 +335,9 @@ TEST_F(PopupWindowTest, TimersDieWithTheWindow)
         EXPECT_FALSE(bg);
         advance(5);
         flush();
-        if (stage->screen)
+        if (stage->screen) {
             EXPECT_TRUE(stage->host()->findChildren<QWidget *>().isEmpty());
+        }
         EXPECT_TRUE(console.lines().isEmpty()) << console.text().toStdString();
     }
 }
