@@ -81,6 +81,16 @@ PictureRow pictureRow(const QRectF &area, double titleSize, double dateSize)
     return row;
 }
 
+PictureRow cellPictureRow(const QRectF &bounds, double inset, double titleSize, double dateSize)
+{
+    return pictureRow(bounds.adjusted(inset, inset, -inset, -inset - 1), titleSize, dateSize);
+}
+
+QRectF bottomLineRect(const QRectF &bounds)
+{
+    return QRectF(0, bounds.height() - 1, bounds.width(), 1);
+}
+
 QRectF videoIconRect(const QRectF &thumb)
 {
     const double side = qMin(thumb.width(), thumb.height()) * 0.4;

@@ -35,6 +35,10 @@ struct PictureRow {
     QRectF date;
 };
 PictureRow pictureRow(const QRectF &area, double titleSize, double dateSize);
+// The picture row of a cell of `bounds`, `inset` from its edges and clear of its bottom line.
+PictureRow cellPictureRow(const QRectF &bounds, double inset, double titleSize, double dateSize);
+// The one-point line along the bottom of a cell.
+QRectF bottomLineRect(const QRectF &bounds);
 // The badge over the middle of a thumbnail.
 QRectF videoIconRect(const QRectF &thumb);
 
