@@ -91,6 +91,31 @@ QRectF bottomLineRect(const QRectF &bounds)
     return QRectF(0, bounds.height() - 1, bounds.width(), 1);
 }
 
+TextRow textRow(const QRectF &bounds, double inset, double titleSize, double dateSize, double dateLine, double gap)
+{
+    TextRow row;
+    const double width = bounds.width() - 2 * inset;
+    const double titleHeight = qCeil(titleSize * 1.4);
+    const double dateHeight = qCeil(dateSize * dateLine);
+    row.title = QRectF(inset, inset, width, titleHeight);
+    row.date = QRectF(inset, inset + titleHeight, width, dateHeight);
+    const double top = inset + titleHeight + dateHeight + gap;
+    row.summary = QRectF(inset, top, width, qMax(0.0, bounds.height() - 1 - inset / 2 - top));
+    return row;
+}
+
+void applyTextRowLook(kit::Label *title, kit::Label *date, kit::Label *summary, kit::View *line, double titleSize,
+                      double dateSize, double summarySize)
+{
+    title->setFont(cellFont(titleSize));
+    date->setFont(cellFont(dateSize));
+    summary->setFont(cellFont(summarySize));
+    title->setTextColor(color("#FFFFFF"));
+    date->setTextColor(color("#91A1AE"));
+    summary->setTextColor(color("#91A1AE"));
+    line->setBackgroundColor(color("#100E1A"));
+}
+
 QRectF videoIconRect(const QRectF &thumb)
 {
     const double side = qMin(thumb.width(), thumb.height()) * 0.4;

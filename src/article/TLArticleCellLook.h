@@ -39,6 +39,18 @@ PictureRow pictureRow(const QRectF &area, double titleSize, double dateSize);
 PictureRow cellPictureRow(const QRectF &bounds, double inset, double titleSize, double dateSize);
 // The one-point line along the bottom of a cell.
 QRectF bottomLineRect(const QRectF &bounds);
+// Title, date and summary of a row without picture, one under the other,
+// `inset` inside `bounds`: the date line is `dateLine` times its font size
+// high and the summary starts `gap` below it.
+struct TextRow {
+    QRectF title;
+    QRectF date;
+    QRectF summary;
+};
+TextRow textRow(const QRectF &bounds, double inset, double titleSize, double dateSize, double dateLine, double gap);
+// Fonts and colours a row without picture puts back on every layout pass.
+void applyTextRowLook(kit::Label *title, kit::Label *date, kit::Label *summary, kit::View *line, double titleSize,
+                      double dateSize, double summarySize);
 // The badge over the middle of a thumbnail.
 QRectF videoIconRect(const QRectF &thumb);
 
