@@ -81,9 +81,19 @@ PictureRow pictureRow(const QRectF &area, double titleSize, double dateSize)
     return row;
 }
 
-PictureRow cellPictureRow(const QRectF &bounds, double inset, double titleSize, double dateSize)
+PictureRow layOutPictureRow(const PictureMetrics &metrics, const QRectF &bounds, kit::ImageView *thumb,
+                            kit::Label *title, kit::Label *date)
 {
-    return pictureRow(bounds.adjusted(inset, inset, -inset, -inset - 1), titleSize, dateSize);
+    const double titleSize = metrics.titleFontSize();
+    const double dateSize = metrics.dateFontSize();
+    title->setFont(cellFont(titleSize));
+    date->setFont(cellFont(dateSize));
+    const double inset = metrics.inset;
+    const PictureRow row = pictureRow(bounds.adjusted(inset, inset, -inset, -inset - 1), titleSize, dateSize);
+    thumb->setFrame(row.thumb);
+    title->setFrame(row.title);
+    date->setFrame(row.date);
+    return row;
 }
 
 QRectF bottomLineRect(const QRectF &bounds)

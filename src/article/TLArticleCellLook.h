@@ -35,8 +35,17 @@ struct PictureRow {
     QRectF date;
 };
 PictureRow pictureRow(const QRectF &area, double titleSize, double dateSize);
-// The picture row of a cell of `bounds`, `inset` from its edges and clear of its bottom line.
-PictureRow cellPictureRow(const QRectF &bounds, double inset, double titleSize, double dateSize);
+// What a picture cell's phone and tablet variants differ in. The sizes are
+// asked on every layout pass: the tablet ones follow the screen.
+struct PictureMetrics {
+    double (*titleFontSize)();
+    double (*dateFontSize)();
+    double inset;
+};
+// Sets the fonts of a picture cell's title and date and lays out the picture
+// row of a cell of `bounds`, `inset` from its edges and clear of its bottom line.
+PictureRow layOutPictureRow(const PictureMetrics &metrics, const QRectF &bounds, kit::ImageView *thumb,
+                            kit::Label *title, kit::Label *date);
 // The one-point line along the bottom of a cell.
 QRectF bottomLineRect(const QRectF &bounds);
 // Title, date and summary of a row without picture, one under the other,

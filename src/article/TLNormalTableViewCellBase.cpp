@@ -17,18 +17,11 @@ TLNormalTableViewCellBase::TLNormalTableViewCellBase(const Metrics &metrics, QWi
 void TLNormalTableViewCellBase::layoutSubviews()
 {
     kit::TableViewCell::layoutSubviews();
-    const double titleSize = m_metrics.titleFontSize();
-    const double dateSize = m_metrics.dateFontSize();
-    longTitle->setFont(cellFont(titleSize));
-    updateTime->setFont(cellFont(dateSize));
     line->setBackgroundColor(color("#100E1A"));
 
     const QRectF b = contentView()->bounds();
     containterBackground->setFrame(b);
-    const PictureRow row = cellPictureRow(b, m_metrics.inset, titleSize, dateSize);
-    thumbImage->setFrame(row.thumb);
-    longTitle->setFrame(row.title);
-    updateTime->setFrame(row.date);
+    layOutPictureRow(m_metrics, b, thumbImage, longTitle, updateTime);
     line->setFrame(bottomLineRect(b));
     containterBackground->layoutSubviews();
 }

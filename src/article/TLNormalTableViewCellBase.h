@@ -1,5 +1,6 @@
 #pragma once
 
+#include "article/TLArticleCellLook.h"
 #include "kit/TableViewCell.h"
 
 #include <QPointer>
@@ -24,12 +25,7 @@ public:
     void layoutSubviews() override;
 
 protected:
-    struct Metrics {
-        // Asked on every pass: the tablet sizes follow the screen.
-        double (*titleFontSize)();
-        double (*dateFontSize)();
-        double inset;
-    };
+    using Metrics = TLArticleCellLook::PictureMetrics;
     TLNormalTableViewCellBase(const Metrics &metrics, QWidget *parent);
 
 private:

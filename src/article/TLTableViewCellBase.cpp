@@ -26,19 +26,12 @@ void TLTableViewCellBase::setIfShowVideoIcon(bool show)
 void TLTableViewCellBase::layoutSubviews()
 {
     kit::TableViewCell::layoutSubviews();
-    const double titleSize = m_metrics.titleFontSize();
-    const double dateSize = m_metrics.dateFontSize();
-    longTitle->setFont(cellFont(titleSize));
-    updateTime->setFont(cellFont(dateSize));
     longTitle->setTextColor(color("#FFFFFF"));
     updateTime->setTextColor(color("#91A1AE"));
     line->setBackgroundColor(color("#100E1A"));
 
     const QRectF b = contentView()->bounds();
-    const PictureRow row = cellPictureRow(b, m_metrics.inset, titleSize, dateSize);
-    thumbImage->setFrame(row.thumb);
-    longTitle->setFrame(row.title);
-    updateTime->setFrame(row.date);
+    const PictureRow row = layOutPictureRow(m_metrics, b, thumbImage, longTitle, updateTime);
     videoIcon->setFrame(videoIconRect(row.thumb));
     line->setFrame(bottomLineRect(b));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "article/TLArticleCellLook.h"
 #include "kit/TableViewCell.h"
 
 #include <QPointer>
@@ -28,12 +29,7 @@ public:
     void layoutSubviews() override;
 
 protected:
-    struct Metrics {
-        // Asked on every pass: the tablet sizes follow the screen.
-        double (*titleFontSize)();
-        double (*dateFontSize)();
-        double inset;
-    };
+    using Metrics = TLArticleCellLook::PictureMetrics;
     TLTableViewCellBase(const Metrics &metrics, QWidget *parent);
 
 private:

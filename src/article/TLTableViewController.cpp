@@ -87,32 +87,36 @@ void TLTableViewController::viewDidLayoutSubviews()
     TLLayoutArticleList(m_panel, m_tableView, view()->bounds(), kit::Device::isPad() ? 8 : 14);
 }
 
+namespace {
+template <typename Cell>
+kit::TableViewCell *makeCell()
+{
+    return new Cell;
+}
+}  // namespace
+
 void TLTableViewController::registerCells()
 {
+    // The tablet variants register under the phone cell's identifier.
     const bool pad = kit::Device::isPad();
+    kit::TableView::CellFactory factory;
     switch (m_tableCellType) {
     case PictureCell:
-        if (pad)
-            m_tableView->registerCell(TLTableViewCell::kReuseIdentifier, [] { return new TLPadTableViewCell; });
-        else
-            m_tableView->registerCell(TLTableViewCell::kReuseIdentifier, [] { return new TLTableViewCell; });
+        factory = pad ? makeCell<TLPadTableViewCell> : makeCell<TLTableViewCell>;
         break;
     case NoPictureCell:
-        if (pad)
-            m_tableView->registerCell(TLNoPicTableCell::kReuseIdentifier, [] { return new TLNoPicPadTableViewCell; });
-        else
-            m_tableView->registerCell(TLNoPicTableCell::kReuseIdentifier, [] { return new TLNoPicTableCell; });
+        factory = pad ? makeCell<TLNoPicPadTableViewCell> : makeCell<TLNoPicTableCell>;
         break;
     case InsetPictureCell:
-        m_tableView->registerCell(PaddingImageLabelTableCell::kReuseIdentifier,
-                                  [] { return new PaddingImageLabelTableCell; });
+        factory = makeCell<PaddingImageLabelTableCell>;
         break;
     case InsetNoPictureCell:
-        m_tableView->registerCell(PaddingLabelTableCell::kReuseIdentifier, [] { return new PaddingLabelTableCell; });
+        factory = makeCell<PaddingLabelTableCell>;
         break;
     default:
-        break;
+        return;
     }
+    m_tableView->registerCell(cellIdentifier(m_tableCellType), factory);
 }
 
 void TLTableViewController::viewWillAppear(bool animated)
