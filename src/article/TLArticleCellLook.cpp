@@ -22,6 +22,16 @@ double listFontSize()
     return TLGlobal::getPublicTableViewFontSize();
 }
 
+double byPhoneScreen(double at375x667, double at414x736, double otherwise)
+{
+    const kit::DeviceProfile &d = kit::Device::current();
+    if (d.is(375, 667))
+        return at375x667;
+    if (d.is(414, 736))
+        return at414x736;
+    return otherwise;
+}
+
 QFont cellFont(double size)
 {
     return kit::Font::system(size);
@@ -114,14 +124,19 @@ TextRow textRow(const QRectF &bounds, double inset, double titleSize, double dat
     return row;
 }
 
-void applyTextRowLook(kit::Label *title, kit::Label *date, kit::Label *summary, kit::View *line, double titleSize,
-                      double dateSize, double summarySize)
+void applyTitleDateLook(kit::Label *title, kit::Label *date, double titleSize, double dateSize)
 {
     title->setFont(cellFont(titleSize));
     date->setFont(cellFont(dateSize));
-    summary->setFont(cellFont(summarySize));
     title->setTextColor(color("#FFFFFF"));
     date->setTextColor(color("#91A1AE"));
+}
+
+void applyTextRowLook(kit::Label *title, kit::Label *date, kit::Label *summary, kit::View *line, double titleSize,
+                      double dateSize, double summarySize)
+{
+    applyTitleDateLook(title, date, titleSize, dateSize);
+    summary->setFont(cellFont(summarySize));
     summary->setTextColor(color("#91A1AE"));
     line->setBackgroundColor(color("#100E1A"));
 }

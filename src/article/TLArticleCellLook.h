@@ -19,6 +19,8 @@ namespace TLArticleCellLook {
 bool isLargePad();
 // The list font size of this screen.
 double listFontSize();
+// A size by phone screen: 375 x 667, 414 x 736, any other.
+double byPhoneScreen(double at375x667, double at414x736, double otherwise);
 QFont cellFont(double size);
 QColor color(const char *hex);
 
@@ -57,6 +59,8 @@ struct TextRow {
     QRectF summary;
 };
 TextRow textRow(const QRectF &bounds, double inset, double titleSize, double dateSize, double dateLine, double gap);
+// The fonts and the light-on-dark colours of a row's title and date.
+void applyTitleDateLook(kit::Label *title, kit::Label *date, double titleSize, double dateSize);
 // Fonts and colours a row without picture puts back on every layout pass.
 void applyTextRowLook(kit::Label *title, kit::Label *date, kit::Label *summary, kit::View *line, double titleSize,
                       double dateSize, double summarySize);

@@ -1,7 +1,6 @@
 #include "article/TLNoPicTableCell.h"
 
 #include "article/TLArticleCellLook.h"
-#include "kit/Device.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 
@@ -23,22 +22,12 @@ double TLNoPicTableCell::titleFontSize()
 
 double TLNoPicTableCell::dateFontSize()
 {
-    const kit::DeviceProfile &d = kit::Device::current();
-    if (d.is(375, 667))
-        return 14;
-    if (d.is(414, 736))
-        return 15;
-    return 13;
+    return byPhoneScreen(14, 15, 13);
 }
 
 double TLNoPicTableCell::summaryFontSize()
 {
-    const kit::DeviceProfile &d = kit::Device::current();
-    if (d.is(375, 667))
-        return 13.65;
-    if (d.is(414, 736))
-        return 15.6;
-    return 13;
+    return byPhoneScreen(13.65, 15.6, 13);
 }
 
 void TLNoPicTableCell::layoutSubviews()
