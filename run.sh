@@ -1,21 +1,32 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds a release build and starts the app.
-# Usage: ./run.sh [--device NAME]   (iphone4 iphone5 iphone6 iphone6plus ipad ipadpro)
+# Usage: ./run.sh [--device NAME] [--push JSON]
+#   --device: iphone4 iphone5 iphone6 iphone6plus ipad ipadpro
+#   --push:   a push payload, e.g. '{"aps":{"alert":"新文章"},"aid":"1001"}'; while the app runs,
+#             `build-release/bin/canyon-guide --push '{...}'` hands it to the running app.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/deps.sh
 
+# Without a display the app runs in a virtual one when xvfb-run is there,
+# or with QT_QPA_PLATFORM=offscreen (nothing to see, but it runs).
+runner=()
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
-  echo "run.sh: no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it from a desktop session." >&2
-  exit 1
+  if command -v xvfb-run >/dev/null 2>&1; then
+    runner=(xvfb-run -a -s "-screen 0 1280x1400x24")
+  else
+    echo "run.sh: no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it from a desktop session" \
+         "or set QT_QPA_PLATFORM=offscreen." >&2
+    exit 1
+  fi
 fi
 if [ "$(id -u)" -eq 0 ]; then
   export QTWEBENGINE_DISABLE_SANDBOX=1
 fi
 
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build-release --parallel "$(nproc)"
+cmake --build build-release --parallel "${CANYON_JOBS:-$(nproc)}"
 
 server_pid=""
 if [ -x build-release/bin/sample-server ]; then
@@ -23,7 +34,12 @@ if [ -x build-release/bin/sample-server ]; then
   build-release/bin/sample-server --port "$port" &
   server_pid=$!
   trap 'kill "$server_pid" 2>/dev/null || true' EXIT
+  # The launch ad asks the server at once; wait until it listens.
+  for _ in $(seq 50); do
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
+    sleep 0.1
+  done
   set -- --server "127.0.0.1:$port" "$@"
 fi
 
-build-release/bin/canyon-guide "$@"
+"${runner[@]}" build-release/bin/canyon-guide "$@"

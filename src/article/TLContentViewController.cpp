@@ -199,8 +199,8 @@ void TLContentViewController::buildViews()
         return b;
     };
     commenbutton = button(QStringLiteral("pinglun"), [this] { commenClick(); });
-    zanButton = button(QStringLiteral("zan"), [this] { zan(); });
-    caiButton = button(QStringLiteral("cai"), [this] { cai(); });
+    zanButton = button(QStringLiteral("bar_zan"), [this] { zan(); });
+    caiButton = button(QStringLiteral("bar_cai"), [this] { cai(); });
     for (QWidget *w : root->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         w->show();
     activityIndicator->setHidden(true);

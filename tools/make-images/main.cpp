@@ -501,9 +501,12 @@ void drawAll()
     });
     countIcon("42", QColor("#E8552D"), false, false);
     countIcon("cai", QColor("#666666"), true, false);
-    countIcon("62", QColor("#3D8BFD"), true, false);
-    countIcon("pinglun", QColor("#666666"), false, true);
-    countIcon("22", kNavy, false, true);
+    // The article page's bottom bar is navy: its icons are light.
+    countIcon("bar_zan", QColor("#D8DEE6"), false, false);
+    countIcon("bar_cai", QColor("#D8DEE6"), true, false);
+    countIcon("62", QColor("#6FB7FF"), true, false);
+    countIcon("pinglun", QColor("#D8DEE6"), false, true);
+    countIcon("22", kCyan, false, true);
 }
 
 }  // namespace

@@ -1,0 +1,402 @@
+#include "app/TLAppDelegate.h"
+
+#include "AppSettings.h"
+#include "account/TLSignInViewController.h"
+#include "app/LaunchScreenViewController.h"
+#include "app/TLApplicationState.h"
+#include "app/TLLeftViewController.h"
+#include "article/TLContentViewController.h"
+#include "common/AppInfo.h"
+#include "common/ConsoleLog.h"
+#include "common/ServerSettings.h"
+#include "common/TLColorFromHex.h"
+#include "common/TLGlobal.h"
+#include "feedback/TLSuggestionViewController.h"
+#include "home/TLHomeViewController.h"
+#include "kit/Button.h"
+#include "kit/Device.h"
+#include "kit/DropDownBanner.h"
+#include "kit/ImageView.h"
+#include "kit/KeyboardManager.h"
+#include "kit/NavigationBarAppearance.h"
+#include "kit/NavigationController.h"
+#include "kit/Resources.h"
+#include "kit/RunLoop.h"
+#include "kit/Screen.h"
+#include "kit/SideMenuContainer.h"
+#include "kit/UrlOpener.h"
+#include "kit/Window.h"
+#include "net/TLNetworkTool.h"
+#include "services/AnalyticsClient.h"
+#include "services/CommentService.h"
+#include "services/FeedbackService.h"
+#include "services/PushClient.h"
+#include "services/ShareClient.h"
+#include "services/WebImage.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QImage>
+
+namespace {
+
+QPointer<TLAppDelegate> g_shared;
+
+QString sharedAppKey()
+{
+    return QString::fromUtf8(settings::kSharedAppKey);
+}
+
+QString compact(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QPixmap filledPixel(const QColor &color)
+{
+    QPixmap pixmap(1, 1);
+    pixmap.fill(color);
+    return pixmap;
+}
+
+// A point-high image whose top device pixel is the bar's hairline.
+QPixmap shadowLine(const QColor &color)
+{
+    const double scale = kit::Device::scale();
+    const int pixels = qMax(1, qRound(scale));
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    for (int x = 0; x < pixels; ++x)
+        image.setPixelColor(x, 0, color);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(scale);
+    return pixmap;
+}
+
+}  // namespace
+
+TLAppDelegate::TLAppDelegate(kit::Screen *screen, QObject *parent)
+    : QObject(parent), m_screen(screen ? screen : kit::Screen::main())
+{
+    g_shared = this;
+    connect(&TLApplicationState::instance(), &TLApplicationState::didBecomeActive, this,
+            &TLAppDelegate::applicationDidBecomeActive);
+}
+
+TLAppDelegate::~TLAppDelegate()
+{
+    if (m_notification)
+        m_notification->setOnDismissed({});
+    delete m_window;
+}
+
+TLAppDelegate *TLAppDelegate::shared()
+{
+    return g_shared;
+}
+
+bool TLAppDelegate::isHomeShown() const
+{
+    return m_window && m_slide && m_window->rootViewController() == m_slide;
+}
+
+void TLAppDelegate::setNavigationBarLook()
+{
+    kit::NavigationBarAppearance &look = kit::NavigationBarAppearance::shared();
+    look.backgroundColor = TLColorFromHex(QStringLiteral("#164879"));
+    look.backgroundImage = filledPixel(look.backgroundColor);
+    look.shadowImage = shadowLine(TLColorFromHex(QStringLiteral("#010303")));
+    look.titleColor = Qt::white;
+    look.tintColor = Qt::white;
+}
+
+bool TLAppDelegate::didFinishLaunchingWithOptions(const QJsonObject &launchOptions)
+{
+    setNavigationBarLook();
+    const QJsonObject launchPayload = launchOptions.value(PushClient::kRemoteNotificationKey).toObject();
+    if (!launchPayload.isEmpty())
+        m_pushDic = launchPayload;
+    kit::KeyboardManager::instance().setToolbarEnabled(false);
+    shouldEnterHome();
+
+    m_window = new kit::Window(m_screen);
+    m_window->setBackgroundColor(Qt::white);
+
+    auto *left = new TLLeftViewController;
+    m_homeVC = new TLHomeViewController;
+    auto *nav = new kit::NavigationController(m_homeVC);
+    m_slide = new kit::SideMenuContainer(nav, left, this);
+    m_slide->setBackgroundImage(kit::Resources::image(QStringLiteral("mode-bg.jpg")));
+    m_slide->view()->setClipsToBounds(true);
+    m_slide->setLightStatusBarOverMenu(true);
+    kit::SideMenuContainer::Shadow shadow;
+    shadow.enabled = true;
+    shadow.color = Qt::black;
+    shadow.offset = QPointF(0, 0);
+    shadow.opacity = 0.6;
+    shadow.radius = 12;
+    m_slide->setContentShadow(shadow);
+
+    m_launchVC = new LaunchScreenViewController;
+    m_window->setRootViewController(m_launchVC);
+    m_window->makeKeyAndVisible();
+
+    // The platform side of the push client talks to this delegate.
+    PushClient::shared().onReceive(this, [this](const QJsonObject &payload) { didReceiveRemoteNotification(payload); });
+    PushClient::shared().onDeviceToken(this, [this](const QByteArray &token) {
+        didRegisterForRemoteNotificationsWithDeviceToken(token);
+    });
+    configServicesWithDic(launchOptions);
+    configCommentService();
+
+    if (!launchPayload.isEmpty())
+        removeLogoAD();
+    else
+        configLaunchAD();
+    return true;
+}
+
+void TLAppDelegate::configServicesWithDic(const QJsonObject &launchOptions)
+{
+    PushClient &push = PushClient::shared();
+    FeedbackService &feedback = FeedbackService::shared();
+    ShareClient &share = ShareClient::shared();
+    AnalyticsClient &analytics = AnalyticsClient::shared();
+    push.start(sharedAppKey(), launchOptions);
+    feedback.setAppKey(sharedAppKey());
+    share.setAppKey(sharedAppKey());
+    analytics.start(sharedAppKey(), AnalyticsClient::ReportPolicy::SendAtLaunch, QString(""));
+    analytics.setAppVersion(TLGlobal::getVersion());
+
+    share.setQQHandler(QString::fromUtf8(settings::kQQAppId), QString::fromUtf8(settings::kQQAppKey),
+                       QString::fromUtf8(settings::kAppStoreUrl));
+    share.hideUninstalledPlatforms({SharePlatform::QQ, SharePlatform::Qzone});
+
+    feedback.setFeedbackScreenFactory([]() -> QObject * {
+        return new kit::NavigationController(new TLSuggestionViewController);
+    }, true);
+
+    PushSettings pushSettings;
+    pushSettings.types = 7;
+    PushCategory category{QStringLiteral("category1"),
+                          {PushAction{QStringLiteral("action1_identifier"), QStringLiteral("Accept"), true, false, false},
+                           PushAction{QStringLiteral("action2_identifier"), QStringLiteral("Reject"), false, true, true}}};
+    pushSettings.categories << category;
+    push.registerSettings(pushSettings);
+
+    push.setLogEnabled(false);
+    feedback.setLaunchPayload(launchOptions.value(PushClient::kRemoteNotificationKey).toObject());
+}
+
+void TLAppDelegate::configCommentService()
+{
+    CommentService &comments = CommentService::shared();
+    comments.registerApp({QString::fromUtf8(settings::kCommentAppId), QString::fromUtf8(settings::kCommentAppKey),
+                          QString::fromUtf8(settings::kCommentRedirect), QString::fromUtf8(settings::kCommentToken)});
+    CommentService::Settings look;
+    look.ownLogin = true;
+    look.navigationBackground = TLColorFromHex(QStringLiteral("#164879"));
+    look.navigationTint = TLColorFromHex(QStringLiteral("#FFFFFF"));
+    comments.applySettings(look);
+    comments.setLoginScreenFactory([]() -> QObject * {
+        return new kit::NavigationController(new TLSignInViewController);
+    });
+    // A user left from an earlier run is signed out.
+    if (comments.isSignedIn())
+        comments.signOut();
+}
+
+void TLAppDelegate::configLaunchAD()
+{
+    m_window->setWindowLevel(kit::WindowLevel::Alert);
+    kit::RunLoop::after(kLaunchAdSeconds, [this] { removeLogoAD(); }, this);
+
+    const double w = kit::Device::screenWidth();
+    const double h = kit::Device::screenHeight();
+    const double band = kit::Device::isPad() ? 100.0 / 768 * w : 7.0 / 32 * w;
+    m_adView = new kit::ImageView(QRectF(0, 0, w, h - band), m_launchVC->view());
+    m_adView->setUserInteractionEnabled(true);
+    m_adView->hide();
+    const double W = w;
+    m_skipButton = new kit::Button(QRectF(358.0 / 477 * W, 24.0 / 477 * W, 86.0 / 477 * W, 45.0 / 477 * W), m_adView);
+    m_skipButton->setImage(kit::Resources::image(QStringLiteral("点击跳过")));
+    m_skipButton->setImageContentMode(kit::ContentMode::ScaleToFill);
+    m_skipButton->onTap([this] { removeLogoAD(); });
+    connect(m_adView, &kit::ImageView::tapped, this, [this] { launchADClicked(); });
+
+    TLNetworkTool::shareTool().requestADDataWithID(
+        QString::fromUtf8(settings::kLaunchAdId),
+        [this](const TLADResponse &response) {
+            if (response.adItem && !response.adItem->url.isEmpty()) {
+                m_adResponse = response;
+                if (m_adView) {
+                    setImageWithURL(m_adView, response.adItem->litpic);
+                    m_adView->show();
+                    m_adView->raise();
+                }
+                return;
+            }
+            if (m_skipButton)
+                m_skipButton->hide();
+            ConsoleLog::write(QStringLiteral("没广告"));
+            shouldRemoveAD();
+        },
+        [this](const TLNetError &) {
+            if (m_skipButton)
+                m_skipButton->hide();
+            ConsoleLog::write(QStringLiteral("没广告"));
+            shouldRemoveAD();
+        },
+        this);
+}
+
+void TLAppDelegate::shouldEnterHome()
+{
+    m_giftRequestFinished = true;
+    if (m_ADShowFinished)
+        removeLogoAD();
+}
+
+void TLAppDelegate::shouldRemoveAD()
+{
+    m_ADShowFinished = true;
+    if (m_giftRequestFinished)
+        removeLogoAD();
+}
+
+void TLAppDelegate::removeLogoAD()
+{
+    if (!m_window || !m_slide || isHomeShown())
+        return;
+    m_window->setRootViewController(m_slide);
+    m_window->setWindowLevel(kit::WindowLevel::Normal);
+    // A payload that came while the cover was up is acted on now.
+    actOnHeldPayload();
+}
+
+void TLAppDelegate::launchADClicked()
+{
+    AnalyticsClient::shared().event(QStringLiteral("CLICK_LOGO_AD"));
+    jumpToADWithURLString(m_adResponse.adItem ? m_adResponse.adItem->url : QString(),
+                          QString::fromUtf8(settings::kLaunchAdId));
+}
+
+QVariantMap TLAppDelegate::adClickParams(const QString &aid)
+{
+    return {{QStringLiteral("m"), QStringLiteral("statistics")},
+            {QStringLiteral("a"), QStringLiteral("index")},
+            {QStringLiteral("aid"), aid},
+            {QStringLiteral("idfa"), QStringLiteral("iosad") + AppInfo::idfaString()},
+            {QStringLiteral("package"), AppInfo::bunderID()}};
+}
+
+void TLAppDelegate::jumpToADWithURLString(const QString &url, const QString &aid)
+{
+    TLNetworkTool::shareTool().requestDataDicWithBaseUrl(
+        ServerSettings::contentHost(), QStringLiteral("index.php"), adClickParams(aid),
+        [](const QJsonObject &reply) { ConsoleLog::write(QStringLiteral("returnValue:") + compact(reply)); },
+        [](const TLNetError &error) { ConsoleLog::write(QStringLiteral("errorCode:") + error.displayText()); },
+        QCoreApplication::instance());
+    kit::UrlOpener::open(QUrl(url));
+}
+
+QString TLAppDelegate::payloadText(const QJsonObject &payload, const QString &key)
+{
+    const QJsonValue value = payload.value(key);
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return value.toVariant().toString();
+    return QString();
+}
+
+void TLAppDelegate::didReceiveRemoteNotification(const QJsonObject &payload)
+{
+    PushClient &push = PushClient::shared();
+    push.setAutoAlert(false);
+    push.handlePayload(payload);
+    m_pushDic = payload;
+    ConsoleLog::write(compact(payload));
+    // While the cover is up the payload waits for the home shell.
+    if (!isHomeShown())
+        return;
+    if (TLApplicationState::instance().isActive())
+        presentBanner(payload);
+}
+
+void TLAppDelegate::presentBanner(const QJsonObject &payload)
+{
+    if (m_notification) {
+        // The earlier banner goes; its payload was replaced already.
+        m_notification->dismiss(false);
+    }
+    const QString alert = payload.value(QStringLiteral("aps")).toObject().value(QStringLiteral("alert")).toString();
+    auto *banner = new kit::DropDownBanner(m_window, QStringLiteral("通知"), alert,
+                                           kit::Resources::image(QStringLiteral("notifIcon.png")),
+                                           QStringLiteral("去看看"), QStringLiteral("取消"));
+    m_notification = banner;
+    m_bannerPayload = payload;
+    QPointer<kit::DropDownBanner> guard(banner);
+    banner->setOnTopButton([this, payload] {
+        ConsoleLog::write(QStringLiteral("Top button tapped"));
+        if (m_pushDic == payload)
+            jumpToPushService();
+    });
+    banner->setOnBottomButton([] { ConsoleLog::write(QStringLiteral("Bottom button tapped")); });
+    banner->setOnDismissed([this, payload, guard] {
+        // Only the banner's own payload goes with it.
+        if (m_pushDic == payload)
+            m_pushDic = QJsonObject();
+        if (m_notification == guard || !m_notification) {
+            m_notification = nullptr;
+            m_bannerPayload = QJsonObject();
+        }
+    });
+    banner->present(false, kBannerSeconds);
+}
+
+void TLAppDelegate::applicationDidBecomeActive()
+{
+    actOnHeldPayload();
+}
+
+void TLAppDelegate::actOnHeldPayload()
+{
+    if (m_pushDic.isEmpty() || !isHomeShown() || !TLApplicationState::instance().isActive())
+        return;
+    // A payload whose banner is up waits for the user's tap.
+    if (m_notification && m_bannerPayload == m_pushDic)
+        return;
+    jumpToPushService();
+}
+
+void TLAppDelegate::jumpToPushService()
+{
+    if (!isHomeShown())
+        return;
+    const QJsonObject payload = m_pushDic;
+    m_pushDic = QJsonObject();
+    const QString url = payloadText(payload, QStringLiteral("url"));
+    const QString aid = payloadText(payload, QStringLiteral("aid"));
+    if (!url.isEmpty()) {
+        kit::UrlOpener::open(QUrl(url));
+    } else if (!aid.isEmpty()) {
+        auto *content = new TLContentViewController;
+        content->m_aid = aid;
+        m_slide->present(new kit::NavigationController(content), true);
+    }
+}
+
+void TLAppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(const QByteArray &token)
+{
+    ConsoleLog::write(QStringLiteral("device-token-") + QString::fromLatin1(token.left(32).toHex()));
+    PushClient &push = PushClient::shared();
+    push.registerDeviceToken(token);
+    FeedbackService &feedback = FeedbackService::shared();
+    push.setAlias(feedback.deviceId(), feedback.messageType());
+}
+
+bool TLAppDelegate::handleOpenURL(const QUrl &url)
+{
+    return ShareClient::shared().handleOpenUrl(url);
+}

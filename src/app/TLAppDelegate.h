@@ -1,0 +1,106 @@
+#pragma once
+
+#include "kit/Window.h"
+#include "kit/SideMenuContainer.h"
+#include "kit/DropDownBanner.h"
+#include "kit/ImageView.h"
+#include "kit/Button.h"
+#include "kit/Screen.h"
+#include "home/TLHomeViewController.h"
+#include "net/TLADResponse.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QVariantMap>
+
+class TLHomeViewController;
+
+namespace kit {
+class Button;
+class DropDownBanner;
+class ImageView;
+class Screen;
+class SideMenuContainer;
+class ViewController;
+class Window;
+}  // namespace kit
+
+// Starts the app: the bar look, the window with the side-menu shell, the
+// launch cover with the launch ad, the outside services. While the app runs
+// it routes push payloads and the addresses the app is opened with.
+//
+// The launch cover goes by the skip button, by its 5-second limit, by an ad
+// request without an ad, or at once when a push launched the app; once the
+// home shell shows it stays.
+class TLAppDelegate : public QObject {
+    Q_OBJECT
+public:
+    static constexpr double kLaunchAdSeconds = 5.0;
+    static constexpr double kBannerSeconds = 5.0;
+
+    explicit TLAppDelegate(kit::Screen *screen = nullptr, QObject *parent = nullptr);
+    ~TLAppDelegate() override;
+    // The delegate of the running app, or null.
+    static TLAppDelegate *shared();
+
+    // Application events.
+    bool didFinishLaunchingWithOptions(const QJsonObject &launchOptions);
+    void applicationDidBecomeActive();
+    void didReceiveRemoteNotification(const QJsonObject &payload);
+    void didRegisterForRemoteNotificationsWithDeviceToken(const QByteArray &token);
+    bool handleOpenURL(const QUrl &url);
+
+    // Launch steps.
+    void shouldEnterHome();
+    void shouldRemoveAD();
+    void removeLogoAD();
+    void launchADClicked();
+
+    // Reports the ad click and opens the ad's address outside the app.
+    static void jumpToADWithURLString(const QString &url, const QString &aid);
+    // The ad-click report's query.
+    static QVariantMap adClickParams(const QString &aid);
+    // A payload value as text: strings, and numbers by their text form.
+    static QString payloadText(const QJsonObject &payload, const QString &key);
+    // Acts on the current payload: its address, else its article.
+    void jumpToPushService();
+
+    kit::Window *window() const { return m_window; }
+    TLHomeViewController *homeVC() const { return m_homeVC; }
+    kit::SideMenuContainer *slide() const { return m_slide; }
+    kit::ViewController *launchVC() const { return m_launchVC; }
+    QJsonObject pushDic() const { return m_pushDic; }
+    const TLADResponse &adResponse() const { return m_adResponse; }
+    kit::DropDownBanner *notification() const { return m_notification; }
+    kit::ImageView *adImageView() const { return m_adView; }
+    kit::Button *skipButton() const { return m_skipButton; }
+    // The side-menu shell is the window's root.
+    bool isHomeShown() const;
+
+    // Every navigation bar of the app: solid "#164879" with a dark hairline.
+    static void setNavigationBarLook();
+
+private:
+    void configServicesWithDic(const QJsonObject &launchOptions);
+    void configCommentService();
+    void configLaunchAD();
+    void presentBanner(const QJsonObject &payload);
+    void actOnHeldPayload();
+
+    QPointer<kit::Screen> m_screen;
+    QPointer<kit::Window> m_window;
+    QPointer<TLHomeViewController> m_homeVC;
+    QPointer<kit::SideMenuContainer> m_slide;
+    QPointer<kit::ViewController> m_launchVC;
+    QJsonObject m_pushDic;
+    TLADResponse m_adResponse;
+    QPointer<kit::DropDownBanner> m_notification;
+    // The payload the banner now up was shown for.
+    QJsonObject m_bannerPayload;
+    QPointer<kit::ImageView> m_adView;
+    QPointer<kit::Button> m_skipButton;
+    bool m_giftRequestFinished = false;
+    bool m_ADShowFinished = false;
+};

@@ -1,0 +1,3 @@
+#include "board/TLPostPadMessage.h"
+
+TLPostPadMessage::TLPostPadMessage(QObject *parent) : TLPostMessage(parent) {}

@@ -1,0 +1,271 @@
+#include "board/TLSendHeartController.h"
+
+#include "AppSettings.h"
+#include "account/TLSignInViewController.h"
+#include "board/TLBoardPrompt.h"
+#include "board/TLHeartCell.h"
+#include "board/TLMyInformViewController.h"
+#include "board/TLPostMessage.h"
+#include "board/TLPostPadMessage.h"
+#include "board/TLScale.h"
+#include "board/TLSendHeartLayout.h"
+#include "common/CustomBarButtonItem.h"
+#include "common/TLColorFromHex.h"
+#include "common/TLCurrentUser.h"
+#include "kit/BarButtonItem.h"
+#include "kit/Button.h"
+#include "kit/CollectionView.h"
+#include "kit/Device.h"
+#include "kit/Font.h"
+#include "kit/ImageView.h"
+#include "kit/Label.h"
+#include "kit/NavigationController.h"
+#include "kit/NavigationItem.h"
+#include "kit/Pasteboard.h"
+#include "kit/RefreshHeader.h"
+#include "kit/Resources.h"
+#include "kit/RunLoop.h"
+#include "kit/Toast.h"
+#include "kit/Window.h"
+#include "net/TLNetworkTool.h"
+
+namespace {
+constexpr double kBannerHeight = 36;
+constexpr double kPostButtonHeight = 44;
+const QString kCellId = QStringLiteral("TLHeartCell");
+
+// The banner's one line, as large as fits (at most 14 points, 17 on a tablet).
+double bannerFontSize(const QString &text, double width)
+{
+    double size = kit::Device::isPad() ? 17 : 14;
+    while (size > 10 && kit::Font::textWidth(text, kit::Font::system(size)) > width)
+        size -= 0.5;
+    return size;
+}
+}  // namespace
+
+TLSendHeartController::TLSendHeartController(QObject *parent) : TLBasicViewController(parent) {}
+
+TLSendHeartController::~TLSendHeartController()
+{
+    // The view (and the collection in it) may have gone first.
+    if (isViewLoaded() && collectionView) {
+        collectionView->setDataSource(nullptr);
+        collectionView->setDelegate(nullptr);
+    }
+}
+
+void TLSendHeartController::viewDidLoad()
+{
+    TLBasicViewController::viewDidLoad();
+    setTitle(m_titleName);
+    const QColor background = TLColorFromHex(QStringLiteral("#F0F0F0"));
+    view()->setBackgroundColor(background);
+    view()->setContentsImage(QPixmap());
+    CustomBarButtonItem::setRightItemWithEmpty(navigationItem());
+
+    collectionView = new kit::CollectionView(QRectF(), new TLSendHeartLayout, view());
+    collectionView->setBackgroundColor(background);
+    collectionView->registerCell(kCellId, [] { return new TLHeartCell; });
+    collectionView->setDataSource(this);
+    collectionView->setDelegate(this);
+
+    postButton = new kit::Button(view());
+    postButton->setBackgroundColor(TLColorFromHex(QStringLiteral("#008AFA")));
+    postButton->setTitle(QStringLiteral("我要留言"));
+    postButton->setTitleColor(Qt::white);
+    postButton->setImage(TLScaleToSize(kit::Resources::image(QStringLiteral("postBtnIcon")), QSizeF(35.2, 35.2)));
+    postButton->setImageContentMode(kit::ContentMode::AspectFit);
+    postButton->setAdjustsImageWhenHighlighted(false);
+    connect(postButton, &kit::Button::tapped, this, &TLSendHeartController::postMessage);
+
+    bannerView = new kit::View(view());
+    bannerView->setBackgroundColor(background);
+    bannerImage = new kit::ImageView(QRectF(8, 8, 28, 28), bannerView);
+    bannerImage->setImage(kit::Resources::image(QStringLiteral("aa")));
+    bannerLabel = new kit::Label(bannerView);
+    bannerLabel->setTextColor(TLColorFromHex(QStringLiteral("#FF7C00")));
+    bannerLabel->setText(QString::fromUtf8(settings::kBoardBanner));
+    bannerLabel->setFont(kit::Font::system(bannerFontSize(bannerLabel->text(), kit::Device::screenWidth() - 52)));
+    viewDidLayoutSubviews();
+
+    QPointer<TLSendHeartController> self(this);
+    refreshHeader = kit::RefreshHeader::attach(collectionView, [self] {
+        if (self)
+            self->loadDataWithID(self->m_requestID, true);
+    });
+    refreshHeader->beginRefreshing();
+
+    kit::BarButtonItem *mine = kit::BarButtonItem::withTitle(QStringLiteral("我的信息"), [self] {
+        if (self)
+            self->myInformationButtonClick();
+    }, navigationItem());
+    mine->setTitleColor(Qt::white);
+    navigationItem()->setRightBarButtonItem(mine);
+
+    m_isPrompt = TLBoardPrompt::shouldShow();
+    if (m_isPrompt) {
+        // Over the window once this screen has its place in it.
+        kit::RunLoop::post([self] {
+            if (self)
+                self->showPrompt();
+        }, this);
+    }
+}
+
+void TLSendHeartController::viewDidLayoutSubviews()
+{
+    if (!collectionView)
+        return;
+    const QRectF b = view()->rect();
+    bannerView->setFrame(QRectF(0, 0, b.width(), kBannerHeight));
+    bannerLabel->setFrame(QRectF(44, 8, kit::Device::screenWidth() - 44, 28));
+    collectionView->setFrame(QRectF(0, kBannerHeight, b.width(),
+                                    qMax(0.0, b.height() - kBannerHeight - kPostButtonHeight)));
+    postButton->setFrame(QRectF(0, qMax(kBannerHeight, b.height() - kPostButtonHeight), b.width(), kPostButtonHeight));
+}
+
+void TLSendHeartController::loadDataWithID(const QString &id, bool reload)
+{
+    // Article modes (0, 1, 2) do not belong to the board.
+    if (m_pageRequestIDType >= 0 && m_pageRequestIDType <= 2) {
+        if (refreshHeader)
+            refreshHeader->endRefreshing();
+        return;
+    }
+    const int generation = m_paging.begin(reload);
+    if (generation < 0)
+        return;
+    QPointer<TLSendHeartController> self(this);
+    TLNetworkTool::shareTool().getPlayersListWithDid(
+        id, 10, m_paging.currentPage(),
+        [self, generation, reload](const QList<TLPlayer> &players, int next) {
+            if (!self || !self->m_paging.accept(generation, next))
+                return;
+            if (self->refreshHeader)
+                self->refreshHeader->endRefreshing();
+            if (reload)
+                self->m_rows = players;
+            else
+                self->m_rows.append(players);
+            if (reload || !players.isEmpty())
+                self->collectionView->reloadData();
+        },
+        [self, generation](const TLNetError &) {
+            if (!self || generation != self->m_paging.generation())
+                return;
+            self->m_paging.fail(generation);
+            if (self->refreshHeader)
+                self->refreshHeader->endRefreshing();
+        },
+        this);
+}
+
+int TLSendHeartController::numberOfItems(kit::CollectionView *, int)
+{
+    return int(m_rows.size());
+}
+
+kit::CollectionViewCell *TLSendHeartController::cellForItem(kit::CollectionView *view, const kit::IndexPath &indexPath)
+{
+    auto *cell = static_cast<TLHeartCell *>(view->dequeueReusableCell(kCellId));
+    cell->setBackgroundColor(Qt::white);
+    if (indexPath.item() >= 0 && indexPath.item() < m_rows.size())
+        cell->fill(m_rows.at(indexPath.item()));
+    cell->setDelegate(this, this);
+    return cell;
+}
+
+void TLSendHeartController::willDisplayCell(kit::CollectionView *, kit::CollectionViewCell *,
+                                            const kit::IndexPath &indexPath)
+{
+    if (m_paging.wantsNextPage(indexPath.item(), int(m_rows.size())))
+        loadDataWithID(m_requestID, false);
+}
+
+void TLSendHeartController::duplicateBtnPressed(TLHeartCell *cell)
+{
+    if (!cell)
+        return;
+    const QString text = cell->qqNumber->text();
+    kit::Pasteboard::setString(text);
+    QWidget *host = kit::Window::of(view());
+    kit::Toast::showSuccess(host ? host : view(), QStringLiteral("%1 已拷贝到剪切板").arg(text));
+}
+
+void TLSendHeartController::postMessage()
+{
+    kit::NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    if (kit::Device::isPad()) {
+        nav->push(new TLPostPadMessage, true);
+    } else {
+        auto *form = new TLPostMessage;
+        form->setTitle(QStringLiteral("留言板"));
+        nav->push(form, true);
+    }
+}
+
+void TLSendHeartController::openMyInform()
+{
+    kit::NavigationController *nav = navigationController();
+    if (!nav || TLCurrentUid.isEmpty())
+        return;
+    auto *mine = new TLMyInformViewController;
+    mine->setRequestID(QStringLiteral("31323"));
+    nav->push(mine, true);
+}
+
+void TLSendHeartController::myInformationButtonClick()
+{
+    if (!TLCurrentUid.isEmpty()) {
+        openMyInform();
+        return;
+    }
+    if (presentedViewController())
+        return;
+    auto *signIn = new TLSignInViewController;
+    signIn->setDelegate(this, this);
+    present(new kit::NavigationController(signIn), true);
+}
+
+void TLSendHeartController::getUserIconString(const QString &, const QString &, const QString &)
+{
+    // Several sign-in answers must not stack several own-entries screens.
+    kit::NavigationController *nav = navigationController();
+    if (nav && qobject_cast<TLMyInformViewController *>(nav->topViewController()))
+        return;
+    openMyInform();
+}
+
+void TLSendHeartController::showPrompt()
+{
+    if (promptBackdrop)
+        return;
+    QPointer<TLSendHeartController> self(this);
+    promptBackdrop = TLBoardPrompt::show(view(), [self](bool never) {
+        if (self)
+            self->m_isPrompt = !never;
+    });
+}
+
+void TLSendHeartController::removePrompt(bool showAgain)
+{
+    m_isPrompt = showAgain;
+    TLBoardPrompt::setShouldShow(showAgain);
+    if (promptBackdrop) {
+        promptBackdrop->hide();
+        promptBackdrop->deleteLater();
+    }
+}
+
+void TLSendHeartController::closeButtonClick()
+{
+    removePrompt(true);
+}
+
+void TLSendHeartController::neverPromptBtnClick()
+{
+    removePrompt(false);
+}

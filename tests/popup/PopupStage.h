@@ -1,0 +1,64 @@
+#pragma once
+
+// A screen with one key window whose root view hosts the pop-ups, and the
+// sample server playing the ad host (pages and pictures).
+#include "SampleServer.h"
+#include "kit/Device.h"
+#include "kit/Screen.h"
+#include "kit/ViewController.h"
+#include "kit/Window.h"
+#include "kit/testing/Harness.h"
+
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+class PopupStage {
+public:
+    explicit PopupStage(const QString &device = QString())
+    {
+        if (!device.isEmpty())
+            m_device.emplace(device);
+        server = std::make_unique<SampleServer>();
+        EXPECT_NE(server->start(), 0);
+        screen = std::make_unique<kit::Screen>();
+        window = new kit::Window(screen.get());
+        window->setBackgroundColor(Qt::white);
+        root = new kit::ViewController;
+        root->view()->setBackgroundColor(QColor(0xE7, 0xEA, 0xDE));
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        kit::testing::flush();
+    }
+    ~PopupStage()
+    {
+        screen.reset();
+        kit::testing::runUntil([] { return false; }, 20);
+        server.reset();
+    }
+    PopupStage(const PopupStage &) = delete;
+    PopupStage &operator=(const PopupStage &) = delete;
+
+    QWidget *host() const { return root->view(); }
+    QString address(const QString &path) const { return QStringLiteral("http://") + server->hostAndPort() + path; }
+    // Lets pages and pictures arrive (real time; the virtual clock stays).
+    void settle(int ms = 400) { kit::testing::runUntil([] { return false; }, ms); }
+
+    std::unique_ptr<SampleServer> server;
+    std::unique_ptr<kit::Screen> screen;
+    kit::Window *window = nullptr;
+    kit::ViewController *root = nullptr;
+
+private:
+    std::optional<kit::testing::DeviceScope> m_device;
+};
+
+// The devices the pop-ups are shot on.
+inline const char *const kShotDevices[] = {"iphone5", "ipad"};
