@@ -12,7 +12,8 @@ class View;
 }  // namespace kit
 
 // Small shared pieces of the article cells: the screen checks of their font
-// tables and the builders of their subviews.
+// tables, the builders of their subviews and the layouts and looks that the
+// phone and tablet variants share.
 namespace TLArticleCellLook {
 
 // The large tablet: exactly 1024 x 1366 points.
