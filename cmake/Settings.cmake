@@ -39,7 +39,7 @@ set(CANYON_WEB_DOMAIN "www.canyon-guide.example" CACHE STRING "Maker's web domai
 set(CANYON_PUBLIC_ACCOUNT "峡谷指南" CACHE STRING "Maker's public-account name")
 set(CANYON_PLAYER_GROUP "100000000" CACHE STRING "Players' chat-group number")
 set(CANYON_BOARD_BANNER "加入手游体力互赠群: 200000000, 每天互送体力" CACHE STRING "Player board banner line")
-set(CANYON_POST_GAME_NAME "天天爱消除" CACHE STRING "Game name sent with a board post")
-set(CANYON_EDIT_GAME_NAME "天天酷跑" CACHE STRING "Game name sent with a board edit")
+set(CANYON_POST_GAME_NAME "休闲消除" CACHE STRING "Game name sent with a board post")
+set(CANYON_EDIT_GAME_NAME "休闲跑酷" CACHE STRING "Game name sent with a board edit")
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/AppSettings.h.in ${CMAKE_BINARY_DIR}/generated/AppSettings.h @ONLY)

@@ -28,10 +28,7 @@ void PaddingImageLabelTableCell::layoutSubviews()
 {
     kit::TableViewCell::layoutSubviews();
     const double size = listFontSize();
-    longTitle->setFont(cellFont(size));
-    updateTime->setFont(cellFont(size));
-    longTitle->setTextColor(color("#FFFFFF"));
-    updateTime->setTextColor(color("#91A1AE"));
+    applyTitleDateLook(longTitle, updateTime, size, size);
 
     const QRectF b = contentView()->bounds();
     m_pad->setFrame(b.adjusted(4, 4, -4, -4));

@@ -21,10 +21,7 @@ void PaddingLabelTableCell::layoutSubviews()
 {
     kit::TableViewCell::layoutSubviews();
     const double size = listFontSize();
-    titleLabel->setFont(cellFont(size));
-    updateTime->setFont(cellFont(size));
-    titleLabel->setTextColor(color("#FFFFFF"));
-    updateTime->setTextColor(color("#91A1AE"));
+    applyTitleDateLook(titleLabel, updateTime, size, size);
 
     const QRectF b = contentView()->bounds();
     backgroudImage->setFrame(b.adjusted(4, 4, -4, -4));

@@ -22,6 +22,16 @@ double listFontSize()
     return TLGlobal::getPublicTableViewFontSize();
 }
 
+double byPhoneScreen(double at375x667, double at414x736, double otherwise)
+{
+    const kit::DeviceProfile &d = kit::Device::current();
+    if (d.is(375, 667))
+        return at375x667;
+    if (d.is(414, 736))
+        return at414x736;
+    return otherwise;
+}
+
 QFont cellFont(double size)
 {
     return kit::Font::system(size);
@@ -79,6 +89,56 @@ PictureRow pictureRow(const QRectF &area, double titleSize, double dateSize)
     const double titleHeight = qMin(qCeil(titleSize * 1.4) * 2.0, qMax(0.0, row.date.top() - area.top() - 2));
     row.title = QRectF(x, area.top(), textWidth, titleHeight);
     return row;
+}
+
+PictureRow layOutPictureRow(const PictureMetrics &metrics, const QRectF &bounds, kit::ImageView *thumb,
+                            kit::Label *title, kit::Label *date)
+{
+    const double titleSize = metrics.titleFontSize();
+    const double dateSize = metrics.dateFontSize();
+    title->setFont(cellFont(titleSize));
+    date->setFont(cellFont(dateSize));
+    const double inset = metrics.inset;
+    const PictureRow row = pictureRow(bounds.adjusted(inset, inset, -inset, -inset - 1), titleSize, dateSize);
+    thumb->setFrame(row.thumb);
+    title->setFrame(row.title);
+    date->setFrame(row.date);
+    return row;
+}
+
+QRectF bottomLineRect(const QRectF &bounds)
+{
+    return QRectF(0, bounds.height() - 1, bounds.width(), 1);
+}
+
+TextRow textRow(const QRectF &bounds, double inset, double titleSize, double dateSize, double dateLine, double gap)
+{
+    TextRow row;
+    const double width = bounds.width() - 2 * inset;
+    const double titleHeight = qCeil(titleSize * 1.4);
+    const double dateHeight = qCeil(dateSize * dateLine);
+    row.title = QRectF(inset, inset, width, titleHeight);
+    row.date = QRectF(inset, inset + titleHeight, width, dateHeight);
+    const double top = inset + titleHeight + dateHeight + gap;
+    row.summary = QRectF(inset, top, width, qMax(0.0, bounds.height() - 1 - inset / 2 - top));
+    return row;
+}
+
+void applyTitleDateLook(kit::Label *title, kit::Label *date, double titleSize, double dateSize)
+{
+    title->setFont(cellFont(titleSize));
+    date->setFont(cellFont(dateSize));
+    title->setTextColor(color("#FFFFFF"));
+    date->setTextColor(color("#91A1AE"));
+}
+
+void applyTextRowLook(kit::Label *title, kit::Label *date, kit::Label *summary, kit::View *line, double titleSize,
+                      double dateSize, double summarySize)
+{
+    applyTitleDateLook(title, date, titleSize, dateSize);
+    summary->setFont(cellFont(summarySize));
+    summary->setTextColor(color("#91A1AE"));
+    line->setBackgroundColor(color("#100E1A"));
 }
 
 QRectF videoIconRect(const QRectF &thumb)

@@ -12,13 +12,16 @@ class View;
 }  // namespace kit
 
 // Small shared pieces of the article cells: the screen checks of their font
-// tables and the builders of their subviews.
+// tables, the builders of their subviews and the layouts and looks that the
+// phone and tablet variants share.
 namespace TLArticleCellLook {
 
 // The large tablet: exactly 1024 x 1366 points.
 bool isLargePad();
 // The list font size of this screen.
 double listFontSize();
+// A size by phone screen: 375 x 667, 414 x 736, any other.
+double byPhoneScreen(double at375x667, double at414x736, double otherwise);
 QFont cellFont(double size);
 QColor color(const char *hex);
 
@@ -35,6 +38,33 @@ struct PictureRow {
     QRectF date;
 };
 PictureRow pictureRow(const QRectF &area, double titleSize, double dateSize);
+// What a picture cell's phone and tablet variants differ in. The sizes are
+// asked on every layout pass: the tablet ones follow the screen.
+struct PictureMetrics {
+    double (*titleFontSize)();
+    double (*dateFontSize)();
+    double inset;
+};
+// Sets the fonts of a picture cell's title and date and lays out the picture
+// row of a cell of `bounds`, `inset` from its edges and clear of its bottom line.
+PictureRow layOutPictureRow(const PictureMetrics &metrics, const QRectF &bounds, kit::ImageView *thumb,
+                            kit::Label *title, kit::Label *date);
+// The one-point line along the bottom of a cell.
+QRectF bottomLineRect(const QRectF &bounds);
+// Title, date and summary of a row without picture, one under the other,
+// `inset` inside `bounds`: the date line is `dateLine` times its font size
+// high and the summary starts `gap` below it.
+struct TextRow {
+    QRectF title;
+    QRectF date;
+    QRectF summary;
+};
+TextRow textRow(const QRectF &bounds, double inset, double titleSize, double dateSize, double dateLine, double gap);
+// The fonts and the light-on-dark colours of a row's title and date.
+void applyTitleDateLook(kit::Label *title, kit::Label *date, double titleSize, double dateSize);
+// Fonts and colours a row without picture puts back on every layout pass.
+void applyTextRowLook(kit::Label *title, kit::Label *date, kit::Label *summary, kit::View *line, double titleSize,
+                      double dateSize, double summarySize);
 // The badge over the middle of a thumbnail.
 QRectF videoIconRect(const QRectF &thumb);
 

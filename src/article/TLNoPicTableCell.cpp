@@ -1,11 +1,8 @@
 #include "article/TLNoPicTableCell.h"
 
 #include "article/TLArticleCellLook.h"
-#include "kit/Device.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-
-#include <QtMath>
 
 using namespace TLArticleCellLook;
 
@@ -25,46 +22,26 @@ double TLNoPicTableCell::titleFontSize()
 
 double TLNoPicTableCell::dateFontSize()
 {
-    const kit::DeviceProfile &d = kit::Device::current();
-    if (d.is(375, 667))
-        return 14;
-    if (d.is(414, 736))
-        return 15;
-    return 13;
+    return byPhoneScreen(14, 15, 13);
 }
 
 double TLNoPicTableCell::summaryFontSize()
 {
-    const kit::DeviceProfile &d = kit::Device::current();
-    if (d.is(375, 667))
-        return 13.65;
-    if (d.is(414, 736))
-        return 15.6;
-    return 13;
+    return byPhoneScreen(13.65, 15.6, 13);
 }
 
 void TLNoPicTableCell::layoutSubviews()
 {
     kit::TableViewCell::layoutSubviews();
-    titleLabel->setFont(cellFont(titleFontSize()));
-    updateTime->setFont(cellFont(dateFontSize()));
-    jianjieLabel->setFont(cellFont(summaryFontSize()));
-    titleLabel->setTextColor(color("#FFFFFF"));
-    updateTime->setTextColor(color("#91A1AE"));
-    jianjieLabel->setTextColor(color("#91A1AE"));
-    line->setBackgroundColor(color("#100E1A"));
+    applyTextRowLook(titleLabel, updateTime, jianjieLabel, line, titleFontSize(), dateFontSize(), summaryFontSize());
 
     const QRectF b = contentView()->bounds();
     background->setFrame(b);
-    const double inset = 8;
-    const double width = b.width() - 2 * inset;
-    const double titleHeight = qCeil(titleFontSize() * 1.4);
-    const double dateHeight = qCeil(dateFontSize() * 1.4);
-    titleLabel->setFrame(QRectF(inset, inset, width, titleHeight));
-    updateTime->setFrame(QRectF(inset, inset + titleHeight, width, dateHeight));
-    const double top = inset + titleHeight + dateHeight + 2;
-    jianjieLabel->setFrame(QRectF(inset, top, width, qMax(0.0, b.height() - 1 - inset / 2 - top)));
-    line->setFrame(QRectF(0, b.height() - 1, b.width(), 1));
+    const TextRow row = textRow(b, 8, titleFontSize(), dateFontSize(), 1.4, 2);
+    titleLabel->setFrame(row.title);
+    updateTime->setFrame(row.date);
+    jianjieLabel->setFrame(row.summary);
+    line->setFrame(bottomLineRect(b));
     // Once more now that the fonts are set.
     kit::TableViewCell::layoutSubviews();
 }

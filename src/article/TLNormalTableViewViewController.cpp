@@ -6,6 +6,7 @@
 #include "article/TLNoPicTableCell.h"
 #include "article/TLNormalPadTableViewCell.h"
 #include "article/TLNormalTableViewCell.h"
+#include "article/TLNormalTableViewCellBase.h"
 #include "common/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLGlobal.h"
@@ -131,12 +132,7 @@ void TLNormalTableViewViewController::requestHotWords()
 
 void TLNormalTableViewViewController::setTableView()
 {
-    m_tableView = new kit::TableView(QRectF(), kit::TableView::Style::Plain, view());
-    m_tableView->setBackgroundColor(Qt::transparent);
-    m_tableView->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
-    m_tableView->setTableFooterView(new kit::View(QRectF(0, 0, 0, 0)));
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView = TLMakeArticleTable(view(), this, this);
     if (m_celltype == 1) {
         m_tableView->registerCell(TLNoPicTableCell::kReuseIdentifier, [] { return new TLNoPicTableCell; });
     } else if (kit::Device::isPad()) {
@@ -152,9 +148,8 @@ void TLNormalTableViewViewController::viewDidLayoutSubviews()
     TLBasicViewController::viewDidLayoutSubviews();
     if (!m_panel || !m_tableView)
         return;
+    TLLayoutArticleList(m_panel, m_tableView, view()->bounds(), 8);
     const QRectF b = view()->bounds();
-    m_panel->setFrame(b.adjusted(8, 8, -8, -8));
-    m_tableView->setFrame(b.adjusted(8, 8, -8, -8));
     if (m_emptyLabel)
         m_emptyLabel->setFrame(QRectF(0, b.center().y() - 30, screenWidth(), 60));
     if (m_noResultView) {
@@ -418,11 +413,7 @@ kit::TableViewCell *TLNormalTableViewViewController::cellForRow(kit::TableView *
 {
     const QString identifier =
         m_celltype == 1 ? TLNoPicTableCell::kReuseIdentifier : TLNormalTableViewCell::kReuseIdentifier;
-    kit::TableViewCell *cell = table->dequeueReusableCell(identifier);
-    if (!cell)
-        cell = new kit::TableViewCell;
-    cell->setBackgroundColor(Qt::transparent);
-    cell->setSelectionStyle(kit::TableViewCell::SelectionStyle::None);
+    kit::TableViewCell *cell = TLDequeueArticleCell(table, identifier);
     const int row = indexPath.row;
     if (row < 0 || row >= rowCount())
         return cell;
@@ -439,9 +430,7 @@ kit::TableViewCell *TLNormalTableViewViewController::cellForRow(kit::TableView *
         title = item.title;
         time = item.pubdate;
     }
-    if (auto *c = qobject_cast<TLNormalTableViewCell *>(cell))
-        TLFillArticleRow(c->thumbImage, c->longTitle, c->updateTime, litpic, title, time);
-    else if (auto *c = qobject_cast<TLNormalPadTableViewCell *>(cell))
+    if (auto *c = qobject_cast<TLNormalTableViewCellBase *>(cell))
         TLFillArticleRow(c->thumbImage, c->longTitle, c->updateTime, litpic, title, time);
     else if (auto *c = qobject_cast<TLNoPicTableCell *>(cell))
         TLFillArticleRow(nullptr, c->titleLabel, c->updateTime, {}, title, time);

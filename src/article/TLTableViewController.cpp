@@ -9,6 +9,7 @@
 #include "article/TLNormalTableViewViewController.h"
 #include "article/TLPadTableViewCell.h"
 #include "article/TLTableViewCell.h"
+#include "article/TLTableViewCellBase.h"
 #include "common/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLGlobal.h"
@@ -70,12 +71,7 @@ void TLTableViewController::viewDidLoad()
     CustomBarButtonItem::setRightItemWithTarget(navigationItem(), [this] { search(); },
                                                 BarTitle{QStringLiteral("搜索")});
 
-    m_tableView = new kit::TableView(QRectF(), kit::TableView::Style::Plain, view());
-    m_tableView->setBackgroundColor(Qt::transparent);
-    m_tableView->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
-    m_tableView->setTableFooterView(new kit::View(QRectF(0, 0, 0, 0)));
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView = TLMakeArticleTable(view(), this, this);
     registerCells();
     viewDidLayoutSubviews();
 
@@ -88,38 +84,39 @@ void TLTableViewController::viewDidLayoutSubviews()
     TLBasicViewController::viewDidLayoutSubviews();
     if (!m_panel || !m_tableView)
         return;
-    const QRectF b = view()->bounds();
-    m_panel->setFrame(b.adjusted(8, 8, -8, -8));
-    const double vertical = kit::Device::isPad() ? 8 : 14;
-    m_tableView->setFrame(b.adjusted(8, vertical, -8, -vertical));
+    TLLayoutArticleList(m_panel, m_tableView, view()->bounds(), kit::Device::isPad() ? 8 : 14);
 }
+
+namespace {
+template <typename Cell>
+kit::TableViewCell *makeCell()
+{
+    return new Cell;
+}
+}  // namespace
 
 void TLTableViewController::registerCells()
 {
+    // The tablet variants register under the phone cell's identifier.
     const bool pad = kit::Device::isPad();
+    kit::TableView::CellFactory factory;
     switch (m_tableCellType) {
     case PictureCell:
-        if (pad)
-            m_tableView->registerCell(TLTableViewCell::kReuseIdentifier, [] { return new TLPadTableViewCell; });
-        else
-            m_tableView->registerCell(TLTableViewCell::kReuseIdentifier, [] { return new TLTableViewCell; });
+        factory = pad ? makeCell<TLPadTableViewCell> : makeCell<TLTableViewCell>;
         break;
     case NoPictureCell:
-        if (pad)
-            m_tableView->registerCell(TLNoPicTableCell::kReuseIdentifier, [] { return new TLNoPicPadTableViewCell; });
-        else
-            m_tableView->registerCell(TLNoPicTableCell::kReuseIdentifier, [] { return new TLNoPicTableCell; });
+        factory = pad ? makeCell<TLNoPicPadTableViewCell> : makeCell<TLNoPicTableCell>;
         break;
     case InsetPictureCell:
-        m_tableView->registerCell(PaddingImageLabelTableCell::kReuseIdentifier,
-                                  [] { return new PaddingImageLabelTableCell; });
+        factory = makeCell<PaddingImageLabelTableCell>;
         break;
     case InsetNoPictureCell:
-        m_tableView->registerCell(PaddingLabelTableCell::kReuseIdentifier, [] { return new PaddingLabelTableCell; });
+        factory = makeCell<PaddingLabelTableCell>;
         break;
     default:
-        break;
+        return;
     }
+    m_tableView->registerCell(cellIdentifier(m_tableCellType), factory);
 }
 
 void TLTableViewController::viewWillAppear(bool animated)
@@ -225,46 +222,37 @@ double TLTableViewController::heightForRow(kit::TableView *, const kit::IndexPat
 
 kit::TableViewCell *TLTableViewController::cellForRow(kit::TableView *table, const kit::IndexPath &indexPath)
 {
-    const QString identifier = cellIdentifier(m_tableCellType);
-    kit::TableViewCell *cell = identifier.isEmpty() ? nullptr : table->dequeueReusableCell(identifier);
-    if (!cell)
-        cell = new kit::TableViewCell;
+    kit::TableViewCell *cell = TLDequeueArticleCell(table, cellIdentifier(m_tableCellType));
     if (indexPath.row >= 0 && indexPath.row < m_rows.size())
         fillCell(cell, m_rows.at(indexPath.row));
-    cell->setBackgroundColor(Qt::transparent);
-    cell->setSelectionStyle(kit::TableViewCell::SelectionStyle::None);
     cell->setClipsToBounds(true);
     return cell;
 }
 
 void TLTableViewController::fillCell(kit::TableViewCell *cell, const TLKorvashItem &item) const
 {
-    if (auto *c = qobject_cast<TLTableViewCell *>(cell)) {
+    const auto fillPicture = [&](auto *c) {
         TLFillArticleRow(c->thumbImage, c->longTitle, c->updateTime, item.litpic, item.title, item.pubdate);
         if (m_isVideoType)
             c->setIfShowVideoIcon(true);
-    } else if (auto *c = qobject_cast<TLPadTableViewCell *>(cell)) {
-        TLFillArticleRow(c->thumbImage, c->longTitle, c->updateTime, item.litpic, item.title, item.pubdate);
-        if (m_isVideoType)
-            c->setIfShowVideoIcon(true);
-    } else if (auto *c = qobject_cast<PaddingImageLabelTableCell *>(cell)) {
-        TLFillArticleRow(c->thumbImage, c->longTitle, c->updateTime, item.litpic, item.title, item.pubdate);
-        if (m_isVideoType)
-            c->setIfShowVideoIcon(true);
-    } else if (auto *c = qobject_cast<TLNoPicTableCell *>(cell)) {
-        TLFillArticleRow(nullptr, c->titleLabel, c->updateTime, {}, item.title, item.pubdate);
-        c->titleLabel->setTextColor(TLColorFromHex(QStringLiteral("#004A65")));
-        c->updateTime->setTextColor(TLColorFromHex(QStringLiteral("#3D839C")));
+    };
+    const auto fillText = [&](kit::Label *title, kit::Label *date, kit::Label *summary) {
+        TLFillArticleRow(nullptr, title, date, {}, item.title, item.pubdate);
+        title->setTextColor(TLColorFromHex(QStringLiteral("#004A65")));
+        date->setTextColor(TLColorFromHex(QStringLiteral("#3D839C")));
         // A missing summary shows as nothing, not as a null marker.
-        c->jianjieLabel->setText(item.arcdescription.isNull() ? QString() : item.arcdescription);
-    } else if (auto *c = qobject_cast<TLNoPicPadTableViewCell *>(cell)) {
-        TLFillArticleRow(nullptr, c->titlesLabel, c->timeLabel, {}, item.title, item.pubdate);
-        c->titlesLabel->setTextColor(TLColorFromHex(QStringLiteral("#004A65")));
-        c->timeLabel->setTextColor(TLColorFromHex(QStringLiteral("#3D839C")));
-        c->jianjieLabel->setText(item.arcdescription.isNull() ? QString() : item.arcdescription);
-    } else if (auto *c = qobject_cast<PaddingLabelTableCell *>(cell)) {
+        summary->setText(item.arcdescription.isNull() ? QString() : item.arcdescription);
+    };
+    if (auto *c = qobject_cast<TLTableViewCellBase *>(cell))
+        fillPicture(c);
+    else if (auto *c = qobject_cast<PaddingImageLabelTableCell *>(cell))
+        fillPicture(c);
+    else if (auto *c = qobject_cast<TLNoPicTableCell *>(cell))
+        fillText(c->titleLabel, c->updateTime, c->jianjieLabel);
+    else if (auto *c = qobject_cast<TLNoPicPadTableViewCell *>(cell))
+        fillText(c->titlesLabel, c->timeLabel, c->jianjieLabel);
+    else if (auto *c = qobject_cast<PaddingLabelTableCell *>(cell))
         TLFillArticleRow(nullptr, c->titleLabel, c->updateTime, {}, item.title, item.pubdate);
-    }
 }
 
 void TLTableViewController::willDisplayCell(kit::TableView *, kit::TableViewCell *cell,

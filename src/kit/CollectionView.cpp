@@ -5,11 +5,6 @@
 
 namespace kit {
 
-namespace {
-constexpr int kMaxPooled = 64;
-constexpr int kMaxTilePasses = 4;
-}  // namespace
-
 CollectionView::CollectionView(const QRectF &frame, CollectionViewLayout *layout, QWidget *parent)
     : ScrollView(parent)
 {
@@ -49,27 +44,12 @@ void CollectionView::setDelegate(CollectionViewDelegate *delegate)
 
 void CollectionView::registerCell(const QString &identifier, CellFactory factory)
 {
-    m_factories.insert(identifier, std::move(factory));
+    m_pool.registerCell(identifier, std::move(factory));
 }
 
 CollectionViewCell *CollectionView::dequeueReusableCell(const QString &identifier)
 {
-    auto &pool = m_pool[identifier];
-    while (!identifier.isEmpty() && !pool.isEmpty()) {
-        CollectionViewCell *cell = pool.takeLast();
-        if (!cell)
-            continue;
-        cell->prepareForReuse();
-        return cell;
-    }
-    const auto factory = m_factories.value(identifier);
-    CollectionViewCell *cell = factory ? factory() : nullptr;
-    if (!cell)
-        return nullptr;
-    cell->setReuseIdentifier(identifier);
-    cell->setParent(contentView());
-    cell->hide();
-    return cell;
+    return m_pool.dequeue(identifier, contentView());
 }
 
 void CollectionView::reloadData()
@@ -101,11 +81,7 @@ CollectionViewCell *CollectionView::cellForItem(const IndexPath &indexPath) cons
 
 IndexPath CollectionView::indexPathForCell(const CollectionViewCell *cell) const
 {
-    for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
-        if (cell && it.value() == cell)
-            return it.key();
-    }
-    return {};
+    return ReusePool<CollectionViewCell>::indexPathOf(m_visible, cell);
 }
 
 IndexPath CollectionView::indexPathForItemAt(const QPointF &p) const
@@ -119,12 +95,7 @@ IndexPath CollectionView::indexPathForItemAt(const QPointF &p) const
 
 QList<CollectionViewCell *> CollectionView::visibleCells() const
 {
-    QList<CollectionViewCell *> cells;
-    for (const auto &cell : m_visible) {
-        if (cell)
-            cells.append(cell);
-    }
-    return cells;
+    return ReusePool<CollectionViewCell>::cellsIn(m_visible);
 }
 
 void CollectionView::contentOffsetChanged()
@@ -134,15 +105,8 @@ void CollectionView::contentOffsetChanged()
 
 void CollectionView::tile()
 {
-    // Callbacks may reload or resize us; go round again instead of nesting.
-    if (m_tiling) {
-        m_retile = true;
-        return;
-    }
-    m_tiling = true;
-    QPointer<CollectionView> self(this);
-    for (int pass = 0; pass < kMaxTilePasses; ++pass) {
-        m_retile = false;
+    m_passes.run(this, [this] {
+        QPointer<CollectionView> self(this);
         if (m_needsReload) {
             m_needsReload = false;
             m_needsPrepare = true;
@@ -160,24 +124,20 @@ void CollectionView::tile()
             }
         }
         if (!self)
-            return;
+            return false;
         if ((m_needsPrepare || m_preparedSize != size()) && m_layout) {
             m_needsPrepare = false;
             m_preparedSize = size();
             m_layout->prepare();
             if (!self)
-                return;
+                return false;
             setContentSize(m_layout->contentSize());
         }
         if (!self)
-            return;
+            return false;
         tileOnce();
-        if (!self)
-            return;
-        if (!m_retile && !m_needsReload && !m_needsPrepare)
-            break;
-    }
-    m_tiling = false;
+        return self && (m_needsReload || m_needsPrepare);
+    });
 }
 
 void CollectionView::tileOnce()
@@ -211,7 +171,7 @@ void CollectionView::tileOnce()
         CollectionViewCell *cell = source ? source->cellForItem(this, it.key()) : nullptr;
         if (!self)
             return;
-        if (m_needsReload || m_retile) {
+        if (m_needsReload || m_passes.wantsAgain()) {
             if (cell && !m_visible.values().contains(cell))
                 recycle(cell);
             return;
@@ -220,7 +180,7 @@ void CollectionView::tileOnce()
             qWarning("kit::CollectionView: no cell for item %d in section %d", it.key().row, it.key().section);
             continue;
         }
-        m_pool[cell->reuseIdentifier()].removeAll(cell);
+        m_pool.take(cell);
         if (cell->parentWidget() != contentView())
             cell->setParent(contentView());
         cell->setFrame(it->frame);
@@ -244,34 +204,18 @@ void CollectionView::tileOnce()
 void CollectionView::recycle(CollectionViewCell *cell)
 {
     cell->hide();
-    if (cell == m_pressedCell) {
-        cell->setHighlighted(false);
-        m_pressedCell = nullptr;
-    }
-    // A cell without an identifier is never handed out again, but it is
-    // kept a while: a screen may hold it and give it back for its row.
-    auto &pool = m_pool[cell->reuseIdentifier()];
-    if (!pool.contains(cell))
-        pool.append(cell);
-    while (pool.size() > kMaxPooled) {
-        QPointer<CollectionViewCell> old = pool.takeFirst();
-        if (old && !m_visible.values().contains(old))
-            old->deleteLater();
-    }
+    m_pressedCell.forget(cell);
+    m_pool.recycle(cell, m_visible);
 }
 
 void CollectionView::touchBegan(const QPointF &contentPoint)
 {
-    m_pressedCell = cellForItem(indexPathForItemAt(contentPoint));
-    if (m_pressedCell)
-        m_pressedCell->setHighlighted(true);
+    m_pressedCell.press(cellForItem(indexPathForItemAt(contentPoint)));
 }
 
 void CollectionView::touchCancelled()
 {
-    if (m_pressedCell)
-        m_pressedCell->setHighlighted(false);
-    m_pressedCell = nullptr;
+    m_pressedCell.cancel();
 }
 
 void CollectionView::tappedAt(const QPointF &contentPoint)

@@ -3,7 +3,10 @@
 #include "kit/CollectionViewCell.h"
 #include "kit/CollectionViewDataSource.h"
 #include "kit/CollectionViewLayout.h"
+#include "kit/PressedCell.h"
+#include "kit/ReusePool.h"
 #include "kit/ScrollView.h"
+#include "kit/TilePasses.h"
 
 #include <QHash>
 #include <QMap>
@@ -67,13 +70,11 @@ private:
     QList<int> m_counts;
     QSize m_preparedSize{-1, -1};
     QMap<IndexPath, QPointer<CollectionViewCell>> m_visible;
-    QHash<QString, QList<QPointer<CollectionViewCell>>> m_pool;
-    QHash<QString, CellFactory> m_factories;
+    ReusePool<CollectionViewCell> m_pool;
     bool m_needsReload = true;
     bool m_needsPrepare = true;
-    bool m_tiling = false;
-    bool m_retile = false;
-    QPointer<CollectionViewCell> m_pressedCell;
+    TilePasses m_passes;
+    PressedCell<CollectionViewCell> m_pressedCell;
 };
 
 }  // namespace kit

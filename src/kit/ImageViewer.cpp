@@ -2,7 +2,6 @@
 
 #include "kit/Animation.h"
 #include "kit/OverlayPainter.h"
-#include "kit/Timer.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -102,18 +101,7 @@ void ImageViewer::animateTo(double progress, std::function<void()> done)
 
 void ImageViewer::updateSpinner()
 {
-    const bool spinning = isLoading();
-    if (spinning && !m_spin) {
-        m_spin = Timer::schedule(
-            1.0 / OverlayPainter::kSpinnerSteps, true,
-            [this] {
-                m_step = (m_step + 1) % OverlayPainter::kSpinnerSteps;
-                update();
-            },
-            this);
-    } else if (!spinning && m_spin) {
-        delete m_spin.data();
-    }
+    m_spinner.setRunning(isLoading());
 }
 
 QRectF ImageViewer::fittedRect() const
@@ -140,7 +128,7 @@ void ImageViewer::paintEvent(QPaintEvent *)
     if (m_image.isNull()) {
         const QRectF spinner((width() - kSpinnerSize) / 2, (height() - kSpinnerSize) / 2, kSpinnerSize,
                              kSpinnerSize);
-        OverlayPainter::drawSpinner(painter, spinner, m_step, Qt::white);
+        OverlayPainter::drawSpinner(painter, spinner, m_spinner.step(), Qt::white);
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/SpinnerTicker.h"
 #include "kit/View.h"
 
 #include <QPixmap>
@@ -9,7 +10,6 @@
 namespace kit {
 
 class Animation;
-class Timer;
 
 // A full-window picture on black. It grows out of the place the picture was
 // tapped and shrinks back there when tapped anywhere. The picture may come
@@ -51,9 +51,8 @@ private:
     QRectF m_from;  // in the viewer's coordinates
     double m_progress = 0;  // 0 at the source rect on clear, 1 full screen on black
     State m_state = State::Hidden;
-    int m_step = 0;
+    SpinnerTicker m_spinner{this};
     QPointer<Animation> m_animation;
-    QPointer<Timer> m_spin;
     std::function<void()> m_didAppear;
     std::function<void()> m_didDisappear;
 };

@@ -1,6 +1,5 @@
 #include "kit/PageViewController.h"
 
-#include "kit/Clock.h"
 #include "kit/RunLoop.h"
 #include "kit/View.h"
 
@@ -10,8 +9,6 @@
 namespace kit {
 
 namespace {
-// Movement before a press counts as a swipe rather than a tap.
-constexpr double kSlop = 10;
 // A quick flick turns the page even when short.
 constexpr double kFlickSpeed = 300;
 constexpr double kFlickMinDistance = 20;
@@ -74,7 +71,7 @@ void PageViewController::loadView()
 
 void PageViewController::viewDidLayoutSubviews()
 {
-    if (m_current && !isInTransition() && m_drag != Drag::Dragging)
+    if (m_current && !isInTransition() && m_swipe.state() != SwipeTracker::State::Dragging)
         place(m_current, 0);
 }
 
@@ -156,16 +153,10 @@ void PageViewController::setViewControllers(const QList<ViewController *> &pages
 
 bool PageViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
-        if (auto *w = qobject_cast<QWidget *>(watched); w && isViewLoaded() && !m_cancellingPress)
-            return handleMouse(w, event);
-        return false;
-    default:
+    if (!SwipeTracker::isMouseEvent(event))
         return ViewController::eventFilter(watched, event);
-    }
+    QWidget *target = m_swipe.mouseTarget(watched);
+    return target && isViewLoaded() && handleMouse(target, event);
 }
 
 bool PageViewController::handleMouse(QWidget *target, QEvent *event)
@@ -177,46 +168,32 @@ bool PageViewController::handleMouse(QWidget *target, QEvent *event)
             (target != root && !root->isAncestorOf(target)))
             return false;
         completeTransition();
-        m_drag = Drag::Pressed;
-        m_pressPos = root->mapFromGlobal(me->globalPosition());
-        m_pressTarget = target;
+        m_swipe.press(target, root->mapFromGlobal(me->globalPosition()));
         return false;
     }
-    if (m_drag == Drag::None || (g_swiping && g_swiping != this))
+    if (m_swipe.state() == SwipeTracker::State::None || (g_swiping && g_swiping != this))
         return false;
     const QPointF pos = root->mapFromGlobal(me->globalPosition());
-    const QPointF delta = pos - m_pressPos;
+    const QPointF delta = m_swipe.delta(pos);
     if (event->type() == QEvent::MouseMove) {
         if (!(me->buttons() & Qt::LeftButton))
             return false;
-        if (m_drag == Drag::Pressed) {
-            if (qAbs(delta.x()) < kSlop || qAbs(delta.x()) <= qAbs(delta.y()))
+        if (m_swipe.state() == SwipeTracker::State::Pressed) {
+            if (!SwipeTracker::isSideways(delta))
                 return false;
             // The swipe is ours: the pressed widget lets go without a click.
-            m_drag = Drag::Dragging;
+            m_swipe.beginDrag();
             g_swiping = this;
-            if (m_pressTarget) {
-                QMouseEvent cancel(QEvent::MouseButtonRelease, QPointF(-1e5, -1e5), QPointF(-1e5, -1e5),
-                                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-                m_cancellingPress = true;
-                QCoreApplication::sendEvent(m_pressTarget, &cancel);
-                m_cancellingPress = false;
-            }
-            m_lastDx = 0;
-            m_lastMs = Clock::nowMs();
-            m_velocity = 0;
+            m_swipe.cancelPress();
+            m_swipe.startSpeed(0);
         }
-        const qint64 now = Clock::nowMs();
-        if (now > m_lastMs)
-            m_velocity = (delta.x() - m_lastDx) * 1000.0 / double(now - m_lastMs);
-        m_lastDx = delta.x();
-        m_lastMs = now;
+        m_swipe.moveTo(delta.x());
         dragTo(delta.x());
         return true;
     }
     // Release.
-    const bool wasDragging = m_drag == Drag::Dragging;
-    m_drag = Drag::None;
+    const bool wasDragging = m_swipe.state() == SwipeTracker::State::Dragging;
+    m_swipe.reset();
     if (!wasDragging)
         return false;
     if (g_swiping == this)
@@ -274,7 +251,8 @@ void PageViewController::endDrag()
     bool turn = false;
     if (m_neighbour) {
         const double dist = qAbs(m_dx);
-        const bool flick = dist >= kFlickMinDistance && m_velocity * m_dx > 0 && qAbs(m_velocity) >= kFlickSpeed;
+        const double velocity = m_swipe.velocity();
+        const bool flick = dist >= kFlickMinDistance && velocity * m_dx > 0 && qAbs(velocity) >= kFlickSpeed;
         turn = dist >= w * kTurnFraction || flick;
     }
     settle(turn);

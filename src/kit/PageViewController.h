@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/SwipeTracker.h"
 #include "kit/ViewController.h"
 
 #include <QPointF>
@@ -82,15 +83,8 @@ private:
     QPointer<ViewController> m_neighbour;
     int m_neighbourSide = 0;  // -1 before, +1 after
 
-    enum class Drag { None, Pressed, Dragging };
-    Drag m_drag = Drag::None;
-    QPointF m_pressPos;
-    QPointer<QWidget> m_pressTarget;
-    bool m_cancellingPress = false;
+    SwipeTracker m_swipe;
     double m_dx = 0;
-    double m_lastDx = 0;
-    qint64 m_lastMs = 0;
-    double m_velocity = 0;
     bool m_settling = false;
 };
 

@@ -16,7 +16,6 @@ constexpr double kPadding = 18;
 constexpr double kMarkSize = 37;
 constexpr double kTextGap = 10;
 constexpr double kMinSide = 100;
-constexpr double kSpinInterval = 1.0 / OverlayPainter::kSpinnerSteps;  // one turn a second
 constexpr double kFadeSeconds = 0.25;
 
 QFont hudFont()
@@ -80,18 +79,7 @@ void ProgressHud::setMode(Mode mode)
 void ProgressHud::updateSpinner()
 {
     // The spinner only ticks while it is what the HUD shows.
-    const bool spinning = m_mode == Mode::Spinner && !m_leaving;
-    if (spinning && !m_spin) {
-        m_spin = Timer::schedule(
-            kSpinInterval, true,
-            [this] {
-                m_step = (m_step + 1) % OverlayPainter::kSpinnerSteps;
-                update();
-            },
-            this);
-    } else if (!spinning && m_spin) {
-        delete m_spin.data();
-    }
+    m_spinner.setRunning(m_mode == Mode::Spinner && !m_leaving);
 }
 
 void ProgressHud::place()
@@ -139,7 +127,7 @@ void ProgressHud::paintEvent(QPaintEvent *)
     const QRectF mark((width() - kMarkSize) / 2, top, kMarkSize, kMarkSize);
     switch (m_mode) {
     case Mode::Spinner:
-        OverlayPainter::drawSpinner(painter, mark, m_step, Qt::white);
+        OverlayPainter::drawSpinner(painter, mark, m_spinner.step(), Qt::white);
         break;
     case Mode::Success:
         OverlayPainter::drawIcon(painter, OverlayPainter::Icon::Check, mark, Qt::white);

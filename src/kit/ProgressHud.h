@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/SpinnerTicker.h"
 #include "kit/View.h"
 
 #include <QPointer>
@@ -28,7 +29,7 @@ public:
     void setText(const QString &text);
     Mode mode() const { return m_mode; }
     void setMode(Mode mode);
-    int spinnerStep() const { return m_step; }
+    int spinnerStep() const { return m_spinner.step(); }
 
     // Fades out and goes; dismissAfter replaces any earlier delay.
     void dismiss();
@@ -44,8 +45,7 @@ private:
 
     QString m_text;
     Mode m_mode;
-    int m_step = 0;
-    QPointer<Timer> m_spin;
+    SpinnerTicker m_spinner{this};
     QPointer<Timer> m_delay;
     bool m_leaving = false;
 };

@@ -1,8 +1,8 @@
 #include "kit/SearchBar.h"
 
 #include "kit/Font.h"
+#include "kit/LineEditSupport.h"
 
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -19,19 +19,8 @@ const QColor kGlyphColor(0x8E, 0x8E, 0x93);
 SearchBar::SearchBar(QWidget *parent) : View(parent), m_edit(new QLineEdit(this))
 {
     QWidget::setFont(Font::system(14));
-    m_edit->setFrame(false);
-    m_edit->setAutoFillBackground(false);
-    QPalette pal = m_edit->palette();
-    pal.setColor(QPalette::Base, Qt::transparent);
-    pal.setColor(QPalette::Text, Qt::black);
-    pal.setColor(QPalette::PlaceholderText, kGlyphColor);
-    m_edit->setPalette(pal);
-    // Never focused by a window coming up or by Tab: editing starts on a
-    // touch or becomeFirstResponder, as on the phone.
-    m_edit->setFocusPolicy(Qt::ClickFocus);
-    m_edit->installEventFilter(this);
-    m_edit->show();
-    setFocusProxy(m_edit);
+    LineEditSupport::setUp(m_edit, this);
+    LineEditSupport::setColors(m_edit, Qt::black, kGlyphColor);
     connect(m_edit, &QLineEdit::textEdited, this, &SearchBar::textDidChange);
     connect(m_edit, &QLineEdit::returnPressed, this, &SearchBar::searchButtonClicked);
     layoutSubviews();
@@ -70,16 +59,12 @@ void SearchBar::setBarTintColor(const QColor &color)
 
 bool SearchBar::becomeFirstResponder()
 {
-    if (!isEnabled() || !isVisible())
-        return false;
-    m_edit->setFocus(Qt::OtherFocusReason);
-    return true;
+    return LineEditSupport::becomeFirstResponder(this, m_edit);
 }
 
 void SearchBar::resignFirstResponder()
 {
-    if (m_edit->hasFocus())
-        m_edit->clearFocus();
+    LineEditSupport::resignFirstResponder(m_edit);
 }
 
 bool SearchBar::isFirstResponder() const
@@ -102,16 +87,12 @@ void SearchBar::layoutSubviews()
 
 bool SearchBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        // A window losing activation keeps the bar editing, as on the phone.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (event->type() == QEvent::FocusIn)
-                emit textDidBeginEditing();
-            else
-                emit textDidEndEditing();
-        }
-    }
+    using Editing = LineEditSupport::Editing;
+    const Editing change = watched == m_edit ? LineEditSupport::editingChange(event) : Editing::Unchanged;
+    if (change == Editing::Began)
+        emit textDidBeginEditing();
+    else if (change == Editing::Ended)
+        emit textDidEndEditing();
     return View::eventFilter(watched, event);
 }
 

@@ -1,6 +1,5 @@
 #include "kit/SideMenuContainer.h"
 
-#include "kit/Clock.h"
 #include "kit/View.h"
 
 #include <QApplication>
@@ -12,7 +11,6 @@
 namespace kit {
 
 namespace {
-constexpr double kSlop = 10;
 constexpr double kFlickSpeed = 300;
 
 // One pass of a running-sum box blur over the alpha of a premultiplied image
@@ -165,22 +163,7 @@ void SideMenuContainer::setContentViewController(ViewController *content)
         content->view()->setParent(view());
         content->view()->stackUnder(m_shadowView);
     }
-    if (shows && old)
-        old->beginAppearanceTransition(false, false);
-    if (shows && content)
-        content->beginAppearanceTransition(true, false);
-    if (old) {
-        if (old->isViewLoaded() && old->view()->parentWidget() == view()) {
-            old->view()->hide();
-            old->view()->setParent(nullptr);
-        }
-        if (shows)
-            old->endAppearanceTransition();
-        setParentLink(old, nullptr);
-        release(this, old);
-    }
-    if (shows && content)
-        content->endAppearanceTransition();
+    replaceChild(old, content, shows);
     if (isViewLoaded()) {
         if (m_progress > 0)
             takeSnapshot();
@@ -204,10 +187,17 @@ void SideMenuContainer::setLeftMenuViewController(ViewController *menu)
         menu->view()->setParent(view());
         menu->view()->lower();
     }
+    replaceChild(old, menu, shows);
+    if (isViewLoaded())
+        apply(m_progress);
+}
+
+void SideMenuContainer::replaceChild(ViewController *old, ViewController *child, bool shows)
+{
     if (shows && old)
         old->beginAppearanceTransition(false, false);
-    if (shows && menu)
-        menu->beginAppearanceTransition(true, false);
+    if (shows && child)
+        child->beginAppearanceTransition(true, false);
     if (old) {
         if (old->isViewLoaded() && old->view()->parentWidget() == view()) {
             old->view()->hide();
@@ -218,10 +208,8 @@ void SideMenuContainer::setLeftMenuViewController(ViewController *menu)
         setParentLink(old, nullptr);
         release(this, old);
     }
-    if (shows && menu)
-        menu->endAppearanceTransition();
-    if (isViewLoaded())
-        apply(m_progress);
+    if (shows && child)
+        child->endAppearanceTransition();
 }
 
 QRectF SideMenuContainer::contentFrameAt(double progress) const
@@ -318,16 +306,10 @@ void SideMenuContainer::moveTo(bool open, bool animated)
 
 bool SideMenuContainer::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
-        if (auto *w = qobject_cast<QWidget *>(watched); w && isViewLoaded() && !m_cancellingPress)
-            return handleMouse(w, event);
-        return false;
-    default:
+    if (!SwipeTracker::isMouseEvent(event))
         return ViewController::eventFilter(watched, event);
-    }
+    QWidget *target = m_swipe.mouseTarget(watched);
+    return target && isViewLoaded() && handleMouse(target, event);
 }
 
 bool SideMenuContainer::handleMouse(QWidget *target, QEvent *event)
@@ -339,48 +321,38 @@ bool SideMenuContainer::handleMouse(QWidget *target, QEvent *event)
         // The same press also reaches the widgets above the container.
         if (target != root && !root->isAncestorOf(target))
             return false;
-        m_drag = Drag::None;
+        m_swipe.reset();
         if (me->button() != Qt::LeftButton || !root->isVisible() || presentedViewController())
             return false;
         if (m_open && target == m_cover) {
             completeTransition();
-            m_drag = Drag::Pressed;
             m_dragOpens = false;
         } else if (!m_open && m_panEnabled && m_menu && m_content && pos.x() <= kEdgeWidth && !isInTransition()) {
-            m_drag = Drag::Pressed;
             m_dragOpens = true;
         } else {
             return false;
         }
-        m_pressPos = pos;
-        m_pressTarget = target;
+        m_swipe.press(target, pos);
         m_startProgress = m_progress;
         return target == m_cover;
     }
-    if (m_drag == Drag::None)
+    if (m_swipe.state() == SwipeTracker::State::None)
         return false;
-    const QPointF delta = pos - m_pressPos;
+    const QPointF delta = m_swipe.delta(pos);
     const bool onScreen = isOnScreen();
     if (event->type() == QEvent::MouseMove) {
         if (!(me->buttons() & Qt::LeftButton))
             return false;
-        if (m_drag == Drag::Pressed) {
-            const bool horizontal = qAbs(delta.x()) >= kSlop && qAbs(delta.x()) > qAbs(delta.y());
-            if (!horizontal)
+        if (m_swipe.state() == SwipeTracker::State::Pressed) {
+            if (!SwipeTracker::isSideways(delta))
                 return !m_dragOpens;
             if (m_dragOpens && delta.x() < 0) {
-                m_drag = Drag::None;
+                m_swipe.reset();
                 return false;
             }
-            m_drag = Drag::Dragging;
+            m_swipe.beginDrag();
             if (m_dragOpens) {
-                if (m_pressTarget) {
-                    QMouseEvent cancel(QEvent::MouseButtonRelease, QPointF(-1e5, -1e5), QPointF(-1e5, -1e5),
-                                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-                    m_cancellingPress = true;
-                    QCoreApplication::sendEvent(m_pressTarget, &cancel);
-                    m_cancellingPress = false;
-                }
+                m_swipe.cancelPress();
                 takeSnapshot();
             }
             ViewController *leaving = m_dragOpens ? m_content : m_menu;
@@ -389,31 +361,25 @@ bool SideMenuContainer::handleMouse(QWidget *target, QEvent *event)
                 leaving->beginAppearanceTransition(false, true);
                 arriving->beginAppearanceTransition(true, true);
             }
-            m_lastX = delta.x();
-            m_lastMs = Clock::nowMs();
-            m_velocity = 0;
+            m_swipe.startSpeed(delta.x());
         }
-        const qint64 now = Clock::nowMs();
-        if (now > m_lastMs)
-            m_velocity = (delta.x() - m_lastX) * 1000.0 / double(now - m_lastMs);
-        m_lastX = delta.x();
-        m_lastMs = now;
+        m_swipe.moveTo(delta.x());
         const double travel = qMax(1.0, root->width() * kContentLeft);
         apply(m_startProgress + delta.x() / travel);
         return true;
     }
     // Release.
-    const Drag drag = m_drag;
-    m_drag = Drag::None;
-    if (drag == Drag::Pressed) {
+    const SwipeTracker::State state = m_swipe.state();
+    m_swipe.reset();
+    if (state == SwipeTracker::State::Pressed) {
         if (m_dragOpens)
             return false;
         hideMenu(true);
         return true;
     }
     bool open = m_progress > 0.5;
-    if (qAbs(m_velocity) >= kFlickSpeed)
-        open = m_velocity > 0;
+    if (qAbs(m_swipe.velocity()) >= kFlickSpeed)
+        open = m_swipe.velocity() > 0;
     const bool wasOpen = !m_dragOpens;
     ViewController *leaving = m_dragOpens ? m_content : m_menu;
     ViewController *arriving = m_dragOpens ? m_menu : m_content;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/SwipeTracker.h"
 #include "kit/ViewController.h"
 
 #include <QColor>
@@ -70,6 +71,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The second half of swapping the content or the menu: `child` is already
+    // adopted and in place; `old` leaves. `shows` when the slot is on screen.
+    void replaceChild(ViewController *old, ViewController *child, bool shows);
     void apply(double progress);
     void moveTo(bool open, bool animated);
     void takeSnapshot();
@@ -90,16 +94,9 @@ private:
     QPointer<View> m_snapshot;
     QPointer<View> m_cover;
 
-    enum class Drag { None, Pressed, Dragging };
-    Drag m_drag = Drag::None;
+    SwipeTracker m_swipe;
     bool m_dragOpens = false;
-    QPointF m_pressPos;
-    QPointer<QWidget> m_pressTarget;
-    bool m_cancellingPress = false;
     double m_startProgress = 0;
-    double m_velocity = 0;
-    double m_lastX = 0;
-    qint64 m_lastMs = 0;
 };
 
 }  // namespace kit

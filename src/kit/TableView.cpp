@@ -8,10 +8,7 @@
 namespace kit {
 
 namespace {
-// Cells kept free per identifier; a screen of rows needs far fewer.
-constexpr int kMaxPooled = 64;
 constexpr int kMaxParkedHeaders = 8;
-constexpr int kMaxTilePasses = 4;
 }  // namespace
 
 double TableViewDelegate::heightForRow(TableView *table, const IndexPath &)
@@ -109,30 +106,12 @@ void TableView::setTableFooterView(QWidget *view)
 
 void TableView::registerCell(const QString &identifier, CellFactory factory)
 {
-    m_factories.insert(identifier, std::move(factory));
+    m_pool.registerCell(identifier, std::move(factory));
 }
 
 TableViewCell *TableView::dequeueReusableCell(const QString &identifier)
 {
-    auto &pool = m_pool[identifier];
-    while (!identifier.isEmpty() && !pool.isEmpty()) {
-        TableViewCell *cell = pool.takeLast();
-        if (!cell)
-            continue;
-        cell->prepareForReuse();
-        return cell;
-    }
-    const auto factory = m_factories.value(identifier);
-    if (!factory)
-        return nullptr;
-    TableViewCell *cell = factory();
-    if (!cell)
-        return nullptr;
-    cell->setReuseIdentifier(identifier);
-    // Parented at once, so a cell the data source drops is not a stray window.
-    cell->setParent(contentView());
-    cell->hide();
-    return cell;
+    return m_pool.dequeue(identifier, contentView());
 }
 
 void TableView::reloadData()
@@ -158,11 +137,7 @@ TableViewCell *TableView::cellForRow(const IndexPath &indexPath) const
 
 IndexPath TableView::indexPathForCell(const TableViewCell *cell) const
 {
-    for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
-        if (cell && it.value() == cell)
-            return it.key();
-    }
-    return {};
+    return ReusePool<TableViewCell>::indexPathOf(m_visible, cell);
 }
 
 QRectF TableView::rectForRow(const IndexPath &indexPath) const
@@ -198,12 +173,7 @@ IndexPath TableView::indexPathForRowAt(const QPointF &p) const
 
 QList<TableViewCell *> TableView::visibleCells() const
 {
-    QList<TableViewCell *> cells;
-    for (const auto &cell : m_visible) {
-        if (cell)
-            cells.append(cell);
-    }
-    return cells;
+    return ReusePool<TableViewCell>::cellsIn(m_visible);
 }
 
 QList<IndexPath> TableView::indexPathsForVisibleRows() const
@@ -315,16 +285,8 @@ void TableView::contentOffsetChanged()
 
 void TableView::tile()
 {
-    // Data source calls may reload, resize or scroll us; finish this pass
-    // and go round again instead of nesting.
-    if (m_tiling) {
-        m_retile = true;
-        return;
-    }
-    m_tiling = true;
-    QPointer<TableView> self(this);
-    for (int pass = 0; pass < kMaxTilePasses; ++pass) {
-        m_retile = false;
+    m_passes.run(this, [this] {
+        QPointer<TableView> self(this);
         if (m_needsReload) {
             m_needsReload = false;
             forgetVisible();
@@ -334,14 +296,10 @@ void TableView::tile()
             rebuildGeometry(false);
         }
         if (!self)
-            return;
+            return false;
         tileOnce();
-        if (!self)
-            return;
-        if (!m_retile && !m_needsReload)
-            break;
-    }
-    m_tiling = false;
+        return self && m_needsReload;
+    });
 }
 
 QList<IndexPath> TableView::rowsIn(const QRectF &rect) const
@@ -385,7 +343,7 @@ void TableView::tileOnce()
         TableViewCell *cell = source ? source->cellForRow(this, p) : nullptr;
         if (!self)
             return;
-        if (m_needsReload || m_retile) {
+        if (m_needsReload || m_passes.wantsAgain()) {
             // The data changed under us; the next pass starts over.
             if (cell && !m_visible.values().contains(cell))
                 recycle(cell);
@@ -407,7 +365,7 @@ void TableView::tileOnce()
 
 void TableView::adopt(TableViewCell *cell, const IndexPath &p)
 {
-    m_pool[cell->reuseIdentifier()].removeAll(cell);
+    m_pool.take(cell);
     if (cell->parentWidget() != contentView())
         cell->setParent(contentView());
     cell->setFrame(rectForRow(p));
@@ -420,20 +378,8 @@ void TableView::adopt(TableViewCell *cell, const IndexPath &p)
 void TableView::recycle(TableViewCell *cell)
 {
     cell->hide();
-    if (cell == m_pressedCell) {
-        cell->setHighlighted(false);
-        m_pressedCell = nullptr;
-    }
-    // A cell without an identifier is never handed out again, but it is
-    // kept a while: a screen may hold it and give it back for its row.
-    auto &pool = m_pool[cell->reuseIdentifier()];
-    if (!pool.contains(cell))
-        pool.append(cell);
-    while (pool.size() > kMaxPooled) {
-        QPointer<TableViewCell> old = pool.takeFirst();
-        if (old && !m_visible.values().contains(old))
-            old->deleteLater();
-    }
+    m_pressedCell.forget(cell);
+    m_pool.recycle(cell, m_visible);
 }
 
 void TableView::forgetVisible()
@@ -575,16 +521,12 @@ void TableView::animateInsertion(const QList<IndexPath> &rows, RowAnimation anim
 
 void TableView::touchBegan(const QPointF &contentPoint)
 {
-    m_pressedCell = cellForRow(indexPathForRowAt(contentPoint));
-    if (m_pressedCell)
-        m_pressedCell->setHighlighted(true);
+    m_pressedCell.press(cellForRow(indexPathForRowAt(contentPoint)));
 }
 
 void TableView::touchCancelled()
 {
-    if (m_pressedCell)
-        m_pressedCell->setHighlighted(false);
-    m_pressedCell = nullptr;
+    m_pressedCell.cancel();
 }
 
 void TableView::tappedAt(const QPointF &contentPoint)

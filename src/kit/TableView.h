@@ -1,9 +1,12 @@
 #pragma once
 
 #include "kit/IndexPath.h"
+#include "kit/PressedCell.h"
+#include "kit/ReusePool.h"
 #include "kit/ScrollView.h"
 #include "kit/TableViewCell.h"
 #include "kit/TableViewDataSource.h"
+#include "kit/TilePasses.h"
 
 #include <QHash>
 #include <QMap>
@@ -125,15 +128,13 @@ private:
     QList<Section> m_sections;
     double m_geometryWidth = -1;
     QMap<IndexPath, QPointer<TableViewCell>> m_visible;
-    QHash<QString, QList<QPointer<TableViewCell>>> m_pool;
-    QHash<QString, CellFactory> m_factories;
+    ReusePool<TableViewCell> m_pool;
     QMap<int, QPointer<QWidget>> m_headers;
     QList<QPointer<QWidget>> m_parkedHeaders;
     bool m_needsReload = true;
-    bool m_tiling = false;
-    bool m_retile = false;
+    TilePasses m_passes;
     IndexPath m_selected;
-    QPointer<TableViewCell> m_pressedCell;
+    PressedCell<TableViewCell> m_pressedCell;
 };
 
 }  // namespace kit

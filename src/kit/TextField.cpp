@@ -1,10 +1,10 @@
 #include "kit/TextField.h"
 
 #include "kit/Font.h"
+#include "kit/LineEditSupport.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -20,14 +20,7 @@ const QColor kBorderColor(0xCC, 0xCC, 0xCC);
 TextField::TextField(QWidget *parent) : View(parent), m_edit(new QLineEdit(this))
 {
     QWidget::setFont(Font::system(17));
-    m_edit->setFrame(false);
-    m_edit->setAutoFillBackground(false);
-    // Never focused by a window coming up or by Tab: editing starts on a
-    // touch or becomeFirstResponder, as on the phone.
-    m_edit->setFocusPolicy(Qt::ClickFocus);
-    m_edit->installEventFilter(this);
-    m_edit->show();
-    setFocusProxy(m_edit);
+    LineEditSupport::setUp(m_edit, this);
     applyPalette();
     connect(m_edit, &QLineEdit::textEdited, this, &TextField::textChanged);
     connect(m_edit, &QLineEdit::returnPressed, this, &TextField::returnPressed);
@@ -67,11 +60,7 @@ void TextField::setTextColor(const QColor &color)
 
 void TextField::applyPalette()
 {
-    QPalette pal = m_edit->palette();
-    pal.setColor(QPalette::Base, Qt::transparent);
-    pal.setColor(QPalette::Text, m_textColor);
-    pal.setColor(QPalette::PlaceholderText, kPlaceholderColor);
-    m_edit->setPalette(pal);
+    LineEditSupport::setColors(m_edit, m_textColor, kPlaceholderColor);
 }
 
 void TextField::setSecureTextEntry(bool secure)
@@ -89,16 +78,12 @@ void TextField::setBorderStyle(BorderStyle style)
 
 bool TextField::becomeFirstResponder()
 {
-    if (!isEnabled() || !isVisible())
-        return false;
-    m_edit->setFocus(Qt::OtherFocusReason);
-    return true;
+    return LineEditSupport::becomeFirstResponder(this, m_edit);
 }
 
 void TextField::resignFirstResponder()
 {
-    if (m_edit->hasFocus())
-        m_edit->clearFocus();
+    LineEditSupport::resignFirstResponder(m_edit);
 }
 
 bool TextField::isFirstResponder() const
@@ -114,16 +99,12 @@ void TextField::layoutSubviews()
 
 bool TextField::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        // A window losing activation keeps its field editing, as on the phone.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (event->type() == QEvent::FocusIn)
-                emit didBeginEditing();
-            else
-                emit didEndEditing();
-        }
-    }
+    using Editing = LineEditSupport::Editing;
+    const Editing change = watched == m_edit ? LineEditSupport::editingChange(event) : Editing::Unchanged;
+    if (change == Editing::Began)
+        emit didBeginEditing();
+    else if (change == Editing::Ended)
+        emit didEndEditing();
     return View::eventFilter(watched, event);
 }
 

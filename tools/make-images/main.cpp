@@ -444,6 +444,65 @@ void drawAll()
         p.drawLine(QPointF(100, 70), QPointF(70, 100));
     });
 
+    // Title grids: plates, frame, backdrop, divider and the switch tabs.
+    auto plate = [](const QString &name, bool lit) {
+        save(name, {80, 32}, [=](QPainter &p, QSizeF s) {
+            QLinearGradient g(0, 0, 0, s.height());
+            // Light plates: the titles on them are dark brown.
+            g.setColorAt(0, lit ? QColor("#FFF6DA") : QColor("#F7E9C2"));
+            g.setColorAt(1, lit ? QColor("#F5DA93") : QColor("#E6CC8C"));
+            p.setPen(pen(lit ? QColor("#D98C1F") : QColor("#B8893A"), lit ? 2 : 1.2));
+            p.setBrush(g);
+            p.drawRoundedRect(QRectF(QPointF(), s).adjusted(1.5, 1.5, -1.5, -1.5), 8, 8);
+        });
+    };
+    plate("buttonnomal", false);
+    plate("buttonhlight", true);
+    save("kuang", {200, 200}, [](QPainter &p, QSizeF s) {
+        p.setPen(pen(QColor("#8C6A2E"), 6));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(QPointF(), s).adjusted(4, 4, -4, -4), 14, 14);
+        p.setPen(pen(QColor("#D9B46A"), 2));
+        p.drawRoundedRect(QRectF(QPointF(), s).adjusted(10, 10, -10, -10), 10, 10);
+        p.setBrush(QColor("#D9B46A"));
+        p.setPen(Qt::NoPen);
+        for (QPointF c : {QPointF(10, 10), QPointF(s.width() - 10, 10), QPointF(10, s.height() - 10),
+                          QPointF(s.width() - 10, s.height() - 10)})
+            p.drawEllipse(c, 5, 5);
+    });
+    save("kuangbg", {375, 667}, [](QPainter &p, QSizeF s) {
+        QLinearGradient g(0, 0, 0, s.height());
+        g.setColorAt(0, QColor("#F3E6C8"));
+        g.setColorAt(1, QColor("#E2CFA4"));
+        p.fillRect(QRectF(QPointF(), s), g);
+        p.setPen(QPen(QColor(140, 106, 46, 30), 1));
+        for (double y = 12; y < s.height(); y += 18)
+            p.drawLine(QPointF(0, y), QPointF(s.width(), y + 6));
+    });
+    save("line", {320, 3}, [](QPainter &p, QSizeF s) {
+        QLinearGradient g(0, 0, s.width(), 0);
+        g.setColorAt(0, QColor(44, 254, 251, 0));
+        g.setColorAt(0.5, kCyan);
+        g.setColorAt(1, QColor(44, 254, 251, 0));
+        p.fillRect(QRectF(QPointF(), s), g);
+    });
+    auto tab = [](const QString &name, const QString &word, bool lit) {
+        save(name, {190, 50}, [=](QPainter &p, QSizeF s) {
+            p.setPen(pen(lit ? kCyan : QColor("#5E8DB8"), lit ? 2.5 : 1.5));
+            p.setBrush(lit ? QColor("#1F5E97") : QColor("#0F3356"));
+            p.drawRoundedRect(QRectF(QPointF(), s).adjusted(2, 2, -2, -2), 12, 12);
+            text(p, QRectF(QPointF(), s), word, 22, lit ? Qt::white : QColor("#8FA9C4"), lit);
+        });
+    };
+    tab("attrcknormal", QStringLiteral("进攻"), false);
+    tab("attrckhlighted", QStringLiteral("进攻"), true);
+    tab("checknormal", QStringLiteral("防守"), false);
+    tab("checkhlighted", QStringLiteral("防守"), true);
+    tab("turretnormal", QStringLiteral("炮塔"), false);
+    tab("turrethlighted", QStringLiteral("炮塔"), true);
+    tab("radishnormal", QStringLiteral("萝卜"), false);
+    tab("radishhlighted", QStringLiteral("萝卜"), true);
+
     // Article page.
     auto countIcon = [](const QString &name, QColor c, bool down, bool bubbleShape) {
         save(name, {30, 30}, [=](QPainter &p, QSizeF) {
