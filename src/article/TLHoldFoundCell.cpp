@@ -19,7 +19,9 @@ TLHoldFoundCell::TLHoldFoundCell(QWidget *parent) : kit::CollectionViewCell(kReu
 void TLHoldFoundCell::layoutSubviews()
 {
     kit::CollectionViewCell::layoutSubviews();
-    const QRectF b = contentView()->bounds();
+    // The cell's own pixel size: fractional item widths round either way, and
+    // the grey frame must not lose its right edge.
+    const QRectF b{QPointF(0, 0), QSizeF(size())};
     bgImage->setFrame(b);
     // The grey picture shows as a thin frame round the word.
     titleLabel->setFrame(b.adjusted(1, 1, -1, -1));
