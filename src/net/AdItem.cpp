@@ -2,28 +2,31 @@
 
 #include "net/TLReplyValue.h"
 
+namespace {
+// Read from a reply and archived under the same keys.
+const TLReplyValue::TextField<AdItem> kFields[] = {
+    {"aid", &AdItem::aid},
+    {"litpic", &AdItem::litpic},
+    {"name", &AdItem::name},
+    {"token", &AdItem::token},
+    {"url", &AdItem::url},
+};
+}  // namespace
+
 AdItem AdItem::itemWithDictionary(const QJsonObject &o)
 {
     AdItem item;
-    item.aid = TLReplyValue::text(o.value(QStringLiteral("aid")));
-    item.litpic = TLReplyValue::text(o.value(QStringLiteral("litpic")));
-    item.name = TLReplyValue::text(o.value(QStringLiteral("name")));
-    item.token = TLReplyValue::text(o.value(QStringLiteral("token")));
-    item.url = TLReplyValue::text(o.value(QStringLiteral("url")));
+    TLReplyValue::fillText(item, o, kFields);
     return item;
 }
 
 QJsonObject AdItem::archived() const
 {
     QJsonObject o;
-    const auto put = [&o](const char *key, const QString &v) {
+    for (const auto &f : kFields) {
+        const QString &v = this->*f.member;
         if (!v.isNull())
-            o.insert(QLatin1String(key), v);
-    };
-    put("aid", aid);
-    put("litpic", litpic);
-    put("name", name);
-    put("token", token);
-    put("url", url);
+            o.insert(QLatin1String(f.key), v);
+    }
     return o;
 }

@@ -2,15 +2,21 @@
 
 #include "net/TLReplyValue.h"
 
+namespace {
+const TLReplyValue::TextField<TLKorvashItem> kFields[] = {
+    {"aid", &TLKorvashItem::aid},
+    {"arcurl", &TLKorvashItem::arcurl},
+    {"description", &TLKorvashItem::arcdescription},
+    {"litpic", &TLKorvashItem::litpic},
+    {"pubdate", &TLKorvashItem::pubdate},
+    {"shorttitle", &TLKorvashItem::shorttitle},
+    {"title", &TLKorvashItem::title},
+};
+}  // namespace
+
 TLKorvashItem TLKorvashItem::fromJson(const QJsonObject &o)
 {
     TLKorvashItem item;
-    item.aid = TLReplyValue::text(o.value(QStringLiteral("aid")));
-    item.arcurl = TLReplyValue::text(o.value(QStringLiteral("arcurl")));
-    item.arcdescription = TLReplyValue::text(o.value(QStringLiteral("description")));
-    item.litpic = TLReplyValue::text(o.value(QStringLiteral("litpic")));
-    item.pubdate = TLReplyValue::text(o.value(QStringLiteral("pubdate")));
-    item.shorttitle = TLReplyValue::text(o.value(QStringLiteral("shorttitle")));
-    item.title = TLReplyValue::text(o.value(QStringLiteral("title")));
+    TLReplyValue::fillText(item, o, kFields);
     return item;
 }

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QStringList>
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -48,6 +49,109 @@ QString compact(const QJsonObject &o)
 {
     return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
 }
+
+// One record made from each object of the reply's "data" array.
+template <typename Make>
+auto recordsOf(const QJsonObject &reply, Make make)
+{
+    QList<std::invoke_result_t<Make, const QJsonObject &>> records;
+    const QJsonArray data = reply.value(kData).toArray();
+    records.reserve(data.size());
+    for (const QJsonValue &v : data) {
+        if (v.isObject())
+            records.append(make(v.toObject()));
+    }
+    return records;
+}
+
+// Failure blocks: most requests report any transport failure as nothing,
+// the others hand it on as it came.
+TLHttpClient::Failure failAsNothing(const TLNetworkTool::ErrorBlock &error)
+{
+    return [error](const TLNetError &) { call(error, TLNetError::nothing()); };
+}
+
+TLHttpClient::Failure failAsIs(const TLNetworkTool::ErrorBlock &error)
+{
+    return [error](const TLNetError &e) { call(error, e); };
+}
+
+// The reply as an object; anything else reaches the error block as `otherwise`.
+std::optional<QJsonObject> objectOf(const QJsonValue &reply, const TLNetworkTool::ErrorBlock &error,
+                                    const TLNetError &otherwise = TLNetError::nothing())
+{
+    if (reply.isObject())
+        return reply.toObject();
+    call(error, otherwise);
+    return std::nullopt;
+}
+
+// The client keeps one base address, so every request sets its own first.
+void get(const QString &baseUri, const QString &path, const QVariantMap &params, TLHttpClient::Success success,
+         TLHttpClient::Failure failure, QObject *context)
+{
+    TLHttpClient::setBaseUri(baseUri);
+    TLHttpClient::shareClient().requestWithPath(path, params, TLHttpClient::Get, std::move(success),
+                                                std::move(failure), context);
+}
+
+// A content-API request whose reply counts only without an "errcode" key
+// (a null one still counts as present); `payload` gets the reply then.
+void getEnvelope(const QVariantMap &params, std::function<void(const QJsonObject &)> payload,
+                 const TLNetworkTool::ErrorBlock &error, QObject *context)
+{
+    get(
+        ServerSettings::contentHost(), kIndex, params,
+        [payload = std::move(payload), error](const QJsonValue &reply) {
+            const std::optional<QJsonObject> o = objectOf(reply, error);
+            if (!o)
+                return;
+            if (o->contains(kErrcode)) {
+                call(error, TLNetError::reply(errcodeOnly(*o)));
+                return;
+            }
+            payload(*o);
+        },
+        failAsNothing(error), context);
+}
+
+void requestArticles(const QVariantMap &params, TLNetworkTool::ArticleListBlock complete,
+                     const TLNetworkTool::ErrorBlock &error, QObject *context, bool logResult = false)
+{
+    getEnvelope(
+        articleLists(params),
+        [complete, logResult](const QJsonObject &o) {
+            const QList<TLKorvashItem> items = TLNetworkTool::parseJsonWithResponseObject(o);
+            call(complete, items, nextOf(o));
+            if (!logResult)
+                return;
+            QStringList ids;
+            for (const TLKorvashItem &item : items)
+                ids << item.description();
+            ConsoleLog::write(QStringLiteral("_responseData=(%1)").arg(ids.join(QStringLiteral(", "))));
+        },
+        error, context);
+}
+
+void requestPlayers(const QVariantMap &params, TLNetworkTool::PlayerListBlock complete,
+                    const TLNetworkTool::ErrorBlock &error, QObject *context)
+{
+    getEnvelope(
+        params,
+        [complete](const QJsonObject &o) {
+            call(complete, TLNetworkTool::parsePlayersJsonWithResonseObject(o), nextOf(o));
+        },
+        error, context);
+}
+
+QVariantMap playerBoard(const QString &did, qint64 pageSize, qint64 page)
+{
+    return {{QStringLiteral("m"), QStringLiteral("love")},
+            {QStringLiteral("a"), QStringLiteral("index")},
+            {QStringLiteral("pageSize"), pageSize},
+            {QStringLiteral("page"), page},
+            {QStringLiteral("did"), did}};
+}
 }  // namespace
 
 TLNetworkTool &TLNetworkTool::shareTool()
@@ -59,132 +163,77 @@ TLNetworkTool &TLNetworkTool::shareTool()
 
 TLNetworkTool::TLNetworkTool(QObject *parent) : QObject(parent) {}
 
-void TLNetworkTool::getContent(const QVariantMap &params, std::function<void(const QJsonValue &)> success,
-                               std::function<void(const TLNetError &)> failure, QObject *context)
-{
-    TLHttpClient::setBaseUri(ServerSettings::contentHost());
-    TLHttpClient::shareClient().requestWithPath(kIndex, params, TLHttpClient::Get, std::move(success),
-                                                std::move(failure), context);
-}
-
-template <typename Record>
-void TLNetworkTool::requestList(const QVariantMap &params, std::function<QList<Record>(const QJsonObject &)> parse,
-                                std::function<void(const QList<Record> &, int)> complete, ErrorBlock error,
-                                QObject *context, bool logResult)
-{
-    getContent(
-        params,
-        [parse, complete, error, logResult](const QJsonValue &reply) {
-            if (!reply.isObject()) {
-                call(error, TLNetError::nothing());
-                return;
-            }
-            const QJsonObject o = reply.toObject();
-            // A null "errcode" still counts as present.
-            if (o.contains(kErrcode)) {
-                call(error, TLNetError::reply(errcodeOnly(o)));
-                return;
-            }
-            const QList<Record> records = parse(o);
-            call(complete, records, nextOf(o));
-            if constexpr (std::is_same_v<Record, TLKorvashItem>) {
-                if (logResult) {
-                    QStringList ids;
-                    for (const Record &r : records)
-                        ids << r.description();
-                    ConsoleLog::write(QStringLiteral("_responseData=(%1)").arg(ids.join(QStringLiteral(", "))));
-                }
-            }
-        },
-        [error](const TLNetError &) { call(error, TLNetError::nothing()); }, context);
-}
-
 void TLNetworkTool::requestCircleScrollWithTypeID(const QString &typeId, int, ArticleListBlock complete,
                                                   ErrorBlock error, QObject *context)
 {
-    const QVariantMap params = articleLists({{QStringLiteral("flag"), QStringLiteral("p")},
-                                             {QStringLiteral("locations"), QStringLiteral("ios")},
-                                             {QStringLiteral("888"), QStringLiteral("888")},
-                                             {QStringLiteral("typeid"), typeId}});
-    requestList<TLKorvashItem>(params, &parseJsonWithResponseObject, std::move(complete), std::move(error), context,
-                               true);
+    requestArticles({{QStringLiteral("flag"), QStringLiteral("p")},
+                     {QStringLiteral("locations"), QStringLiteral("ios")},
+                     {QStringLiteral("888"), QStringLiteral("888")},
+                     {QStringLiteral("typeid"), typeId}},
+                    std::move(complete), error, context, true);
 }
 
 void TLNetworkTool::requestSizePageDataWithTypeID(const QString &typeId, int pageSize, int page,
                                                   ArticleListBlock complete, ErrorBlock error, QObject *context)
 {
-    const QVariantMap params = articleLists({{QStringLiteral("pageSize"), pageSize},
-                                             {QStringLiteral("page"), page},
-                                             {QStringLiteral("typeid"), typeId}});
-    requestList<TLKorvashItem>(params, &parseJsonWithResponseObject, std::move(complete), std::move(error), context);
+    requestArticles({{QStringLiteral("pageSize"), pageSize},
+                     {QStringLiteral("page"), page},
+                     {QStringLiteral("typeid"), typeId}},
+                    std::move(complete), error, context);
 }
 
 void TLNetworkTool::requestSizePageDataShenXuWithTypeID(const QString &typeId, int pageSize, int page,
                                                         ArticleListBlock complete, ErrorBlock error,
                                                         QObject *context)
 {
-    const QVariantMap params = articleLists({{QStringLiteral("order"), QStringLiteral("weight")},
-                                             {QStringLiteral("pageSize"), pageSize},
-                                             {QStringLiteral("page"), page},
-                                             {QStringLiteral("typeid"), typeId}});
-    requestList<TLKorvashItem>(params, &parseJsonWithResponseObject, std::move(complete), std::move(error), context);
+    requestArticles({{QStringLiteral("order"), QStringLiteral("weight")},
+                     {QStringLiteral("pageSize"), pageSize},
+                     {QStringLiteral("page"), page},
+                     {QStringLiteral("typeid"), typeId}},
+                    std::move(complete), error, context);
 }
 
 void TLNetworkTool::requestSizePageDataWithTypeID(const QString &typeId, int pageSize, int page,
                                                   const QString &keyword, ArticleListBlock complete,
                                                   ErrorBlock error, QObject *context)
 {
-    const QVariantMap params = articleLists({{QStringLiteral("pageSize"), pageSize},
-                                             {QStringLiteral("page"), page},
-                                             {QStringLiteral("typeid"), typeId},
-                                             {QStringLiteral("keyword"), keyword}});
-    requestList<TLKorvashItem>(params, &parseJsonWithResponseObject, std::move(complete), std::move(error), context);
+    requestArticles({{QStringLiteral("pageSize"), pageSize},
+                     {QStringLiteral("page"), page},
+                     {QStringLiteral("typeid"), typeId},
+                     {QStringLiteral("keyword"), keyword}},
+                    std::move(complete), error, context);
 }
 
 void TLNetworkTool::requestPageDataWithArcenumID(const QString &arcenumId, int page, ArticleListBlock complete,
                                                  ErrorBlock error, QObject *context)
 {
-    const QVariantMap params =
-        articleLists({{QStringLiteral("page"), page}, {QStringLiteral("arcenumid"), arcenumId}});
-    requestList<TLKorvashItem>(params, &parseJsonWithResponseObject, std::move(complete), std::move(error), context);
+    requestArticles({{QStringLiteral("page"), page}, {QStringLiteral("arcenumid"), arcenumId}}, std::move(complete),
+                    error, context);
 }
 
 void TLNetworkTool::requestHeroRaidersDataWithTypeID(const QString &typeId, const QString &keyword, int pageSize,
                                                      int page, ArticleListBlock complete, ErrorBlock error,
                                                      QObject *context)
 {
-    const QVariantMap params = articleLists({{QStringLiteral("keyword"), keyword},
-                                             {QStringLiteral("pageSize"), pageSize},
-                                             {QStringLiteral("page"), page},
-                                             {QStringLiteral("typeid"), typeId}});
-    requestList<TLKorvashItem>(params, &parseJsonWithResponseObject, std::move(complete), std::move(error), context);
+    requestArticles({{QStringLiteral("keyword"), keyword},
+                     {QStringLiteral("pageSize"), pageSize},
+                     {QStringLiteral("page"), page},
+                     {QStringLiteral("typeid"), typeId}},
+                    std::move(complete), error, context);
 }
 
 void TLNetworkTool::getPlayersListWithDid(const QString &did, qint64 pageSize, qint64 page,
                                           PlayerListBlock complete, ErrorBlock error, QObject *context)
 {
-    const QVariantMap params = {{QStringLiteral("m"), QStringLiteral("love")},
-                                {QStringLiteral("a"), QStringLiteral("index")},
-                                {QStringLiteral("pageSize"), pageSize},
-                                {QStringLiteral("page"), page},
-                                {QStringLiteral("did"), did}};
-    requestList<TLPlayer>(
-        params, [](const QJsonObject &o) { return parsePlayersJsonWithResonseObject(o); }, std::move(complete),
-        std::move(error), context);
+    requestPlayers(playerBoard(did, pageSize, page), std::move(complete), error, context);
 }
 
 void TLNetworkTool::getMyinformListWithDid(const QString &did, const QString &uid, qint64 pageSize, qint64 page,
                                            PlayerListBlock complete, ErrorBlock error, QObject *context)
 {
-    const QVariantMap params = {{QStringLiteral("m"), QStringLiteral("love")},
-                                {QStringLiteral("a"), QStringLiteral("index")},
-                                {QStringLiteral("pageSize"), pageSize},
-                                {QStringLiteral("page"), page},
-                                {QStringLiteral("did"), did},
-                                {QStringLiteral("uid"), uid}};
-    requestList<TLPlayer>(
-        params, [](const QJsonObject &o) { return parsePlayersJsonWithResonseObject(o); }, std::move(complete),
-        std::move(error), context);
+    QVariantMap params = playerBoard(did, pageSize, page);
+    params.insert(QStringLiteral("uid"), uid);
+    requestPlayers(params, std::move(complete), error, context);
 }
 
 void TLNetworkTool::requestHoldFoundKeyworldWithTypeID(const QString &typeId, HotWordsBlock complete,
@@ -193,22 +242,13 @@ void TLNetworkTool::requestHoldFoundKeyworldWithTypeID(const QString &typeId, Ho
     const QVariantMap params = {{QStringLiteral("m"), QStringLiteral("zhuanqu")},
                                 {QStringLiteral("a"), QStringLiteral("getZqKeyword")},
                                 {QStringLiteral("did"), typeId}};
-    getContent(
+    getEnvelope(
         params,
-        [complete, error](const QJsonValue &reply) {
-            if (!reply.isObject()) {
-                call(error, TLNetError::nothing());
-                return;
-            }
-            const QJsonObject o = reply.toObject();
-            if (o.contains(kErrcode)) {
-                call(error, TLNetError::reply(errcodeOnly(o)));
-                return;
-            }
+        [complete](const QJsonObject &o) {
             const QJsonValue data = o.value(kData);
             call(complete, data.isArray() ? data.toArray() : QJsonArray(), 1);
         },
-        [error](const TLNetError &) { call(error, TLNetError::nothing()); }, context);
+        error, context);
 }
 
 void TLNetworkTool::userLoginWithUserName(const QString &userName, const QString &password, SignInBlock complete,
@@ -221,19 +261,16 @@ void TLNetworkTool::userLoginWithUserName(const QString &userName, const QString
                                 {QStringLiteral("passPwd"), password},
                                 {QStringLiteral("trelvinkey"), signature},
                                 {QStringLiteral("time"), QString::number(seconds)}};
-    TLHttpClient::setBaseUri(ServerSettings::accountHost());
-    TLHttpClient::shareClient().requestWithPath(
-        QStringLiteral("user/loginjsonp"), params, TLHttpClient::Get,
+    get(
+        ServerSettings::accountHost(), QStringLiteral("user/loginjsonp"), params,
         [complete, error](const QJsonValue &reply) {
-            if (!reply.isObject()) {
-                call(error, TLNetError::nothing());
+            const std::optional<QJsonObject> o = objectOf(reply, error);
+            if (!o)
                 return;
-            }
-            const QJsonObject o = reply.toObject();
-            const QJsonValue status = o.value(QStringLiteral("status"));
+            const QJsonValue status = o->value(QStringLiteral("status"));
             if (TLReplyValue::text(status) == QLatin1String("1")) {
                 const QString uid =
-                    TLReplyValue::text(o.value(QStringLiteral("info")).toObject().value(QStringLiteral("uid")));
+                    TLReplyValue::text(o->value(QStringLiteral("info")).toObject().value(QStringLiteral("uid")));
                 if (uid.isEmpty()) {
                     call(error, TLNetError::message(QStringLiteral("登陆失败，请稍后再试")));
                     return;
@@ -241,9 +278,9 @@ void TLNetworkTool::userLoginWithUserName(const QString &userName, const QString
                 call(complete, uid, int(TLReplyValue::integer(status)));
                 return;
             }
-            call(error, TLNetError::message(TLReplyValue::text(o.value(QStringLiteral("msg")))));
+            call(error, TLNetError::message(TLReplyValue::text(o->value(QStringLiteral("msg")))));
         },
-        [error](const TLNetError &e) { call(error, e); }, context);
+        failAsIs(error), context);
 }
 
 void TLNetworkTool::requestADDataWithID(const QString &adId, AdBlock complete, ErrorBlock error, QObject *context)
@@ -251,66 +288,57 @@ void TLNetworkTool::requestADDataWithID(const QString &adId, AdBlock complete, E
     const QVariantMap params = {{QStringLiteral("m"), QStringLiteral("ad")},
                                 {QStringLiteral("a"), QStringLiteral("view")},
                                 {QStringLiteral("id"), adId}};
-    getContent(
-        params,
+    // Unlike the lists, an empty or null "errcode" passes here.
+    get(
+        ServerSettings::contentHost(), kIndex, params,
         [complete, error](const QJsonValue &reply) {
-            if (!reply.isObject()) {
-                call(error, TLNetError::nothing());
+            const std::optional<QJsonObject> o = objectOf(reply, error);
+            if (!o)
+                return;
+            if (!TLReplyValue::text(o->value(kErrcode)).isEmpty()) {
+                call(error, TLNetError::reply(errcodeOnly(*o)));
                 return;
             }
-            const QJsonObject o = reply.toObject();
-            if (!TLReplyValue::text(o.value(kErrcode)).isEmpty()) {
-                call(error, TLNetError::reply(errcodeOnly(o)));
-                return;
-            }
-            call(complete, TLADResponse::ADResponseWithDictionary(o));
+            call(complete, TLADResponse::ADResponseWithDictionary(*o));
         },
-        [error](const TLNetError &e) { call(error, e); }, context);
+        failAsIs(error), context);
 }
 
 void TLNetworkTool::requestSingleDataWithDictionary(const QVariantMap &params, const QString &baseUri,
                                                     const QString &path, SingleBlock complete, ErrorBlock error,
                                                     QObject *context)
 {
-    TLHttpClient::setBaseUri(baseUri);
-    TLHttpClient::shareClient().requestWithPath(
-        path, QVariantMap(params), TLHttpClient::Get,
+    get(
+        baseUri, path, params,
         [complete, error](const QJsonValue &reply) {
-            if (!reply.isObject()) {
-                call(error, TLNetError::reply(QJsonObject()));
+            const std::optional<QJsonObject> o = objectOf(reply, error, TLNetError::reply(QJsonObject()));
+            if (!o)
                 return;
-            }
-            const QJsonObject o = reply.toObject();
-            ConsoleLog::write(QStringLiteral("responseObject==%1").arg(compact(o)));
-            ConsoleLog::write(QStringLiteral("msg==%1").arg(TLReplyValue::text(o.value(QStringLiteral("msg")))));
-            call(complete, o, nextOf(o));
+            ConsoleLog::write(QStringLiteral("responseObject==%1").arg(compact(*o)));
+            ConsoleLog::write(QStringLiteral("msg==%1").arg(TLReplyValue::text(o->value(QStringLiteral("msg")))));
+            call(complete, *o, nextOf(*o));
         },
-        [error](const TLNetError &) { call(error, TLNetError::nothing()); }, context);
+        failAsNothing(error), context);
 }
 
 void TLNetworkTool::requestDataDicWithBaseUrl(const QString &baseUri, const QString &path, const QVariantMap &params,
                                               DictionaryBlock complete, ErrorBlock error, QObject *context)
 {
-    TLHttpClient::setBaseUri(baseUri);
-    TLHttpClient::shareClient().requestWithPath(
-        path, params, TLHttpClient::Get,
+    get(
+        baseUri, path, params,
         [complete, error](const QJsonValue &reply) {
-            if (!reply.isObject()) {
-                call(error, TLNetError::nothing());
-                return;
-            }
-            call(complete, reply.toObject());
+            if (const std::optional<QJsonObject> o = objectOf(reply, error))
+                call(complete, *o);
         },
-        [error](const TLNetError &e) { call(error, e); }, context);
+        failAsIs(error), context);
 }
 
 void TLNetworkTool::requestDataWithDictionary(const QVariantMap &params, const QString &baseUri,
                                               const QString &path, FullListBlock complete, ErrorBlock error,
                                               QObject *context)
 {
-    TLHttpClient::setBaseUri(baseUri);
-    TLHttpClient::shareClient().requestWithPath(
-        path, QVariantMap(params), TLHttpClient::Get,
+    get(
+        baseUri, path, params,
         [complete, error](const QJsonValue &reply) {
             const QJsonObject o = reply.toObject();
             if (reply.isObject() && o.contains(kData)) {
@@ -323,41 +351,23 @@ void TLNetworkTool::requestDataWithDictionary(const QVariantMap &params, const Q
             }
             call(error, TLNetError::reply(QJsonObject()));
         },
-        [error](const TLNetError &) { call(error, TLNetError::nothing()); }, context);
+        failAsNothing(error), context);
 }
 
 QList<TLKorvashItem> TLNetworkTool::parseJsonWithResponseObject(const QJsonObject &reply)
 {
-    QList<TLKorvashItem> items;
-    const QJsonArray data = reply.value(kData).toArray();
-    items.reserve(data.size());
-    for (const QJsonValue &v : data) {
-        if (v.isObject())
-            items.append(TLKorvashItem::fromJson(v.toObject()));
-    }
-    return items;
+    return recordsOf(reply, &TLKorvashItem::fromJson);
 }
 
 QList<TLPlayer> TLNetworkTool::parsePlayersJsonWithResonseObject(const QJsonObject &reply)
 {
-    QList<TLPlayer> players;
-    const QJsonArray data = reply.value(kData).toArray();
     const QTimeZone zone = QTimeZone::systemTimeZone();
-    for (const QJsonValue &v : data) {
-        if (v.isObject())
-            players.append(TLPlayer::fromJson(v.toObject(), zone));
-    }
-    return players;
+    return recordsOf(reply, [&zone](const QJsonObject &o) { return TLPlayer::fromJson(o, zone); });
 }
 
 QList<QJsonObject> TLNetworkTool::parseJsonWithResponseObjectFullOutput(const QJsonObject &reply)
 {
-    QList<QJsonObject> entries;
-    for (const QJsonValue &v : reply.value(kData).toArray()) {
-        if (v.isObject())
-            entries.append(v.toObject());
-    }
-    return entries;
+    return recordsOf(reply, [](const QJsonObject &o) { return o; });
 }
 
 QList<TLKorvashItem> TLNetworkTool::parseADJsonWithResponseObject(const QJsonObject &reply)
@@ -365,10 +375,14 @@ QList<TLKorvashItem> TLNetworkTool::parseADJsonWithResponseObject(const QJsonObj
     const QJsonObject data = reply.value(kData).toObject();
     if (data.isEmpty())
         return {};
+    // The ad's fields under an article's names.
+    static const TLReplyValue::TextField<TLKorvashItem> fields[] = {
+        {"aid", &TLKorvashItem::aid},
+        {"name", &TLKorvashItem::title},
+        {"url", &TLKorvashItem::arcurl},
+        {"litpic", &TLKorvashItem::litpic},
+    };
     TLKorvashItem item;
-    item.aid = TLReplyValue::text(data.value(QStringLiteral("aid")));
-    item.title = TLReplyValue::text(data.value(QStringLiteral("name")));
-    item.arcurl = TLReplyValue::text(data.value(QStringLiteral("url")));
-    item.litpic = TLReplyValue::text(data.value(QStringLiteral("litpic")));
+    TLReplyValue::fillText(item, data, fields);
     return {item};
 }

@@ -79,11 +79,4 @@ public:
 
 private:
     explicit TLNetworkTool(QObject *parent);
-
-    template <typename Record>
-    void requestList(const QVariantMap &params, std::function<QList<Record>(const QJsonObject &)> parse,
-                     std::function<void(const QList<Record> &, int)> complete, ErrorBlock error, QObject *context,
-                     bool logResult = false);
-    void getContent(const QVariantMap &params, std::function<void(const QJsonValue &)> success,
-                    std::function<void(const TLNetError &)> failure, QObject *context);
 };

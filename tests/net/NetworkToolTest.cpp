@@ -357,6 +357,31 @@ TEST(PlayerRecord, SendDateIsLocalTimeShiftedOnce)
     EXPECT_EQ(p.senddate, QStringLiteral("04-30 15:06:40"));
 }
 
+TEST(AdRecord, AdReadAsAnArticleTakesItsFourFields)
+{
+    const QList<TLKorvashItem> items = TLNetworkTool::parseADJsonWithResponseObject(QJsonObject{
+        {"data", QJsonObject{{"aid", 611}, {"name", "广告"}, {"url", "http://a/611"}, {"litpic", "p.jpg"}, {"token", "t"}}}});
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].aid, QStringLiteral("611"));
+    EXPECT_EQ(items[0].title, QStringLiteral("广告"));
+    EXPECT_EQ(items[0].arcurl, QStringLiteral("http://a/611"));
+    EXPECT_EQ(items[0].litpic, QStringLiteral("p.jpg"));
+    EXPECT_TRUE(items[0].arcdescription.isNull() && items[0].shorttitle.isNull() && items[0].pubdate.isNull());
+    for (const char *body : {R"({"data":{}})", R"({"data":[{"aid":"1"}]})", R"({})"})
+        EXPECT_TRUE(TLNetworkTool::parseADJsonWithResponseObject(QJsonDocument::fromJson(body).object()).isEmpty()) << body;
+}
+
+TEST(AdRecord, ArchiveKeepsTheSetFieldsUnderTheReplyKeys)
+{
+    const AdItem item = AdItem::itemWithDictionary(QJsonObject{{"aid", 7}, {"name", QJsonValue::Null}, {"url", "u"}, {"token", ""}});
+    EXPECT_EQ(item.archived(), (QJsonObject{{"aid", "7"}, {"url", "u"}, {"token", ""}}));
+    const AdItem back = AdItem::fromArchive(item.archived());
+    EXPECT_EQ(back.aid, item.aid);
+    EXPECT_EQ(back.url, item.url);
+    EXPECT_TRUE(back.name.isNull() && back.litpic.isNull());
+    EXPECT_TRUE(back.token.isEmpty() && !back.token.isNull());
+}
+
 TEST_F(NetworkToolTest, HotWordsAlwaysReportNextOne)
 {
     const Operation hot = [](TLNetworkTool &t, Result &r) {
