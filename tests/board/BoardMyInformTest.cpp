@@ -245,6 +245,8 @@ TEST_F(BoardMyInformTest, ASavedEditReturnsAfterOneSecond)
     ASSERT_NE(edit, nullptr);
     edit->introduceTextView->editor()->moveCursor(QTextCursor::End);
     kit::testing::typeText(edit->introduceTextView->editor(), QStringLiteral("，周末也在"));
+    // A slow answer keeps the request running while the second tap comes.
+    server->setFault(QStringLiteral("/index.php"), SampleFault::delay(300), QStringLiteral("a=edit"));
     kit::testing::tap(edit->form->saveButton);
     kit::testing::tap(edit->form->saveButton);  // while it runs: nothing more
     ASSERT_TRUE(waitForToast(QStringLiteral("修改成功")));

@@ -118,6 +118,8 @@ TEST_F(BoardPostTest, APostSendsTheFormAndReturnsWithTheServersMessage)
     kit::testing::tap(form->isWeixin);
     kit::testing::tap(form->isFemale);
     fill(QStringLiteral("wx_new"), QString(), QStringLiteral("周末上分"));
+    // A slow answer keeps the request running while the second tap comes.
+    server->setFault(QStringLiteral("/index.php"), SampleFault::delay(300), QStringLiteral("a=create"));
     kit::testing::tap(form->postButton);
     EXPECT_TRUE(form->isPosting());
     EXPECT_FALSE(form->postButton->isEnabled());
