@@ -360,7 +360,7 @@ void drawAll()
         });
     };
     bubble("对话框1", Qt::white, true);
-    bubble("对话框2", QColor("#A8E06C"), false);
+    bubble("对话框2", QColor("#3E9B4F"), false);  // white text on it
     save("aa", {28, 28}, [](QPainter &p, QSizeF) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor("#FF7C00"));
@@ -431,7 +431,7 @@ void drawAll()
             p.setPen(Qt::NoPen);
             p.setBrush(i == 0 ? QColor("#63C84B") : i == 1 ? QColor("#549EDE") : QColor("#DF5559"));
             p.drawRoundedRect(QRectF(QPointF(), s).adjusted(4, 4, -4, -4), 10, 10);
-            text(p, QRectF(QPointF(), s).adjusted(8, 8, -8, -8), rowHeads[i], 15, Qt::white, true);
+            text(p, QRectF(QPointF(), s).adjusted(6, 8, -6, -8), rowHeads[i], 12, Qt::white, true);
         });
     }
     save("搜索无结果", {200, 200}, [](QPainter &p, QSizeF) {
@@ -448,27 +448,29 @@ void drawAll()
     auto plate = [](const QString &name, bool lit) {
         save(name, {80, 32}, [=](QPainter &p, QSizeF s) {
             QLinearGradient g(0, 0, 0, s.height());
-            // Light plates: the titles on them are dark brown.
-            g.setColorAt(0, lit ? QColor("#FFF6DA") : QColor("#F7E9C2"));
-            g.setColorAt(1, lit ? QColor("#F5DA93") : QColor("#E6CC8C"));
-            p.setPen(pen(lit ? QColor("#D98C1F") : QColor("#B8893A"), lit ? 2 : 1.2));
+            // Amber plates with a light rim: white titles read on them.
+            g.setColorAt(0, lit ? QColor("#D08A2E") : QColor("#B8782B"));
+            g.setColorAt(1, lit ? QColor("#A8661A") : QColor("#93591C"));
+            p.setPen(pen(lit ? QColor("#FFE9A8") : QColor("#E8C77E"), lit ? 2.2 : 1.4));
             p.setBrush(g);
             p.drawRoundedRect(QRectF(QPointF(), s).adjusted(1.5, 1.5, -1.5, -1.5), 8, 8);
         });
     };
     plate("buttonnomal", false);
     plate("buttonhlight", true);
-    save("kuang", {200, 200}, [](QPainter &p, QSizeF s) {
-        p.setPen(pen(QColor("#8C6A2E"), 6));
+    // Drawn upright (about the grid's proportions) with thin edges, since it is
+    // stretched over the whole grid.
+    save("kuang", {320, 460}, [](QPainter &p, QSizeF s) {
+        p.setPen(pen(QColor("#8C6A2E"), 3));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(QPointF(), s).adjusted(4, 4, -4, -4), 14, 14);
-        p.setPen(pen(QColor("#D9B46A"), 2));
-        p.drawRoundedRect(QRectF(QPointF(), s).adjusted(10, 10, -10, -10), 10, 10);
+        p.drawRoundedRect(QRectF(QPointF(), s).adjusted(2, 2, -2, -2), 12, 12);
+        p.setPen(pen(QColor("#D9B46A"), 1.2));
+        p.drawRoundedRect(QRectF(QPointF(), s).adjusted(6, 6, -6, -6), 9, 9);
         p.setBrush(QColor("#D9B46A"));
         p.setPen(Qt::NoPen);
-        for (QPointF c : {QPointF(10, 10), QPointF(s.width() - 10, 10), QPointF(10, s.height() - 10),
-                          QPointF(s.width() - 10, s.height() - 10)})
-            p.drawEllipse(c, 5, 5);
+        for (QPointF c : {QPointF(6, 6), QPointF(s.width() - 6, 6), QPointF(6, s.height() - 6),
+                          QPointF(s.width() - 6, s.height() - 6)})
+            p.drawEllipse(c, 3, 3);
     });
     save("kuangbg", {375, 667}, [](QPainter &p, QSizeF s) {
         QLinearGradient g(0, 0, 0, s.height());

@@ -21,7 +21,8 @@ QByteArray PictureMaker::make(const QString &label, const QSize &size, const QBy
 {
     QImage image(size, QImage::Format_RGB32);
     // Alternate the two background colours by label so neighbours differ.
-    const bool dark = qHash(label) % 2 == 0;
+    // Hero header pictures are dark: white and gold names are written over them.
+    const bool dark = label.contains(QLatin1String("head")) || qHash(label) % 2 == 0;
     image.fill(dark ? QColor(0x16, 0x48, 0x79) : QColor(0xE7, 0xEA, 0xDE));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
