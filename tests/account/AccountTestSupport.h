@@ -2,11 +2,11 @@
 
 // Account screens against the in-process sample server, with recording
 // comment and share clients, on a screen of the current device.
-#include "SampleServer.h"
-#include "common/ServerSettings.h"
+#include "../support/LocalServer.h"
+#include "../support/QStringPrint.h"
+#include "../support/ScreenWindow.h"
 #include "common/TLCurrentUser.h"
 #include "kit/Alert.h"
-#include "kit/NavigationBarAppearance.h"
 #include "kit/NavigationController.h"
 #include "kit/NotificationBar.h"
 #include "kit/Screen.h"
@@ -17,22 +17,14 @@
 #include "kit/ViewController.h"
 #include "kit/Window.h"
 #include "kit/testing/Harness.h"
-#include "net/TLHttpClient.h"
 #include "services/fakes/RecordingCommentService.h"
 #include "services/fakes/RecordingShareClient.h"
 #include "services/fakes/ScopedService.h"
 
 #include <QLineEdit>
-#include <QNetworkAccessManager>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
-#include <ostream>
-
-static inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace account_test {
 
@@ -48,13 +40,7 @@ protected:
     {
         TLCurrentUid = QStringLiteral("");
         TLCurrentUserName = QStringLiteral("");
-        // The app's bar look, as the app sets it at start.
-        kit::NavigationBarAppearance::shared().backgroundColor = QColor(0x16, 0x48, 0x79);
-        kit::NavigationBarAppearance::shared().tintColor = Qt::white;
-        kit::NavigationBarAppearance::shared().titleColor = Qt::white;
-        server = std::make_unique<SampleServer>();
-        ASSERT_NE(server->start(), 0);
-        ASSERT_TRUE(ServerSettings::useSingleServer(server->hostAndPort()));
+        ASSERT_TRUE(startLocalServer(server));
         kit::UrlOpener::setHandler([this](const QUrl &url) {
             openedUrls << url;
             return true;
@@ -65,21 +51,10 @@ protected:
         stage.reset();
         TLCurrentUid = QStringLiteral("");
         TLCurrentUserName = QStringLiteral("");
-        kit::NavigationBarAppearance::resetShared();
-        ServerSettings::useBuiltInServers();
-        kit::testing::runUntil([] { return false; }, 20);
-        server.reset();
-        TLHttpClient::shareClient().manager()->clearConnectionCache();
+        stopLocalServer(server);
     }
 
-    struct Stage {
-        Stage() : screen(std::make_unique<kit::Screen>()), window(new kit::Window(screen.get()))
-        {
-            window->setBackgroundColor(Qt::white);
-        }
-        std::unique_ptr<kit::Screen> screen;
-        kit::Window *window;
-    };
+    using Stage = ScreenWindow;
 
     // A fresh screen of the current device showing `root`.
     void show(kit::ViewController *root)
