@@ -3,10 +3,10 @@
 // The comment list pushed onto a navigation stack in a visible window, with
 // the recording comment service holding every answer until the test
 // releases it with the JSON it wants.
-#include "SampleServer.h"
+#include "../support/LocalServer.h"
+#include "../support/QStringPrint.h"
 #include "comment/TLCommentsCell.h"
 #include "comment/TLCommentsListController.h"
-#include "common/ServerSettings.h"
 #include "common/TLCurrentUser.h"
 #include "kit/Button.h"
 #include "kit/Label.h"
@@ -28,12 +28,6 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 #include <memory>
-#include <ostream>
-
-static inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace commenttest {
 
@@ -66,9 +60,7 @@ protected:
     void SetUp() override
     {
         // Avatars come from here; nothing leaves the machine.
-        server = std::make_unique<SampleServer>();
-        ASSERT_NE(server->start(), 0);
-        ASSERT_TRUE(ServerSettings::useSingleServer(server->hostAndPort()));
+        ASSERT_TRUE(startLocalServer(server));
         service.hold = true;
         TLCurrentUid.clear();
         TLCurrentUserName.clear();
@@ -82,9 +74,7 @@ protected:
         }
         TLCurrentUid.clear();
         TLCurrentUserName.clear();
-        ServerSettings::useBuiltInServers();
-        kit::testing::runUntil([] { return false; }, 20);
-        server.reset();
+        stopLocalServer(server);
     }
 
     // Pushes a new list for topic "42" over a root screen.
