@@ -2,7 +2,7 @@
 
 // Account screens against the in-process sample server, with recording
 // comment and share clients, on a screen of the current device.
-#include "../support/LocalServer.h"
+#include "../support/ServerFixture.h"
 #include "../support/QStringPrint.h"
 #include "../support/ScreenWindow.h"
 #include "common/TLCurrentUser.h"
@@ -34,13 +34,15 @@ protected:
     void viewDidLoad() override { view()->setBackgroundColor(QColor(0xE7, 0xEA, 0xDE)); }
 };
 
-class AccountTest : public ::testing::Test {
+class AccountTest : public ServerFixture {
 protected:
     void SetUp() override
     {
         TLCurrentUid = QStringLiteral("");
         TLCurrentUserName = QStringLiteral("");
-        ASSERT_TRUE(startLocalServer(server));
+        ServerFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         kit::UrlOpener::setHandler([this](const QUrl &url) {
             openedUrls << url;
             return true;
@@ -51,7 +53,7 @@ protected:
         stage.reset();
         TLCurrentUid = QStringLiteral("");
         TLCurrentUserName = QStringLiteral("");
-        stopLocalServer(server);
+        ServerFixture::TearDown();
     }
 
     using Stage = ScreenWindow;
@@ -76,7 +78,6 @@ protected:
     }
 
     QWidget *screen() const { return stage->screen.get(); }
-    static bool waitFor(const std::function<bool()> &done, int ms = 5000) { return kit::testing::runUntil(done, ms); }
 
     QList<kit::Alert *> alerts() const { return kit::testing::findAll<kit::Alert>(screen()); }
     kit::Alert *alert() const
@@ -112,7 +113,6 @@ protected:
     }
     QString shot(const QString &test, const QString &step) { return kit::testing::screenshot(screen(), test, step); }
 
-    std::unique_ptr<SampleServer> server;
     RecordingCommentService comments;
     ScopedService<CommentService> commentsInstalled{&comments};
     RecordingShareClient shares;

@@ -2,7 +2,7 @@
 
 // Board screens against the in-process sample server, inside a navigation
 // controller on a screen of the current device.
-#include "../support/LocalServer.h"
+#include "../support/ServerFixture.h"
 #include "../support/QStringPrint.h"
 #include "../support/ScreenWindow.h"
 #include "common/TLCurrentUser.h"
@@ -20,18 +20,18 @@
 
 namespace board_test {
 
-class BoardTest : public ::testing::Test {
+class BoardTest : public ServerFixture {
 protected:
     void SetUp() override
     {
         TLCurrentUid = QStringLiteral("");
-        ASSERT_TRUE(startLocalServer(server));
+        ServerFixture::SetUp();
     }
     void TearDown() override
     {
         stage.reset();
         TLCurrentUid = QStringLiteral("");
-        stopLocalServer(server);
+        ServerFixture::TearDown();
     }
 
     using Stage = ScreenWindow;
@@ -48,7 +48,6 @@ protected:
     }
 
     QWidget *screen() const { return stage->screen.get(); }
-    static bool waitFor(const std::function<bool()> &done, int ms = 5000) { return kit::testing::runUntil(done, ms); }
     // Lets replies that are on their way arrive.
     static void settle(int ms = 150) { kit::testing::runUntil([] { return false; }, ms); }
 
@@ -73,7 +72,6 @@ protected:
     }
     QString shot(const QString &test, const QString &step) { return kit::testing::screenshot(screen(), test, step); }
 
-    std::unique_ptr<SampleServer> server;
     RecordingCommentService comments;
     ScopedService<CommentService> commentsInstalled{&comments};
     std::unique_ptr<Stage> stage;

@@ -3,7 +3,7 @@
 // The comment list pushed onto a navigation stack in a visible window, with
 // the recording comment service holding every answer until the test
 // releases it with the JSON it wants.
-#include "../support/LocalServer.h"
+#include "../support/ServerFixture.h"
 #include "../support/QStringPrint.h"
 #include "comment/TLCommentsCell.h"
 #include "comment/TLCommentsListController.h"
@@ -55,12 +55,12 @@ inline QString page(int first, int count, const QString &imgUrl = {})
         QJsonDocument(QJsonObject{{QStringLiteral("comments"), comments}}).toJson(QJsonDocument::Compact));
 }
 
-class CommentsScreen : public ::testing::Test {
+class CommentsScreen : public ServerFixture {
 protected:
     void SetUp() override
     {
         // Avatars come from here; nothing leaves the machine.
-        ASSERT_TRUE(startLocalServer(server));
+        ServerFixture::SetUp();
         service.hold = true;
         TLCurrentUid.clear();
         TLCurrentUserName.clear();
@@ -74,7 +74,7 @@ protected:
         }
         TLCurrentUid.clear();
         TLCurrentUserName.clear();
-        stopLocalServer(server);
+        ServerFixture::TearDown();
     }
 
     // Pushes a new list for topic "42" over a root screen.
@@ -159,7 +159,6 @@ protected:
         kit::testing::typeText(list->textField()->lineEdit(), text);
     }
 
-    std::unique_ptr<SampleServer> server;
     RecordingCommentService service;
     ScopedService<CommentService> scope{&service};
     std::unique_ptr<kit::Screen> screen;

@@ -2,7 +2,7 @@
 
 // A sample server with every server role pointed at it, recording fakes of
 // the outside services, recorded address opening and a settable active state.
-#include "../support/LocalServer.h"
+#include "../support/ServerFixture.h"
 #include "../support/QStringPrint.h"
 #include "app/TLApplicationState.h"
 #include "common/ConsoleLog.h"
@@ -36,11 +36,13 @@ struct ServiceFakes {
     ScopedService<AdNetwork> adsSlot{&ads};
 };
 
-class ShellFixture : public ::testing::Test {
+class ShellFixture : public ServerFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(startLocalServer(server));
+        ServerFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         fakes = std::make_unique<ServiceFakes>();
         kit::UrlOpener::setHandler([this](const QUrl &url) {
             opened << url;
@@ -54,8 +56,8 @@ protected:
         kit::UrlOpener::setHandler([](const QUrl &) { return true; });
         kit::testing::runUntil([] { return false; }, 20);
         fakes.reset();
-        stopLocalServer(server);
         kit::NavigationBarAppearance::resetShared();
+        ServerFixture::TearDown();
     }
     static bool waitFor(const std::function<bool()> &done, int ms = 8000)
     {
@@ -72,7 +74,6 @@ protected:
         return calls.isEmpty() ? SampleRequest() : calls.last();
     }
 
-    std::unique_ptr<SampleServer> server;
     std::unique_ptr<ServiceFakes> fakes;
     QList<QUrl> opened;
 };

@@ -2,7 +2,7 @@
 
 // A sample server on a free loopback port with every server role of the app
 // pointed at it, for tests that talk to it over the network.
-#include "../support/LocalServer.h"
+#include "LocalServer.h"
 
 #include <gtest/gtest.h>
 #include <memory>
