@@ -19,7 +19,8 @@ TLCollectionViewCell::TLCollectionViewCell(QWidget *parent)
     coverImageView->setClipsToBounds(true);
     coverImageView->setCornerRadius(3);
     shortTitleLabel = new kit::Label(contentView());
-    shortTitleLabel->setTextColor(Qt::white);
+    // Dark: the grid's panel is a faint tint over the light page, white vanished on it.
+    shortTitleLabel->setTextColor(QColor(0x33, 0x33, 0x33));
     shortTitleLabel->setTextAlignment(kit::TextAlignment::Center);
     shortTitleLabel->setFont(kit::Font::system(13));
     shortTitleLabel->setUserInteractionEnabled(false);

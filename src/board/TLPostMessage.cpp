@@ -39,6 +39,18 @@ kit::Button *makeChoice(QWidget *parent, const QString &title)
     return button;
 }
 
+// On the wide tablet form a choice's box lines up with the fields' left edge
+// instead of floating in the middle of its third of the row.
+void alignChoiceLeft(QWidget *widget)
+{
+    auto *button = qobject_cast<kit::Button *>(widget);
+    if (!button)
+        return;
+    button->setContentEdgeInsets({});
+    const double spare = button->bounds().width() - button->sizeThatFits({}).width();
+    button->setContentEdgeInsets({0, 0, 0, qMax(0.0, spare)});
+}
+
 // A tap selects its button and deselects the other; a selected one stays.
 void choose(kit::Button *chosen, kit::Button *other)
 {
@@ -115,6 +127,8 @@ void TLPostMessage::buildViews()
     briefTextView = new kit::TextView(root);
     briefPlaceholder = new kit::Label(briefTextView);
     briefPlaceholder->setTextColor(QColor(0xAA, 0xAA, 0xAA));
+    // The hint is longer than a narrow phone field: let it wrap, not end in "…".
+    briefPlaceholder->setNumberOfLines(0);
     briefPlaceholder->setAttribute(Qt::WA_TransparentForMouseEvents);
     postButton = new kit::Button(root);
     postButton->setTitle(QStringLiteral("提交留言"));
@@ -170,6 +184,10 @@ void TLPostMessage::viewDidLayoutSubviews()
         if (c) {
             kit::setFrameOf(a, QRectF(x, y, fieldW / 3, rowH));
             kit::setFrameOf(c, QRectF(x + fieldW / 3, y, fieldW / 3, rowH));
+            if (pad) {
+                alignChoiceLeft(a);
+                alignChoiceLeft(c);
+            }
         } else {
             kit::setFrameOf(a, QRectF(x, y + 4, fieldW, rowH - 8));
         }
@@ -182,7 +200,9 @@ void TLPostMessage::viewDidLayoutSubviews()
     kit::setFrameOf(m_captions.at(4), QRectF(m, y, captionW, rowH));
     const double briefH = pad ? 200 : 110;
     briefTextView->setFrame(QRectF(x, y + 4, fieldW, briefH));
-    briefPlaceholder->setFrame(QRectF(6, 4, fieldW - 12, rowH - 8));
+    const double hintW = fieldW - 12;
+    const double hintH = qMax(rowH - 8, kit::Font::textHeight(kBriefPlaceholder, f, hintW));
+    briefPlaceholder->setFrame(QRectF(6, 4, hintW, qMin(hintH, briefH - 8)));
     y += briefH + m * 1.5;
     postButton->setFrame(QRectF(m, y, b.width() - 2 * m, buttonHeightConstraint));
     postButton->setCornerRadius(buttonHeightConstraint / 5);

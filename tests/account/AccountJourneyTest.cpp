@@ -12,6 +12,7 @@
 #include "common/UserPreference.h"
 #include "kit/Button.h"
 #include "kit/Label.h"
+#include "kit/Resources.h"
 #include "kit/SideMenuContainer.h"
 
 #include <QPointer>
@@ -29,6 +30,8 @@ protected:
         TLCurrentUserName = QStringLiteral("");
         menu = new TLLeftViewController;
         container = new kit::SideMenuContainer(new kit::NavigationController(new Host), menu);
+        // The menu is drawn on the container's picture, as at launch; white on white otherwise.
+        container->setBackgroundImage(kit::Resources::image(QStringLiteral("mode-bg.jpg")));
         show(container);
         container->showLeftMenu(false);
         kit::testing::flush();
