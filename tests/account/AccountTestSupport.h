@@ -2,11 +2,11 @@
 
 // Account screens against the in-process sample server, with recording
 // comment and share clients, on a screen of the current device.
-#include "SampleServer.h"
-#include "common/ServerSettings.h"
+#include "../support/ServerFixture.h"
+#include "../support/QStringPrint.h"
+#include "../support/ScreenWindow.h"
 #include "common/TLCurrentUser.h"
 #include "kit/Alert.h"
-#include "kit/NavigationBarAppearance.h"
 #include "kit/NavigationController.h"
 #include "kit/NotificationBar.h"
 #include "kit/Screen.h"
@@ -17,22 +17,14 @@
 #include "kit/ViewController.h"
 #include "kit/Window.h"
 #include "kit/testing/Harness.h"
-#include "net/TLHttpClient.h"
 #include "services/fakes/RecordingCommentService.h"
 #include "services/fakes/RecordingShareClient.h"
 #include "services/fakes/ScopedService.h"
 
 #include <QLineEdit>
-#include <QNetworkAccessManager>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
-#include <ostream>
-
-static inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace account_test {
 
@@ -42,19 +34,15 @@ protected:
     void viewDidLoad() override { view()->setBackgroundColor(QColor(0xE7, 0xEA, 0xDE)); }
 };
 
-class AccountTest : public ::testing::Test {
+class AccountTest : public ServerFixture {
 protected:
     void SetUp() override
     {
         TLCurrentUid = QStringLiteral("");
         TLCurrentUserName = QStringLiteral("");
-        // The app's bar look, as the app sets it at start.
-        kit::NavigationBarAppearance::shared().backgroundColor = QColor(0x16, 0x48, 0x79);
-        kit::NavigationBarAppearance::shared().tintColor = Qt::white;
-        kit::NavigationBarAppearance::shared().titleColor = Qt::white;
-        server = std::make_unique<SampleServer>();
-        ASSERT_NE(server->start(), 0);
-        ASSERT_TRUE(ServerSettings::useSingleServer(server->hostAndPort()));
+        ServerFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         kit::UrlOpener::setHandler([this](const QUrl &url) {
             openedUrls << url;
             return true;
@@ -65,21 +53,10 @@ protected:
         stage.reset();
         TLCurrentUid = QStringLiteral("");
         TLCurrentUserName = QStringLiteral("");
-        kit::NavigationBarAppearance::resetShared();
-        ServerSettings::useBuiltInServers();
-        kit::testing::runUntil([] { return false; }, 20);
-        server.reset();
-        TLHttpClient::shareClient().manager()->clearConnectionCache();
+        ServerFixture::TearDown();
     }
 
-    struct Stage {
-        Stage() : screen(std::make_unique<kit::Screen>()), window(new kit::Window(screen.get()))
-        {
-            window->setBackgroundColor(Qt::white);
-        }
-        std::unique_ptr<kit::Screen> screen;
-        kit::Window *window;
-    };
+    using Stage = ScreenWindow;
 
     // A fresh screen of the current device showing `root`.
     void show(kit::ViewController *root)
@@ -101,7 +78,6 @@ protected:
     }
 
     QWidget *screen() const { return stage->screen.get(); }
-    static bool waitFor(const std::function<bool()> &done, int ms = 5000) { return kit::testing::runUntil(done, ms); }
 
     QList<kit::Alert *> alerts() const { return kit::testing::findAll<kit::Alert>(screen()); }
     kit::Alert *alert() const
@@ -137,7 +113,6 @@ protected:
     }
     QString shot(const QString &test, const QString &step) { return kit::testing::screenshot(screen(), test, step); }
 
-    std::unique_ptr<SampleServer> server;
     RecordingCommentService comments;
     ScopedService<CommentService> commentsInstalled{&comments};
     RecordingShareClient shares;

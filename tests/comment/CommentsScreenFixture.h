@@ -3,10 +3,10 @@
 // The comment list pushed onto a navigation stack in a visible window, with
 // the recording comment service holding every answer until the test
 // releases it with the JSON it wants.
-#include "SampleServer.h"
+#include "../support/ServerFixture.h"
+#include "../support/QStringPrint.h"
 #include "comment/TLCommentsCell.h"
 #include "comment/TLCommentsListController.h"
-#include "common/ServerSettings.h"
 #include "common/TLCurrentUser.h"
 #include "kit/Button.h"
 #include "kit/Label.h"
@@ -28,12 +28,6 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 #include <memory>
-#include <ostream>
-
-static inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace commenttest {
 
@@ -61,14 +55,12 @@ inline QString page(int first, int count, const QString &imgUrl = {})
         QJsonDocument(QJsonObject{{QStringLiteral("comments"), comments}}).toJson(QJsonDocument::Compact));
 }
 
-class CommentsScreen : public ::testing::Test {
+class CommentsScreen : public ServerFixture {
 protected:
     void SetUp() override
     {
         // Avatars come from here; nothing leaves the machine.
-        server = std::make_unique<SampleServer>();
-        ASSERT_NE(server->start(), 0);
-        ASSERT_TRUE(ServerSettings::useSingleServer(server->hostAndPort()));
+        ServerFixture::SetUp();
         service.hold = true;
         TLCurrentUid.clear();
         TLCurrentUserName.clear();
@@ -82,9 +74,7 @@ protected:
         }
         TLCurrentUid.clear();
         TLCurrentUserName.clear();
-        ServerSettings::useBuiltInServers();
-        kit::testing::runUntil([] { return false; }, 20);
-        server.reset();
+        ServerFixture::TearDown();
     }
 
     // Pushes a new list for topic "42" over a root screen.
@@ -169,7 +159,6 @@ protected:
         kit::testing::typeText(list->textField()->lineEdit(), text);
     }
 
-    std::unique_ptr<SampleServer> server;
     RecordingCommentService service;
     ScopedService<CommentService> scope{&service};
     std::unique_ptr<kit::Screen> screen;

@@ -3,65 +3,14 @@
 // A phone or tablet screen with one window and a navigation controller, the
 // sample server playing the content API, and helpers to wait for the title
 // grids' replies.
-#include "SampleServer.h"
+#include "../support/AppStage.h"
 #include "article/TLTitleGridPaging.h"
-#include "common/ServerSettings.h"
-#include "kit/NavigationController.h"
-#include "kit/Screen.h"
-#include "kit/Window.h"
-#include "kit/testing/Harness.h"
-#include "net/TLHttpClient.h"
 
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <gtest/gtest.h>
-#include <memory>
-#include <optional>
-#include <ostream>
 
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
-class GridStage {
+class GridStage : public AppStage {
 public:
-    explicit GridStage(const QString &device = QString())
-    {
-        if (!device.isEmpty())
-            m_device.emplace(device);
-        server = std::make_unique<SampleServer>();
-        EXPECT_NE(server->start(), 0);
-        EXPECT_TRUE(ServerSettings::useSingleServer(server->hostAndPort()));
-        screen = std::make_unique<kit::Screen>();
-        window = new kit::Window(screen.get());
-        window->setBackgroundColor(Qt::white);
-    }
-    ~GridStage()
-    {
-        screen.reset();
-        kit::testing::runUntil([] { return false; }, 20);
-        ServerSettings::useBuiltInServers();
-        server.reset();
-        TLHttpClient::shareClient().manager()->clearConnectionCache();
-    }
-    GridStage(const GridStage &) = delete;
-    GridStage &operator=(const GridStage &) = delete;
-
-    kit::NavigationController *show(kit::ViewController *root)
-    {
-        nav = new kit::NavigationController(root);
-        window->setRootViewController(nav);
-        window->makeKeyAndVisible();
-        kit::testing::flush();
-        return nav;
-    }
-    kit::ViewController *top() const { return nav ? nav->topViewController() : nullptr; }
-    template <typename T>
-    T *topAs() const
-    {
-        return qobject_cast<T *>(top());
-    }
+    using AppStage::AppStage;
 
     // Adds `count` articles of `typeId`, numbered from `firstAid`, in list order.
     void addArticles(const QString &typeId, int count, int firstAid)
@@ -82,34 +31,14 @@ public:
     // The list requests the server has seen.
     QList<SampleRequest> listRequests() const
     {
-        QList<SampleRequest> out;
-        for (const SampleRequest &r : server->requests()) {
-            if (r.value(QStringLiteral("m")) == QLatin1String("Article") &&
-                r.value(QStringLiteral("a")) == QLatin1String("lists"))
-                out.append(r);
-        }
-        return out;
+        return requestsTo(*server, QStringLiteral("Article"), QStringLiteral("lists"));
     }
     // Waits until the paging has nothing out (and a reply was taken or failed).
     static bool idle(const TLTitleGridPaging &paging, int ms = 5000)
     {
         return kit::testing::runUntil([&] { return !paging.isLoading(); }, ms);
     }
-    // Real time for replies that should not come, or for late ones.
-    static void settle(int ms = 300) { kit::testing::runUntil([] { return false; }, ms); }
-    QString shot(const QString &test, const QString &step)
-    {
-        settle(200);
-        return kit::testing::screenshot(screen.get(), test, step);
-    }
-
-    std::unique_ptr<SampleServer> server;
-    std::unique_ptr<kit::Screen> screen;
-    kit::Window *window = nullptr;
-    kit::NavigationController *nav = nullptr;
-
-private:
-    std::optional<kit::testing::DeviceScope> m_device;
+    QString shot(const QString &test, const QString &step) { return AppStage::shot(test, step, 200); }
 };
 
 inline QStringList aidsOf(const QList<TLKorvashItem> &rows)

@@ -1,5 +1,5 @@
 #include "AppSettings.h"
-#include "ServerFixture.h"
+#include "../support/ServerFixture.h"
 #include "common/ConsoleLog.h"
 #include "common/TLGlobal.h"
 #include "kit/Clock.h"

@@ -2,6 +2,8 @@
 
 // A screen with one key window whose root view hosts the pop-ups, and the
 // sample server playing the ad host (pages and pictures).
+#include "../support/QStringPrint.h"
+#include "../support/ScreenWindow.h"
 #include "SampleServer.h"
 #include "kit/Device.h"
 #include "kit/Screen.h"
@@ -13,12 +15,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
-#include <ostream>
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 class PopupStage {
 public:
@@ -28,9 +24,9 @@ public:
             m_device.emplace(device);
         server = std::make_unique<SampleServer>();
         EXPECT_NE(server->start(), 0);
-        screen = std::make_unique<kit::Screen>();
-        window = new kit::Window(screen.get());
-        window->setBackgroundColor(Qt::white);
+        ScreenWindow sw;
+        screen = std::move(sw.screen);
+        window = sw.window;
         root = new kit::ViewController;
         root->view()->setBackgroundColor(QColor(0xE7, 0xEA, 0xDE));
         window->setRootViewController(root);

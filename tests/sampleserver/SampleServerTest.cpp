@@ -1,4 +1,4 @@
-#include "../net/ServerFixture.h"
+#include "../support/ServerFixture.h"
 #include "AccountRoutes.h"
 #include "AppSettings.h"
 #include "common/TLGlobal.h"
