@@ -30,11 +30,14 @@ QByteArray PictureMaker::make(const QString &label, const QSize &size, const QBy
     const int stripe = qMax(3, size.height() / 25);
     p.fillRect(QRect(0, size.height() - stripe, size.width(), stripe), QColor(0x2C, 0xFE, 0xFB));
     QFont font(QStringLiteral("WenQuanYi Micro Hei"));
-    font.setPixelSize(qBound(9, size.height() / 8, 32));
+    // Header pictures carry text of the app over them: their own name stays
+    // small, in the corner.
+    const bool header = label.contains(QLatin1String("head"));
+    font.setPixelSize(header ? qBound(9, size.height() / 16, 14) : qBound(9, size.height() / 8, 32));
     p.setFont(font);
-    p.setPen(dark ? Qt::white : QColor(0x16, 0x48, 0x79));
-    p.drawText(QRect(4, 4, size.width() - 8, size.height() - stripe - 8), Qt::AlignCenter | Qt::TextWrapAnywhere,
-               label);
+    p.setPen(dark ? (header ? QColor(255, 255, 255, 110) : QColor(Qt::white)) : QColor(0x16, 0x48, 0x79));
+    p.drawText(QRect(4, 4, size.width() - 8, size.height() - stripe - 8),
+               (header ? Qt::AlignRight | Qt::AlignBottom : Qt::AlignCenter) | Qt::TextWrapAnywhere, label);
     p.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);
