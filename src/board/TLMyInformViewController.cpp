@@ -5,9 +5,6 @@
 #include "board/TLChangePadViewController.h"
 #include "board/TLChangeViewController.h"
 #include "board/TLMyInformCell.h"
-#include "board/TLSendHeartLayout.h"
-#include "common/CustomBarButtonItem.h"
-#include "common/TLColorFromHex.h"
 #include "common/TLCurrentUser.h"
 #include "kit/Button.h"
 #include "kit/Clock.h"
@@ -23,31 +20,13 @@ namespace {
 const QString kCellId = QStringLiteral("TLMyInformCell");
 }
 
-TLMyInformViewController::TLMyInformViewController(QObject *parent) : TLBasicViewController(parent) {}
-
-TLMyInformViewController::~TLMyInformViewController()
-{
-    // The view (and the collection in it) may have gone first.
-    if (isViewLoaded() && collectionView) {
-        collectionView->setDataSource(nullptr);
-        collectionView->setDelegate(nullptr);
-    }
-}
+TLMyInformViewController::TLMyInformViewController(QObject *parent) : TLBoardListController(parent) {}
 
 void TLMyInformViewController::viewDidLoad()
 {
     TLBasicViewController::viewDidLoad();
     m_updatedButton = TLBumpLock::stored();
-    setTitle(QStringLiteral("我的信息"));
-    const QColor background = TLColorFromHex(QStringLiteral("#F0F0F0"));
-    view()->setBackgroundColor(background);
-    view()->setContentsImage(QPixmap());
-    CustomBarButtonItem::setRightItemWithEmpty(navigationItem());
-    collectionView = new kit::CollectionView(QRectF(), new TLSendHeartLayout, view());
-    collectionView->setBackgroundColor(background);
-    collectionView->registerCell(kCellId, [] { return new TLMyInformCell; });
-    collectionView->setDataSource(this);
-    collectionView->setDelegate(this);
+    loadList(QStringLiteral("我的信息"), kCellId, [] { return new TLMyInformCell; });
     viewDidLayoutSubviews();
     loadDataWithID(m_requestID, true);
 }
@@ -73,23 +52,13 @@ void TLMyInformViewController::loadDataWithID(const QString &id, bool reload)
         [self, generation, reload](const QList<TLPlayer> &players, int next) {
             if (!self || !self->m_paging.accept(generation, next))
                 return;
-            if (reload)
-                self->m_rows = players;
-            else
-                self->m_rows.append(players);
-            if (reload || !players.isEmpty())
-                self->collectionView->reloadData();
+            self->showPage(players, reload);
         },
         [self, generation](const TLNetError &) {
             if (self)
                 self->m_paging.fail(generation);
         },
         this);
-}
-
-int TLMyInformViewController::numberOfItems(kit::CollectionView *, int)
-{
-    return int(m_rows.size());
 }
 
 kit::CollectionViewCell *TLMyInformViewController::cellForItem(kit::CollectionView *view,
@@ -119,13 +88,6 @@ kit::CollectionViewCell *TLMyInformViewController::cellForItem(kit::CollectionVi
             changeBtnClick(change->tag());
     });
     return cell;
-}
-
-void TLMyInformViewController::willDisplayCell(kit::CollectionView *, kit::CollectionViewCell *,
-                                               const kit::IndexPath &indexPath)
-{
-    if (m_paging.wantsNextPage(indexPath.item(), int(m_rows.size())))
-        loadDataWithID(m_requestID, false);
 }
 
 void TLMyInformViewController::updateBtnClick(int row)

@@ -8,8 +8,6 @@
 #include "board/TLPostMessage.h"
 #include "board/TLPostPadMessage.h"
 #include "board/TLScale.h"
-#include "board/TLSendHeartLayout.h"
-#include "common/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLCurrentUser.h"
 #include "kit/BarButtonItem.h"
@@ -44,31 +42,12 @@ double bannerFontSize(const QString &text, double width)
 }
 }  // namespace
 
-TLSendHeartController::TLSendHeartController(QObject *parent) : TLBasicViewController(parent) {}
-
-TLSendHeartController::~TLSendHeartController()
-{
-    // The view (and the collection in it) may have gone first.
-    if (isViewLoaded() && collectionView) {
-        collectionView->setDataSource(nullptr);
-        collectionView->setDelegate(nullptr);
-    }
-}
+TLSendHeartController::TLSendHeartController(QObject *parent) : TLBoardListController(parent) {}
 
 void TLSendHeartController::viewDidLoad()
 {
     TLBasicViewController::viewDidLoad();
-    setTitle(m_titleName);
-    const QColor background = TLColorFromHex(QStringLiteral("#F0F0F0"));
-    view()->setBackgroundColor(background);
-    view()->setContentsImage(QPixmap());
-    CustomBarButtonItem::setRightItemWithEmpty(navigationItem());
-
-    collectionView = new kit::CollectionView(QRectF(), new TLSendHeartLayout, view());
-    collectionView->setBackgroundColor(background);
-    collectionView->registerCell(kCellId, [] { return new TLHeartCell; });
-    collectionView->setDataSource(this);
-    collectionView->setDelegate(this);
+    loadList(m_titleName, kCellId, [] { return new TLHeartCell; });
 
     postButton = new kit::Button(view());
     postButton->setBackgroundColor(TLColorFromHex(QStringLiteral("#008AFA")));
@@ -80,7 +59,7 @@ void TLSendHeartController::viewDidLoad()
     connect(postButton, &kit::Button::tapped, this, &TLSendHeartController::postMessage);
 
     bannerView = new kit::View(view());
-    bannerView->setBackgroundColor(background);
+    bannerView->setBackgroundColor(pageColor());
     bannerImage = new kit::ImageView(QRectF(8, 8, 28, 28), bannerView);
     bannerImage->setImage(kit::Resources::image(QStringLiteral("aa")));
     bannerLabel = new kit::Label(bannerView);
@@ -144,12 +123,7 @@ void TLSendHeartController::loadDataWithID(const QString &id, bool reload)
                 return;
             if (self->refreshHeader)
                 self->refreshHeader->endRefreshing();
-            if (reload)
-                self->m_rows = players;
-            else
-                self->m_rows.append(players);
-            if (reload || !players.isEmpty())
-                self->collectionView->reloadData();
+            self->showPage(players, reload);
         },
         [self, generation](const TLNetError &) {
             if (!self || generation != self->m_paging.generation())
@@ -161,11 +135,6 @@ void TLSendHeartController::loadDataWithID(const QString &id, bool reload)
         this);
 }
 
-int TLSendHeartController::numberOfItems(kit::CollectionView *, int)
-{
-    return int(m_rows.size());
-}
-
 kit::CollectionViewCell *TLSendHeartController::cellForItem(kit::CollectionView *view, const kit::IndexPath &indexPath)
 {
     auto *cell = static_cast<TLHeartCell *>(view->dequeueReusableCell(kCellId));
@@ -174,13 +143,6 @@ kit::CollectionViewCell *TLSendHeartController::cellForItem(kit::CollectionView 
         cell->fill(m_rows.at(indexPath.item()));
     cell->setDelegate(this, this);
     return cell;
-}
-
-void TLSendHeartController::willDisplayCell(kit::CollectionView *, kit::CollectionViewCell *,
-                                            const kit::IndexPath &indexPath)
-{
-    if (m_paging.wantsNextPage(indexPath.item(), int(m_rows.size())))
-        loadDataWithID(m_requestID, false);
 }
 
 void TLSendHeartController::duplicateBtnPressed(TLHeartCell *cell)
