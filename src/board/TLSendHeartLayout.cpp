@@ -23,14 +23,18 @@ void TLSendHeartLayout::prepare()
     m_footers.clear();
     const double width = view->frame().width();
     double y = 0;
-    for (int s = 0; s < view->numberOfSections(); ++s) {
-        if (m_headerHeight > 0) {
-            kit::LayoutAttributes header{kit::IndexPath::forItem(0, s), QRectF(0, y, width, m_headerHeight)};
-            header.hidden = true;
-            m_headers.insert(s, header);
-            m_all.append(header);
-            y = header.frame.bottom();
+    // Headers and footers take their place but stay hidden.
+    auto addHidden = [&](int s, double height, QMap<int, kit::LayoutAttributes> &into) {
+        if (height > 0) {
+            kit::LayoutAttributes a{kit::IndexPath::forItem(0, s), QRectF(0, y, width, height)};
+            a.hidden = true;
+            into.insert(s, a);
+            m_all.append(a);
+            y = a.frame.bottom();
         }
+    };
+    for (int s = 0; s < view->numberOfSections(); ++s) {
+        addHidden(s, m_headerHeight, m_headers);
         QList<kit::LayoutAttributes> items;
         for (int i = 0; i < view->numberOfItems(s); ++i) {
             kit::LayoutAttributes a{kit::IndexPath::forItem(i, s), QRectF(0, y + m_padding, width, m_listCellHeight)};
@@ -40,13 +44,7 @@ void TLSendHeartLayout::prepare()
         }
         m_sections.append(items);
         y += m_padding;
-        if (m_footerHeight > 0) {
-            kit::LayoutAttributes footer{kit::IndexPath::forItem(0, s), QRectF(0, y, width, m_footerHeight)};
-            footer.hidden = true;
-            m_footers.insert(s, footer);
-            m_all.append(footer);
-            y = footer.frame.bottom();
-        }
+        addHidden(s, m_footerHeight, m_footers);
         m_contentHeight = y;
     }
 }
