@@ -232,32 +232,33 @@ void NXCycleScrollView::animationTimerDidFired()
     m_scrollView->setContentOffset(QPointF((p + 1) * w, 0), true);
 }
 
-void NXCycleScrollView::recentre()
+void NXCycleScrollView::recentre(bool keepPart)
 {
     const double w = pageWidth();
     if (w <= 0)
         return;
     const double x = m_scrollView->contentOffset().x();
-    if (x > 3.5 * w) {
-        m_containerOneIndex = getpageWithIndex(m_containerOneIndex + 3, m_totalPageCount);
-        m_scrollView->setContentOffset(QPointF(w, 0));
-    } else if (x < 0.5 * w) {
-        m_containerOneIndex = getpageWithIndex(m_containerOneIndex - 3, m_totalPageCount);
-        m_scrollView->setContentOffset(QPointF(3 * w, 0));
-    } else {
+    int step = 0;
+    if (x > 3.5 * w)
+        step = 3;
+    else if (x < 0.5 * w)
+        step = -3;
+    else
         return;
-    }
+    m_containerOneIndex = getpageWithIndex(m_containerOneIndex + step, m_totalPageCount);
+    const double landing = step > 0 ? w : 3 * w;
+    m_scrollView->setContentOffset(QPointF(keepPart ? x - step * w : landing, 0));
     loadContainerView();
 }
 
 void NXCycleScrollView::didEndDecelerating(kit::ScrollView *)
 {
-    recentre();
+    recentre(false);
 }
 
 void NXCycleScrollView::didEndScrollingAnimation(kit::ScrollView *)
 {
-    recentre();
+    recentre(false);
 }
 
 void NXCycleScrollView::willBeginDragging(kit::ScrollView *)
@@ -265,21 +266,8 @@ void NXCycleScrollView::willBeginDragging(kit::ScrollView *)
     if (!m_animationTimer || !m_animationTimer->isValid())
         return;
     pauseTimer();
-    const double w = pageWidth();
-    if (w <= 0)
-        return;
     // Keeps the part of a page in view, so a swipe can go on in one direction.
-    const double x = m_scrollView->contentOffset().x();
-    if (x > 3.5 * w) {
-        m_containerOneIndex = getpageWithIndex(m_containerOneIndex + 3, m_totalPageCount);
-        m_scrollView->setContentOffset(QPointF(x - 3 * w, 0));
-    } else if (x < 0.5 * w) {
-        m_containerOneIndex = getpageWithIndex(m_containerOneIndex - 3, m_totalPageCount);
-        m_scrollView->setContentOffset(QPointF(x + 3 * w, 0));
-    } else {
-        return;
-    }
-    loadContainerView();
+    recentre(true);
 }
 
 void NXCycleScrollView::didEndDragging(kit::ScrollView *, bool)
