@@ -1,16 +1,12 @@
 #include "article/TLChooseCollectionViewController.h"
 
 #include "article/TLChooseCollectionViewCell.h"
-#include "article/TLTitleGridArticle.h"
 #include "article/TLTitleGridMetrics.h"
 #include "common/TLColorFromHex.h"
 #include "kit/Button.h"
-#include "kit/CollectionView.h"
-#include "kit/FlowLayout.h"
 #include "kit/Label.h"
 #include "kit/ImageView.h"
 #include "kit/Resources.h"
-#include "net/TLNetworkTool.h"
 
 namespace {
 const QString kTitleColor = QStringLiteral("94543D");
@@ -26,14 +22,15 @@ void applyPlainSwitchLook(kit::Button *button)
 }
 }  // namespace
 
-TLChooseCollectionViewController::TLChooseCollectionViewController(QObject *parent) : TLBasicViewController(parent)
+TLChooseCollectionViewController::TLChooseCollectionViewController(QObject *parent)
+    : TLTitleGridViewController(TLTitleGridPaging::Accept::NonEmpty, parent)
 {
 }
 
 void TLChooseCollectionViewController::viewDidLoad()
 {
-    TLBasicViewController::viewDidLoad();
-    setTitle(m_titleName);
+    TLTitleGridViewController::viewDidLoad();
+    setTitle(titleName());
     m_paging.restart(true);
 
     m_background = new kit::ImageView(TLTitleGridMetrics::switchBackground(kit::Device::current()), view());
@@ -43,13 +40,6 @@ void TLChooseCollectionViewController::viewDidLoad()
     createButton();
     createCollectionView();
     leftButtonClick();
-}
-
-void TLChooseCollectionViewController::viewWillAppear(bool animated)
-{
-    TLBasicViewController::viewWillAppear(animated);
-    if (m_collectionView)
-        m_collectionView->reloadData();
 }
 
 kit::Button *TLChooseCollectionViewController::makeSwitchButton(const QRectF &frame, const QString &normal,
@@ -90,17 +80,9 @@ void TLChooseCollectionViewController::createCollectionView()
     if (m_line->image().isNull())
         m_line->setBackgroundColor(TLColorFromHex(kTitleColor));
 
-    const TLGridFlow flow = TLTitleGridMetrics::switchGrid(d, m_collectionViewType);
-    auto *layout = new kit::FlowLayout;
-    layout->setItemSize(flow.itemSize);
-    layout->setMinimumLineSpacing(flow.lineSpacing);
-    layout->setMinimumInteritemSpacing(flow.interitemSpacing);
-    m_collectionView = new kit::CollectionView(TLTitleGridMetrics::switchGridFrame(d), layout, view());
-    m_collectionView->setBackgroundColor(Qt::transparent);
-    m_collectionView->registerCell(TLChooseCollectionViewCell::identifier(),
-                                   [] { return new TLChooseCollectionViewCell; });
-    m_collectionView->setDataSource(this);
-    m_collectionView->setDelegate(this);
+    makeGrid(TLTitleGridMetrics::switchGridFrame(d),
+             makeFlowLayout(TLTitleGridMetrics::switchGrid(d, m_collectionViewType)),
+             TLChooseCollectionViewCell::identifier(), [] { return new TLChooseCollectionViewCell; });
 }
 
 void TLChooseCollectionViewController::leftButtonClick()
@@ -126,8 +108,7 @@ void TLChooseCollectionViewController::select(int index)
     // The old list goes at once, so the grid never shows titles of the other
     // type id, and late replies for it are dropped.
     m_paging.restart(true);
-    if (m_collectionView)
-        m_collectionView->reloadData();
+    reloadGrid();
     m_currentID = index < m_requestIDArray.size() ? m_requestIDArray.at(index) : QString();
     if (!m_currentID.isEmpty())
         updataDataArraywithrequestID(m_currentID);
@@ -135,22 +116,15 @@ void TLChooseCollectionViewController::select(int index)
 
 void TLChooseCollectionViewController::updataDataArraywithrequestID(const QString &typeId)
 {
-    const std::optional<TLTitleGridPaging::Ticket> ticket = m_paging.begin();
-    if (!ticket)
-        return;
-    const TLTitleGridPaging::Ticket t = *ticket;
-    TLNetworkTool::shareTool().requestSizePageDataWithTypeID(
-        typeId, kPageSize, m_paging.page(),
-        [this, t](const QList<TLKorvashItem> &items, int next) {
-            if (m_paging.take(t, items, next) && m_collectionView)
-                m_collectionView->reloadData();
-        },
-        [this, t](const TLNetError &) { m_paging.fail(t); }, this);
+    requestNextPage([this, typeId](int page, auto done, auto failed) {
+        TLNetworkTool::shareTool().requestSizePageDataWithTypeID(typeId, kPageSize, page, done, failed, this);
+    });
 }
 
-int TLChooseCollectionViewController::numberOfItems(kit::CollectionView *, int)
+void TLChooseCollectionViewController::loadNextPage()
 {
-    return int(m_paging.rows().size());
+    if (!m_currentID.isEmpty())
+        updataDataArraywithrequestID(m_currentID);
 }
 
 kit::CollectionViewCell *TLChooseCollectionViewController::cellForItem(kit::CollectionView *view,
@@ -159,20 +133,6 @@ kit::CollectionViewCell *TLChooseCollectionViewController::cellForItem(kit::Coll
     auto *cell = static_cast<TLChooseCollectionViewCell *>(
         view->dequeueReusableCell(TLChooseCollectionViewCell::identifier()));
     cell->setTitleColors(TLColorFromHex(kTitleColor));
-    const TLKorvashItem *item = m_paging.row(indexPath.item());
-    cell->titleLabel()->setText(item ? item->shorttitle : QString());
+    cell->titleLabel()->setText(shortTitleAt(indexPath.item()));
     return cell;
-}
-
-void TLChooseCollectionViewController::willDisplayCell(kit::CollectionView *, kit::CollectionViewCell *,
-                                                       const kit::IndexPath &indexPath)
-{
-    if (m_paging.wantsNextPage(indexPath.item()) && !m_currentID.isEmpty())
-        updataDataArraywithrequestID(m_currentID);
-}
-
-void TLChooseCollectionViewController::didSelectItem(kit::CollectionView *, const kit::IndexPath &indexPath)
-{
-    if (const TLKorvashItem *item = m_paging.row(indexPath.item()))
-        openTitleGridArticle(this, *item);
 }

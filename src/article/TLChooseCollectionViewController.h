@@ -1,31 +1,24 @@
 #pragma once
 
-#include "article/TLTitleGridPaging.h"
-#include "common/TLBasicViewController.h"
-#include "kit/CollectionViewDataSource.h"
+#include "article/TLTitleGridViewController.h"
 
 #include <QStringList>
 
 namespace kit {
 class Button;
-class CollectionView;
 class ImageView;
 class View;
 }  // namespace kit
 
 // The articles of two type ids behind a two-button switch, as short titles,
 // fifty a page. Set the properties before the screen loads.
-class TLChooseCollectionViewController : public TLBasicViewController,
-                                         public kit::CollectionViewDataSource,
-                                         public kit::CollectionViewDelegate {
+class TLChooseCollectionViewController : public TLTitleGridViewController {
     Q_OBJECT
 public:
     static constexpr int kPageSize = 50;
 
     explicit TLChooseCollectionViewController(QObject *parent = nullptr);
 
-    QString titleName() const { return m_titleName; }
-    void setTitleName(const QString &name) { m_titleName = name; }
     // The left button's type id, then the right one's.
     QStringList requestIDArray() const { return m_requestIDArray; }
     void setRequestIDArray(const QStringList &ids) { m_requestIDArray = ids; }
@@ -35,11 +28,8 @@ public:
     // Kept for callers; the screen does not use it.
     int pageRequestIDType() const { return m_pageRequestIDType; }
     void setPageRequestIDType(int kind) { m_pageRequestIDType = kind; }
-    const QList<TLKorvashItem> &dataArray() const { return m_paging.rows(); }
 
-    const TLTitleGridPaging &paging() const { return m_paging; }
     QString currentRequestID() const { return m_currentID; }
-    kit::CollectionView *collectionView() const { return m_collectionView; }
     kit::View *headerView() const { return m_header; }
     kit::Button *leftButton() const { return m_leftButton; }
     kit::Button *rightButton() const { return m_rightButton; }
@@ -53,30 +43,23 @@ public:
     // Asks the next page of `typeId`.
     void updataDataArraywithrequestID(const QString &typeId);
 
-    int numberOfItems(kit::CollectionView *view, int section) override;
     kit::CollectionViewCell *cellForItem(kit::CollectionView *view, const kit::IndexPath &indexPath) override;
-    void willDisplayCell(kit::CollectionView *view, kit::CollectionViewCell *cell,
-                         const kit::IndexPath &indexPath) override;
-    void didSelectItem(kit::CollectionView *view, const kit::IndexPath &indexPath) override;
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
+    void loadNextPage() override;
 
 private:
     void select(int index);
     kit::Button *makeSwitchButton(const QRectF &frame, const QString &normal, const QString &selected);
 
-    QString m_titleName;
     QStringList m_requestIDArray;
     int m_collectionViewType = 0;
     int m_pageRequestIDType = 0;
     QString m_currentID;
-    TLTitleGridPaging m_paging{TLTitleGridPaging::Accept::NonEmpty};
     kit::ImageView *m_background = nullptr;
     kit::View *m_header = nullptr;
     kit::Button *m_leftButton = nullptr;
     kit::Button *m_rightButton = nullptr;
     kit::ImageView *m_line = nullptr;
-    kit::CollectionView *m_collectionView = nullptr;
 };

@@ -1,27 +1,19 @@
 #include "article/TLChooseViewController.h"
 
 #include "article/TLChooseCollectionViewCell.h"
-#include "article/TLTitleGridArticle.h"
 #include "article/TLTitleGridMetrics.h"
 #include "common/TLColorFromHex.h"
-#include "kit/CollectionView.h"
-#include "kit/FlowLayout.h"
 #include "kit/Label.h"
-#include "net/TLNetworkTool.h"
 
-TLChooseViewController::TLChooseViewController(QObject *parent) : TLBasicViewController(parent) {}
-
-void TLChooseViewController::setDataArray(const QList<TLKorvashItem> &rows)
+TLChooseViewController::TLChooseViewController(QObject *parent)
+    : TLTitleGridViewController(TLTitleGridPaging::Accept::NonEmpty, parent)
 {
-    m_paging.setRows(rows);
-    if (m_collectionView)
-        m_collectionView->reloadData();
 }
 
 void TLChooseViewController::viewDidLoad()
 {
-    TLBasicViewController::viewDidLoad();
-    setTitle(m_titleName);
+    TLTitleGridViewController::viewDidLoad();
+    setTitle(titleName());
     updateDateArrayWithTypeID(m_requestID, true);
     createCollectionView();
 }
@@ -35,17 +27,8 @@ void TLChooseViewController::createCollectionView()
     m_panel->setAlpha(0.9);
     m_panel->setBorder(2, TLColorFromHex(QStringLiteral("#000000")));
 
-    const TLGridFlow flow = TLTitleGridMetrics::chooseGrid(kit::Device::current());
-    auto *layout = new kit::FlowLayout;
-    layout->setItemSize(flow.itemSize);
-    layout->setMinimumLineSpacing(flow.lineSpacing);
-    layout->setMinimumInteritemSpacing(flow.interitemSpacing);
-    m_collectionView = new kit::CollectionView(QRectF(), layout, view());
-    m_collectionView->setBackgroundColor(Qt::transparent);
-    m_collectionView->registerCell(TLChooseCollectionViewCell::identifier(),
-                                   [] { return new TLChooseCollectionViewCell; });
-    m_collectionView->setDataSource(this);
-    m_collectionView->setDelegate(this);
+    makeGrid(QRectF(), makeFlowLayout(TLTitleGridMetrics::chooseGrid(kit::Device::current())),
+             TLChooseCollectionViewCell::identifier(), [] { return new TLChooseCollectionViewCell; });
     viewDidLayoutSubviews();
 }
 
@@ -58,33 +41,18 @@ void TLChooseViewController::viewDidLayoutSubviews()
     m_collectionView->setFrame(b.adjusted(30, 30, -30, -30));
 }
 
-void TLChooseViewController::viewWillAppear(bool animated)
-{
-    TLBasicViewController::viewWillAppear(animated);
-    if (m_collectionView)
-        m_collectionView->reloadData();
-}
-
 void TLChooseViewController::updateDateArrayWithTypeID(const QString &typeId, bool isReload)
 {
-    if (isReload && m_collectionView)
-        m_collectionView->reloadData();
-    const std::optional<TLTitleGridPaging::Ticket> ticket = m_paging.begin();
-    if (!ticket)
-        return;
-    const TLTitleGridPaging::Ticket t = *ticket;
-    TLNetworkTool::shareTool().requestSizePageDataWithTypeID(
-        typeId, kPageSize, m_paging.page(),
-        [this, t](const QList<TLKorvashItem> &items, int next) {
-            if (m_paging.take(t, items, next) && m_collectionView)
-                m_collectionView->reloadData();
-        },
-        [this, t](const TLNetError &) { m_paging.fail(t); }, this);
+    if (isReload)
+        reloadGrid();
+    requestNextPage([this, typeId](int page, auto done, auto failed) {
+        TLNetworkTool::shareTool().requestSizePageDataWithTypeID(typeId, kPageSize, page, done, failed, this);
+    });
 }
 
-int TLChooseViewController::numberOfItems(kit::CollectionView *, int)
+void TLChooseViewController::loadNextPage()
 {
-    return int(m_paging.rows().size());
+    updateDateArrayWithTypeID(m_requestID, false);
 }
 
 kit::CollectionViewCell *TLChooseViewController::cellForItem(kit::CollectionView *view,
@@ -93,20 +61,6 @@ kit::CollectionViewCell *TLChooseViewController::cellForItem(kit::CollectionView
     auto *cell = static_cast<TLChooseCollectionViewCell *>(
         view->dequeueReusableCell(TLChooseCollectionViewCell::identifier()));
     cell->setTitleColors(Qt::white);
-    const TLKorvashItem *item = m_paging.row(indexPath.item());
-    cell->titleLabel()->setText(item ? item->shorttitle : QString());
+    cell->titleLabel()->setText(shortTitleAt(indexPath.item()));
     return cell;
-}
-
-void TLChooseViewController::willDisplayCell(kit::CollectionView *, kit::CollectionViewCell *,
-                                             const kit::IndexPath &indexPath)
-{
-    if (m_paging.wantsNextPage(indexPath.item()))
-        updateDateArrayWithTypeID(m_requestID, false);
-}
-
-void TLChooseViewController::didSelectItem(kit::CollectionView *, const kit::IndexPath &indexPath)
-{
-    if (const TLKorvashItem *item = m_paging.row(indexPath.item()))
-        openTitleGridArticle(this, *item);
 }

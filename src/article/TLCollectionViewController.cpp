@@ -2,12 +2,13 @@
 
 #include "article/TLCollectionTitleCell.h"
 #include "article/TLCollectionViewCell.h"
-#include "article/TLContentViewController.h"
+#include "article/TLTitleGridArticle.h"
 #include "common/TLColorFromHex.h"
 #include "kit/CollectionView.h"
 #include "kit/Device.h"
 #include "kit/FlowLayout.h"
-#include "kit/NavigationController.h"
+#include "kit/ImageView.h"
+#include "kit/Label.h"
 #include "net/TLNetworkTool.h"
 #include "services/WebImage.h"
 
@@ -175,13 +176,6 @@ void TLCollectionViewController::willDisplayCell(kit::CollectionView *, kit::Col
 
 void TLCollectionViewController::didSelectItem(kit::CollectionView *, const kit::IndexPath &indexPath)
 {
-    if (!isValidItem(indexPath) || !navigationController())
-        return;
-    const TLKorvashItem &item = m_collectionViewData.at(indexPath.item());
-    auto *content = new TLContentViewController;
-    content->m_aid = item.aid;
-    content->m_litpic = item.litpic;
-    content->m_time = item.pubdate;
-    content->m_title = item.title;
-    navigationController()->push(content, true);
+    if (isValidItem(indexPath))
+        openTitleGridArticle(this, m_collectionViewData.at(indexPath.item()));
 }

@@ -2,23 +2,22 @@
 
 #include "article/TLChooseCollectionViewCell.h"
 #include "article/TLNormalTableViewViewController.h"
-#include "article/TLTitleGridArticle.h"
 #include "article/TLTitleGridMetrics.h"
 #include "common/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
-#include "kit/CollectionView.h"
-#include "kit/FlowLayout.h"
 #include "kit/Label.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/SearchBar.h"
-#include "net/TLNetworkTool.h"
 
 namespace {
 constexpr double kInset = 8;
 }
 
-TLViewController::TLViewController(QObject *parent) : TLBasicViewController(parent) {}
+TLViewController::TLViewController(QObject *parent)
+    : TLTitleGridViewController(TLTitleGridPaging::Accept::AnyArray, parent)
+{
+}
 
 void TLViewController::setPageRequestIDType(int kind)
 {
@@ -30,27 +29,17 @@ void TLViewController::setPageRequestIDType(int kind)
 
 void TLViewController::viewDidLoad()
 {
-    TLBasicViewController::viewDidLoad();
-    setTitle(m_titleName);
+    TLTitleGridViewController::viewDidLoad();
+    setTitle(titleName());
     CustomBarButtonItem::setRightItemWithTarget(navigationItem(), [this] { search(); },
                                                 BarTitle{QStringLiteral("搜索")});
 
     m_panel = new kit::View(view());
     m_panel->setBackgroundColor(TLColorFromHex(QStringLiteral("#01587D")));
 
-    const TLGridFlow flow =
-        TLTitleGridMetrics::titleGrid(m_collectionViewItemType, kit::Device::current().width);
-    auto *layout = new kit::FlowLayout;
-    layout->setItemSize(flow.itemSize);
-    layout->setMinimumInteritemSpacing(flow.interitemSpacing);
-    layout->setMinimumLineSpacing(flow.lineSpacing);
-    layout->setSectionInset(flow.inset);
-    m_collectionView = new kit::CollectionView(QRectF(), layout, view());
-    m_collectionView->setBackgroundColor(Qt::transparent);
-    m_collectionView->registerCell(TLChooseCollectionViewCell::identifier(),
-                                   [] { return new TLChooseCollectionViewCell; });
-    m_collectionView->setDataSource(this);
-    m_collectionView->setDelegate(this);
+    makeGrid(QRectF(),
+             makeFlowLayout(TLTitleGridMetrics::titleGrid(m_collectionViewItemType, kit::Device::current().width)),
+             TLChooseCollectionViewCell::identifier(), [] { return new TLChooseCollectionViewCell; });
     viewDidLayoutSubviews();
 
     loadDataWithID(m_requestID, true);
@@ -67,14 +56,13 @@ void TLViewController::viewDidLayoutSubviews()
 
 void TLViewController::viewWillAppear(bool animated)
 {
-    TLBasicViewController::viewWillAppear(animated);
-    m_collectionView->reloadData();
+    TLTitleGridViewController::viewWillAppear(animated);
     setNavigationBar();
 }
 
 void TLViewController::viewWillDisappear(bool animated)
 {
-    TLBasicViewController::viewWillDisappear(animated);
+    TLTitleGridViewController::viewWillDisappear(animated);
     if (m_searchBar)
         m_searchBar->resignFirstResponder();
 }
@@ -110,34 +98,29 @@ void TLViewController::loadDataWithID(const QString &id, bool reload)
         return;
     if (reload) {
         m_paging.restart(true);
-        if (m_collectionView)
-            m_collectionView->reloadData();
+        reloadGrid();
     }
-    const std::optional<TLTitleGridPaging::Ticket> ticket = m_paging.begin();
-    if (!ticket)
-        return;
-    const TLTitleGridPaging::Ticket t = *ticket;
-    auto done = [this, t](const QList<TLKorvashItem> &items, int next) { replied(t, items, next); };
-    auto failed = [this, t](const TLNetError &) { m_paging.fail(t); };
-    TLNetworkTool &tool = TLNetworkTool::shareTool();
-    const int page = m_paging.page();
-    if (m_pageRequestIDType == ByArcenum)
-        tool.requestPageDataWithArcenumID(id, page, done, failed, this);
-    else if (m_pageRequestIDType == Carousel)
-        tool.requestCircleScrollWithTypeID(id, page, done, failed, this);
-    else
-        tool.requestSizePageDataShenXuWithTypeID(id, kPageSize, page, done, failed, this);
+    const int kind = m_pageRequestIDType;
+    requestNextPage([this, id, kind](int page, auto done, auto failed) {
+        TLNetworkTool &tool = TLNetworkTool::shareTool();
+        if (kind == ByArcenum)
+            tool.requestPageDataWithArcenumID(id, page, done, failed, this);
+        else if (kind == Carousel)
+            tool.requestCircleScrollWithTypeID(id, page, done, failed, this);
+        else
+            tool.requestSizePageDataShenXuWithTypeID(id, kPageSize, page, done, failed, this);
+    });
 }
 
-void TLViewController::replied(TLTitleGridPaging::Ticket ticket, const QList<TLKorvashItem> &items, int next)
+void TLViewController::loadNextPage()
 {
-    if (m_paging.take(ticket, items, next) && !m_paging.rows().isEmpty() && m_collectionView)
-        m_collectionView->reloadData();
+    loadDataWithID(m_requestID, false);
 }
 
-int TLViewController::numberOfItems(kit::CollectionView *, int)
+void TLViewController::pageTaken()
 {
-    return int(m_paging.rows().size());
+    if (!m_paging.rows().isEmpty())
+        reloadGrid();
 }
 
 kit::CollectionViewCell *TLViewController::cellForItem(kit::CollectionView *view, const kit::IndexPath &indexPath)
@@ -145,20 +128,6 @@ kit::CollectionViewCell *TLViewController::cellForItem(kit::CollectionView *view
     auto *cell = static_cast<TLChooseCollectionViewCell *>(
         view->dequeueReusableCell(TLChooseCollectionViewCell::identifier()));
     cell->setTitleColors(Qt::white, Qt::black);
-    const TLKorvashItem *item = m_paging.row(indexPath.item());
-    cell->titleLabel()->setText(item ? item->shorttitle : QString());
+    cell->titleLabel()->setText(shortTitleAt(indexPath.item()));
     return cell;
-}
-
-void TLViewController::willDisplayCell(kit::CollectionView *, kit::CollectionViewCell *,
-                                       const kit::IndexPath &indexPath)
-{
-    if (m_paging.wantsNextPage(indexPath.item()))
-        loadDataWithID(m_requestID, false);
-}
-
-void TLViewController::didSelectItem(kit::CollectionView *, const kit::IndexPath &indexPath)
-{
-    if (const TLKorvashItem *item = m_paging.row(indexPath.item()))
-        openTitleGridArticle(this, *item);
 }
