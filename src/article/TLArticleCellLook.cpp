@@ -2,6 +2,7 @@
 
 #include "common/TLColorFromHex.h"
 #include "common/TLGlobal.h"
+#include "common/TLScreenSize.h"
 #include "kit/Device.h"
 #include "kit/Font.h"
 #include "kit/ImageView.h"
@@ -24,12 +25,7 @@ double listFontSize()
 
 double byPhoneScreen(double at375x667, double at414x736, double otherwise)
 {
-    const kit::DeviceProfile &d = kit::Device::current();
-    if (d.is(375, 667))
-        return at375x667;
-    if (d.is(414, 736))
-        return at414x736;
-    return otherwise;
+    return TLScreenSize::pick(otherwise, otherwise, at375x667, at414x736, otherwise);
 }
 
 QFont cellFont(double size)

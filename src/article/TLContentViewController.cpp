@@ -1,16 +1,16 @@
 #include "article/TLContentViewController.h"
 
 #include "article/TLArticleRowFill.h"
+#include "comment/TLCommentsListController.h"
 #include "common/ConsoleLog.h"
 #include "common/CustomBarButtonItem.h"
 #include "common/NavBarButtonItem.h"
 #include "common/ServerSettings.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLGlobal.h"
-#include "comment/TLCommentsListController.h"
+#include "common/TLScreenSize.h"
 #include "kit/Animation.h"
 #include "kit/BarButtonItem.h"
-#include "kit/Device.h"
 #include "kit/Font.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
@@ -110,26 +110,12 @@ QJsonObject TLContentViewController::favouriteRecord(const QString &aid, const Q
 
 double TLContentViewController::titleFontSize()
 {
-    const kit::DeviceProfile &d = kit::Device::current();
-    if (d.isPad())
-        return d.is(1024, 1366) ? 32 : 25;
-    if (d.is(375, 667))
-        return 18;
-    if (d.is(414, 736))
-        return 20;
-    return 16;
+    return TLScreenSize::pick(32, 25, 16, 18, 20, 16);
 }
 
 double TLContentViewController::dateFontSize()
 {
-    const kit::DeviceProfile &d = kit::Device::current();
-    if (d.isPad())
-        return d.is(1024, 1366) ? 25 : 20;
-    if (d.is(375, 667))
-        return 15;
-    if (d.is(414, 736))
-        return 17;
-    return 14;
+    return TLScreenSize::pick(25, 20, 14, 15, 17, 14);
 }
 
 void TLContentViewController::viewDidLoad()

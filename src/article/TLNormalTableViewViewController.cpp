@@ -10,6 +10,7 @@
 #include "common/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLGlobal.h"
+#include "common/TLScreenSize.h"
 #include "kit/Device.h"
 #include "kit/FlowLayout.h"
 #include "kit/Font.h"
@@ -217,15 +218,7 @@ void TLNormalTableViewViewController::buildHotWords()
     m_holdWorldLabel = new kit::Label(QStringLiteral("  大家都在搜："), QRectF(0, 0, w, 0.077 * w), view());
     m_holdWorldLabel->setTextColor(TLColorFromHex(QStringLiteral("ABABAB")));
     m_holdWorldLabel->setBackgroundColor(TLColorFromHex(QStringLiteral("FFFFFF")));
-    double size = 15;
-    const kit::DeviceProfile &d = kit::Device::current();
-    if (d.isPad())
-        size = 22;
-    else if (d.is(375, 667))
-        size = 16;
-    else if (d.is(414, 736))
-        size = 17;
-    m_holdWorldLabel->setFont(kit::Font::system(size));
+    m_holdWorldLabel->setFont(kit::Font::system(TLScreenSize::pick(22, 15, 16, 17, 15)));
     m_holdWorldLabel->show();
 
     auto *layout = new kit::FlowLayout;

@@ -1,11 +1,9 @@
 #include "article/TLPagerViewController.h"
 
-#include "article/TLNormalTableViewViewController.h"
 #include "article/TLPagerPage.h"
 #include "common/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "kit/Device.h"
-#include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/SearchBar.h"
 #include "kit/SegmentedTabStrip.h"
@@ -217,13 +215,7 @@ void TLPagerViewController::openArticleSearch()
 {
     if (m_searchBar)
         m_searchBar->resignFirstResponder();
-    kit::NavigationController *nav = navigationController();
-    if (!nav)
-        return;
-    auto *search = new TLNormalTableViewViewController;
-    search->setPageTitle(QStringLiteral("搜索"));
-    search->setRequestTypeID(QStringLiteral("31323"));
-    nav->push(search, false);
+    searchClick(false);
 }
 
 void TLPagerViewController::searchBarTextDidBeginEditing()

@@ -1,6 +1,7 @@
 #include "common/CustomBarButtonItem.h"
 
 #include "common/NavBarButtonItem.h"
+#include "common/TLScreenSize.h"
 #include "kit/BarButtonItem.h"
 #include "kit/Button.h"
 #include "kit/Device.h"
@@ -102,7 +103,7 @@ void CustomBarButtonItem::setLeftItemWithTarget(kit::NavigationItem *item, Actio
     container->addSubview(button);
     button->setFrame(QRectF(0, 0, 44, 44));
     if (!title.isEmpty()) {
-        const double size = kit::Device::current().is(414, 736) ? 22 : kit::Device::current().is(375, 667) ? 20 : 18;
+        const double size = TLScreenSize::pick(18, 18, 20, 22, 18);
         auto *label = new kit::Label;
         label->setFrame(QRectF(44, 0, 0.3 * w, 44));
         label->setTextColor(Qt::white);

@@ -81,7 +81,7 @@ void TLBasicViewController::back()
     endEditing();
 }
 
-void TLBasicViewController::searchClick()
+void TLBasicViewController::searchClick(bool animated)
 {
     kit::NavigationController *nav = navigationController();
     if (!nav)
@@ -89,7 +89,7 @@ void TLBasicViewController::searchClick()
     auto *search = new TLNormalTableViewViewController;
     search->setPageTitle(QStringLiteral("搜索"));
     search->setRequestTypeID(QStringLiteral("31323"));
-    nav->push(search, true);
+    nav->push(search, animated);
 }
 
 QString TLBasicViewController::shareText()

@@ -24,8 +24,8 @@ public:
     // Pops when the navigation stack holds two or more screens, else
     // dismisses a presented screen; the keyboard goes in every case.
     virtual void back();
-    // Opens the article search.
-    void searchClick();
+    // Opens the article search; the pager's search bar opens it without the slide.
+    void searchClick(bool animated = true);
     void shareThisPage();
 
     // "我在Trelvin（<domain>）发现了<app>，觉得很好，推荐一下！<store>"

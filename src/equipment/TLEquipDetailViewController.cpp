@@ -2,11 +2,12 @@
 
 #include "common/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
+#include "common/TLScreenSize.h"
+#include "common/TLSectionHeader.h"
 #include "equipment/TLEquipHeadView.h"
 #include "equipment/TLHeroStoryCell.h"
 #include "gamedb/TLHeroOperation.h"
-#include "gamedb/TLNumberText.h"
-#include "hero/TLScreenSize.h"
+#include "gamedb/TLRowsForIds.h"
 #include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
@@ -17,15 +18,7 @@ TLEquipDetailViewController::TLEquipDetailViewController(QObject *parent) : TLBa
 
 QList<TLEquipment> TLEquipDetailViewController::equipmentForIds(const QString &ids)
 {
-    QList<TLEquipment> items;
-    if (ids.isEmpty())
-        return items;
-    for (qint32 id : TLNumberText::idList(ids)) {
-        const QList<TLEquipment> rows = TLHeroOperation::selectWZRYTableViewWithequipID(id);
-        if (!rows.isEmpty())
-            items.append(rows.first());
-    }
-    return items;
+    return TLRowsForIds<TLEquipment>(ids, &TLHeroOperation::selectWZRYTableViewWithequipID);
 }
 
 QList<TLEquipDetailViewController::GridSection> TLEquipDetailViewController::gridSections(const TLEquipment &equipment)
@@ -126,8 +119,5 @@ double TLEquipDetailViewController::heightForHeader(kit::TableView *, int)
 QWidget *TLEquipDetailViewController::viewForHeader(kit::TableView *, int section)
 {
     const QString title = section == 0 ? QStringLiteral("   描述") : m_sections.value(section - 1).title;
-    auto *label = new kit::Label(title, QRectF(0, 0, TLScreenSize::width(), 44));
-    label->setFont(kit::Font::system(TLScreenSize::byIdiom(22, 17)));
-    label->setBackgroundColor(TLColorFromHex(QStringLiteral("F8F8F8")));
-    return label;
+    return TLSectionHeader::make(title, TLScreenSize::byIdiom(22, 17));
 }

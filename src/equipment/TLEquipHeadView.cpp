@@ -1,8 +1,8 @@
 #include "equipment/TLEquipHeadView.h"
 
+#include "common/TLScreenSize.h"
 #include "gamedb/TLEquipment.h"
 #include "gamedb/TLPictureAddress.h"
-#include "hero/TLScreenSize.h"
 #include "kit/Device.h"
 #include "kit/Font.h"
 #include "kit/ImageView.h"

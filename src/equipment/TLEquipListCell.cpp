@@ -1,8 +1,8 @@
 #include "equipment/TLEquipListCell.h"
 
+#include "common/TLScreenSize.h"
 #include "gamedb/TLEquipment.h"
 #include "gamedb/TLPictureAddress.h"
-#include "hero/TLScreenSize.h"
 #include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"

@@ -1,9 +1,9 @@
 #include "equipment/TLEquipListViewController.h"
 
+#include "common/TLScreenSize.h"
 #include "equipment/TLEquipDetailViewController.h"
 #include "equipment/TLEquipListCell.h"
 #include "gamedb/TLHeroOperation.h"
-#include "hero/TLScreenSize.h"
 #include "hero/TLSearchViewController.h"
 #include "kit/CollectionView.h"
 #include "kit/FlowLayout.h"

@@ -1,7 +1,7 @@
 #include "equipment/TLEquipUpCell.h"
 
+#include "common/TLScreenSize.h"
 #include "gamedb/TLPictureAddress.h"
-#include "hero/TLScreenSize.h"
 #include "kit/Button.h"
 #include "kit/Device.h"
 #include "kit/Font.h"

@@ -1,6 +1,6 @@
 #include "equipment/TLHeroStoryCell.h"
 
-#include "hero/TLScreenSize.h"
+#include "common/TLScreenSize.h"
 #include "kit/Font.h"
 #include "kit/Label.h"
 

@@ -1,7 +1,7 @@
 #include "hero/TLBasicAttrCell.h"
 
 #include "common/TLColorFromHex.h"
-#include "hero/TLScreenSize.h"
+#include "common/TLScreenSize.h"
 #include "kit/Font.h"
 #include "kit/Label.h"
 

@@ -1,8 +1,8 @@
 #include "hero/TLHeaderView.h"
 
 #include "common/TLColorFromHex.h"
+#include "common/TLScreenSize.h"
 #include "gamedb/TLHero.h"
-#include "hero/TLScreenSize.h"
 #include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"

@@ -6,15 +6,17 @@
 #include "article/TLNormalTableViewCell.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLGlobal.h"
+#include "common/TLScreenSize.h"
+#include "common/TLSectionHeader.h"
 #include "equipment/TLEquipListViewController.h"
 #include "equipment/TLHeroStoryCell.h"
 #include "gamedb/TLHeroOperation.h"
 #include "gamedb/TLNumberText.h"
 #include "gamedb/TLPictureAddress.h"
+#include "gamedb/TLRowsForIds.h"
 #include "hero/TLBasicAttrCell.h"
 #include "hero/TLHeroDetailViewController.h"
 #include "hero/TLHeroVideoCell.h"
-#include "hero/TLScreenSize.h"
 #include "kit/Button.h"
 #include "kit/Device.h"
 #include "kit/Font.h"
@@ -58,28 +60,12 @@ const QList<TLHeroType> &TLHeroIntroduceViewController::heroSkillArray()
 
 QList<TLEquipment> TLHeroIntroduceViewController::equipmentForIds(const QString &ids)
 {
-    QList<TLEquipment> items;
-    if (ids.isEmpty())
-        return items;
-    for (qint32 id : TLNumberText::idList(ids)) {
-        const QList<TLEquipment> rows = TLHeroOperation::selectWZRYTableViewWithequipID(id);
-        if (!rows.isEmpty())
-            items.append(rows.first());
-    }
-    return items;
+    return TLRowsForIds<TLEquipment>(ids, &TLHeroOperation::selectWZRYTableViewWithequipID);
 }
 
 QList<TLHero> TLHeroIntroduceViewController::heroesForIds(const QString &ids)
 {
-    QList<TLHero> heroes;
-    if (ids.isEmpty())
-        return heroes;
-    for (qint32 id : TLNumberText::idList(ids)) {
-        const QList<TLHero> rows = TLHeroOperation::SelectWZRYTableViewWithHeroId(id);
-        if (!rows.isEmpty())
-            heroes.append(rows.first());
-    }
-    return heroes;
+    return TLRowsForIds<TLHero>(ids, &TLHeroOperation::SelectWZRYTableViewWithHeroId);
 }
 
 QString TLHeroIntroduceViewController::dateOf(const QString &pubdate)
@@ -385,10 +371,7 @@ QWidget *TLHeroIntroduceViewController::viewForHeader(kit::TableView *, int sect
     if (m_heroAttributeType == Guides)
         return nullptr;
     const QString title = sectionHeadTexts().value(int(m_heroAttributeType)).value(section);
-    auto *label = new kit::Label(QStringLiteral("    %1").arg(title), QRectF(0, 0, TLScreenSize::width(), 44));
-    label->setBackgroundColor(TLColorFromHex(QStringLiteral("F8F8F8")));
-    label->setFont(kit::Font::system(TLScreenSize::pick(25, 17, 18, 20, 17)));
-    return label;
+    return TLSectionHeader::make(QStringLiteral("    %1").arg(title), TLScreenSize::pick(25, 17, 18, 20, 17));
 }
 
 void TLHeroIntroduceViewController::willDisplayCell(kit::TableView *, kit::TableViewCell *,

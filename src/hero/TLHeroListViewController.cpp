@@ -1,10 +1,10 @@
 #include "hero/TLHeroListViewController.h"
 
 #include "common/ConsoleLog.h"
+#include "common/TLScreenSize.h"
 #include "gamedb/TLHeroOperation.h"
 #include "hero/TLHeroDetailViewController.h"
 #include "hero/TLHeroListCell.h"
-#include "hero/TLScreenSize.h"
 #include "hero/TLSearchViewController.h"
 #include "kit/CollectionView.h"
 #include "kit/FlowLayout.h"

@@ -1,7 +1,7 @@
 #include "hero/TLHeroVideoCell.h"
 
+#include "common/TLScreenSize.h"
 #include "gamedb/TLHero.h"
-#include "hero/TLScreenSize.h"
 #include "kit/WebView.h"
 
 #include <QUrl>

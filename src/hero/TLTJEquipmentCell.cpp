@@ -1,6 +1,6 @@
 #include "hero/TLTJEquipmentCell.h"
 
-#include "hero/TLScreenSize.h"
+#include "common/TLScreenSize.h"
 #include "kit/Button.h"
 #include "kit/Font.h"
 #include "kit/Label.h"

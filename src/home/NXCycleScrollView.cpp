@@ -1,13 +1,25 @@
 #include "home/NXCycleScrollView.h"
 
+#include "common/TLScreenSize.h"
 #include "home/NXDotPageControl.h"
 #include "kit/Clock.h"
-#include "kit/Device.h"
 #include "kit/Font.h"
 #include "kit/Label.h"
 #include "kit/Timer.h"
 
 #include <cmath>
+
+namespace {
+// Keeps a colour and hands it on, only when it changes.
+template <typename Apply>
+void changeColor(QColor &kept, const QColor &color, Apply apply)
+{
+    if (color == kept)
+        return;
+    kept = color;
+    apply(color);
+}
+}  // namespace
 
 NXCycleScrollView::NXCycleScrollView(QWidget *parent) : kit::View(parent)
 {
@@ -40,14 +52,7 @@ NXCycleScrollView::~NXCycleScrollView()
 
 double NXCycleScrollView::captionFontSize()
 {
-    const kit::DeviceProfile &d = kit::Device::current();
-    if (d.isPad())
-        return d.is(1024, 1366) ? 37 : 27;
-    if (d.is(375, 667))
-        return 17;
-    if (d.is(414, 736))
-        return 19;
-    return 14;
+    return TLScreenSize::pick(37, 27, 14, 17, 19, 14);
 }
 
 qint64 NXCycleScrollView::getpageWithIndex(qint64 index, qint64 totalCount)
@@ -85,34 +90,24 @@ void NXCycleScrollView::setStyle(int style)
 
 void NXCycleScrollView::setFrontBarColor(const QColor &color)
 {
-    if (color == m_frontBarColor)
-        return;
-    m_frontBarColor = color;
-    m_frontBar->setBackgroundColor(color);
+    changeColor(m_frontBarColor, color, [this](const QColor &c) { m_frontBar->setBackgroundColor(c); });
 }
 
 void NXCycleScrollView::setTitleTextColor(const QColor &color)
 {
-    if (color == m_titleTextColor)
-        return;
-    m_titleTextColor = color;
-    m_desc->setTextColor(color);
+    changeColor(m_titleTextColor, color, [this](const QColor &c) { m_desc->setTextColor(c); });
 }
 
 void NXCycleScrollView::setIndicatorHighlightColor(const QColor &color)
 {
-    if (color == m_indicatorHighlightColor)
-        return;
-    m_indicatorHighlightColor = color;
-    m_indicator->setCurrentPageIndicatorTintColor(color);
+    changeColor(m_indicatorHighlightColor, color,
+                [this](const QColor &c) { m_indicator->setCurrentPageIndicatorTintColor(c); });
 }
 
 void NXCycleScrollView::setIndicatorNormalDotColor(const QColor &color)
 {
-    if (color == m_indicatorNormalDotColor)
-        return;
-    m_indicatorNormalDotColor = color;
-    m_indicator->setPageIndicatorTintColor(color);
+    changeColor(m_indicatorNormalDotColor, color,
+                [this](const QColor &c) { m_indicator->setPageIndicatorTintColor(c); });
 }
 
 void NXCycleScrollView::placeViews()
@@ -237,32 +232,33 @@ void NXCycleScrollView::animationTimerDidFired()
     m_scrollView->setContentOffset(QPointF((p + 1) * w, 0), true);
 }
 
-void NXCycleScrollView::recentre()
+void NXCycleScrollView::recentre(bool keepPart)
 {
     const double w = pageWidth();
     if (w <= 0)
         return;
     const double x = m_scrollView->contentOffset().x();
-    if (x > 3.5 * w) {
-        m_containerOneIndex = getpageWithIndex(m_containerOneIndex + 3, m_totalPageCount);
-        m_scrollView->setContentOffset(QPointF(w, 0));
-    } else if (x < 0.5 * w) {
-        m_containerOneIndex = getpageWithIndex(m_containerOneIndex - 3, m_totalPageCount);
-        m_scrollView->setContentOffset(QPointF(3 * w, 0));
-    } else {
+    int step = 0;
+    if (x > 3.5 * w)
+        step = 3;
+    else if (x < 0.5 * w)
+        step = -3;
+    else
         return;
-    }
+    m_containerOneIndex = getpageWithIndex(m_containerOneIndex + step, m_totalPageCount);
+    const double landing = step > 0 ? w : 3 * w;
+    m_scrollView->setContentOffset(QPointF(keepPart ? x - step * w : landing, 0));
     loadContainerView();
 }
 
 void NXCycleScrollView::didEndDecelerating(kit::ScrollView *)
 {
-    recentre();
+    recentre(false);
 }
 
 void NXCycleScrollView::didEndScrollingAnimation(kit::ScrollView *)
 {
-    recentre();
+    recentre(false);
 }
 
 void NXCycleScrollView::willBeginDragging(kit::ScrollView *)
@@ -270,21 +266,8 @@ void NXCycleScrollView::willBeginDragging(kit::ScrollView *)
     if (!m_animationTimer || !m_animationTimer->isValid())
         return;
     pauseTimer();
-    const double w = pageWidth();
-    if (w <= 0)
-        return;
     // Keeps the part of a page in view, so a swipe can go on in one direction.
-    const double x = m_scrollView->contentOffset().x();
-    if (x > 3.5 * w) {
-        m_containerOneIndex = getpageWithIndex(m_containerOneIndex + 3, m_totalPageCount);
-        m_scrollView->setContentOffset(QPointF(x - 3 * w, 0));
-    } else if (x < 0.5 * w) {
-        m_containerOneIndex = getpageWithIndex(m_containerOneIndex - 3, m_totalPageCount);
-        m_scrollView->setContentOffset(QPointF(x + 3 * w, 0));
-    } else {
-        return;
-    }
-    loadContainerView();
+    recentre(true);
 }
 
 void NXCycleScrollView::didEndDragging(kit::ScrollView *, bool)

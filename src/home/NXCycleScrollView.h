@@ -89,7 +89,9 @@ private:
     void configView(QWidget *pageView, kit::View *container);
     void contentTapped(const QPointF &contentPoint);
     void animationTimerDidFired();
-    void recentre();
+    // Near either end, moves the strip three pages towards the middle; the
+    // offset lands on a page, or with keepPart moves by the same three pages.
+    void recentre(bool keepPart);
     void showCaption(qint64 index);
     // The page the offset shows: round(x / w), 1 while the width is zero.
     double pageWidth() const;

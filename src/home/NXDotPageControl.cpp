@@ -1,6 +1,6 @@
 #include "home/NXDotPageControl.h"
 
-#include "kit/Device.h"
+#include "common/TLScreenSize.h"
 
 NXDotPageControl::NXDotPageControl(QWidget *parent) : kit::PageControl(parent)
 {
@@ -10,12 +10,7 @@ NXDotPageControl::NXDotPageControl(QWidget *parent) : kit::PageControl(parent)
 
 double NXDotPageControl::dotDiameterForScreen()
 {
-    const kit::DeviceProfile &d = kit::Device::current();
-    if (d.is(375, 667))
-        return 12;
-    if (d.is(414, 736))
-        return 13;
-    return 10;
+    return TLScreenSize::pick(10, 10, 12, 13, 10);
 }
 
 void NXDotPageControl::updateDots()

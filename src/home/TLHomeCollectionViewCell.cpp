@@ -1,6 +1,7 @@
 #include "home/TLHomeCollectionViewCell.h"
 
 #include "common/TLColorFromHex.h"
+#include "common/TLScreenSize.h"
 #include "kit/Device.h"
 #include "kit/Font.h"
 #include "kit/ImageView.h"
@@ -25,14 +26,7 @@ TLHomeCollectionViewCell::TLHomeCollectionViewCell(const QString &reuseIdentifie
 
 double TLHomeCollectionViewCell::titleFontSize()
 {
-    const kit::DeviceProfile &d = kit::Device::current();
-    if (d.isPad())
-        return d.is(1024, 1366) ? 35 : 30;
-    if (d.is(375, 667))
-        return 15;
-    if (d.is(414, 736))
-        return 17;
-    return 13;
+    return TLScreenSize::pick(35, 30, 13, 15, 17, 13);
 }
 
 void TLHomeCollectionViewCell::layoutSubviews()

@@ -1,6 +1,6 @@
 #include "rune/TLFuwenCell.h"
 
-#include "hero/TLScreenSize.h"
+#include "common/TLScreenSize.h"
 #include "kit/Button.h"
 #include "kit/Font.h"
 #include "kit/ImageView.h"

@@ -1,7 +1,7 @@
 #include "rune/TLFuwenTableHeadView.h"
 
 #include "common/TLColorFromHex.h"
-#include "hero/TLScreenSize.h"
+#include "common/TLScreenSize.h"
 #include "kit/Button.h"
 #include "kit/Font.h"
 #include "kit/ImageView.h"

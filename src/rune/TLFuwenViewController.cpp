@@ -2,8 +2,8 @@
 
 #include "common/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
+#include "common/TLScreenSize.h"
 #include "gamedb/TLPictureAddress.h"
-#include "hero/TLScreenSize.h"
 #include "kit/Button.h"
 #include "kit/Font.h"
 #include "kit/ImageView.h"

@@ -1,4 +1,4 @@
-#include "hero/TLScreenSize.h"
+#include "common/TLScreenSize.h"
 
 #include "kit/Device.h"
 
