@@ -10,6 +10,9 @@
 #include "kit/UserDefaults.h"
 
 #include <QApplication>
+#include <csignal>
+#include <execinfo.h>
+#include <unistd.h>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -42,8 +45,23 @@ private:
 };
 }  // namespace
 
+// A crash prints where it happened before the process dies, so a failure
+// that only shows on a loaded machine can still be traced from the log.
+static void printBacktrace(int signal)
+{
+    void *frames[64];
+    const int count = backtrace(frames, 64);
+    const char header[] = "\n*** crash; backtrace:\n";
+    (void)!write(STDERR_FILENO, header, sizeof header - 1);
+    backtrace_symbols_fd(frames, count, STDERR_FILENO);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
 int main(int argc, char **argv)
 {
+    std::signal(SIGSEGV, printBacktrace);
+    std::signal(SIGABRT, printBacktrace);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
