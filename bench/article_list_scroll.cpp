@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -119,19 +121,6 @@ void ArticleTableList(benchmark::State &state)
 }
 BENCHMARK(ArticleTableList)->Unit(benchmark::kMicrosecond);
 
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> nsPerIteration;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs) {
-            if (r.iterations > 0)
-                nsPerIteration[r.benchmark_name()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char **argv)
@@ -141,10 +130,10 @@ int main(int argc, char **argv)
     kit::Font::install();
     kit::Animation::setInstant(true);
     benchmark::Initialize(&argc, argv);
-    Recorder recorder;
+    RatioReporter recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
-    const double plain = recorder.nsPerIteration["PlainQtList"];
-    const double ours = recorder.nsPerIteration["ArticleTableList"];
+    const double plain = recorder.times["PlainQtList"];
+    const double ours = recorder.times["ArticleTableList"];
     if (plain > 0 && ours > 0)
         std::printf("1,000-row article list, time per frame: article list / plain Qt list = %.2f\n", ours / plain);
     benchmark::Shutdown();

@@ -1,5 +1,6 @@
 // The hero-list query through TLHeroOperation against the same statement run
 // directly on SQLite, both on the shipped wzry.db. Prints the ratios.
+#include "RatioReporter.h"
 #include "gamedb/TLHeroOperation.h"
 
 #include <QCoreApplication>
@@ -77,20 +78,6 @@ void BM_HeroListOpenPrepareRaw(benchmark::State &state)
 BENCHMARK(BM_HeroListThroughOperation);
 BENCHMARK(BM_HeroListPreparedRaw);
 BENCHMARK(BM_HeroListOpenPrepareRaw);
-
-// Prints as usual and keeps each benchmark's time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (!run.error_occurred && run.iterations > 0)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> times;
-};
 
 }  // namespace
 

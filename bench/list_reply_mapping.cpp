@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -57,28 +59,15 @@ void ParseAndMapToRecords(benchmark::State &state)
 }
 BENCHMARK(ParseAndMapToRecords);
 
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> nsPerIteration;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs) {
-            if (r.iterations > 0)
-                nsPerIteration[r.benchmark_name()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    Recorder recorder;
+    RatioReporter recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
-    const double bare = recorder.nsPerIteration["BareJsonParse"];
-    const double mapped = recorder.nsPerIteration["ParseAndMapToRecords"];
+    const double bare = recorder.times["BareJsonParse"];
+    const double mapped = recorder.times["ParseAndMapToRecords"];
     if (bare > 0 && mapped > 0)
         std::printf("100-article list: parse and map / bare parse = %.2f\n", mapped / bare);
     benchmark::Shutdown();

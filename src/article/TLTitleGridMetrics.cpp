@@ -1,17 +1,11 @@
 #include "article/TLTitleGridMetrics.h"
 
+#include "common/TLScreenSize.h"
+
 double TLTitleGridMetrics::pick(const kit::DeviceProfile &d, double pad1366, double padOther, double phone568,
                                 double phone667, double phone736, double phoneOther)
 {
-    if (d.isPad())
-        return d.is(1024, 1366) ? pad1366 : padOther;
-    if (d.is(320, 568))
-        return phone568;
-    if (d.is(375, 667))
-        return phone667;
-    if (d.is(414, 736))
-        return phone736;
-    return phoneOther;
+    return TLScreenSize::pick(d, pad1366, padOther, phone568, phone667, phone736, phoneOther);
 }
 
 TLGridFlow TLTitleGridMetrics::titleGrid(int itemType, double W)

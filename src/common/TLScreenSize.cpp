@@ -10,7 +10,12 @@ double TLScreenSize::pick(double pad, double phone568, double phone667, double p
 double TLScreenSize::pick(double pad1366, double padOther, double phone568, double phone667, double phone736,
                           double phoneOther)
 {
-    const kit::DeviceProfile &d = kit::Device::current();
+    return pick(kit::Device::current(), pad1366, padOther, phone568, phone667, phone736, phoneOther);
+}
+
+double TLScreenSize::pick(const kit::DeviceProfile &d, double pad1366, double padOther, double phone568,
+                          double phone667, double phone736, double phoneOther)
+{
     if (d.isPad())
         return d.is(1024, 1366) ? pad1366 : padOther;
     if (d.is(320, 568))
