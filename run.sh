@@ -8,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/deps.sh
+./scripts/check-deps.sh
 
 # Without a display the app runs in a virtual one when xvfb-run is there,
 # or with QT_QPA_PLATFORM=offscreen (nothing to see, but it runs).

@@ -10,6 +10,12 @@ packages=(
   fonts-wqy-microhei
 )
 
+# --list prints the package list, for scripts/check-deps.sh.
+if [ "${1:-}" = "--list" ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
