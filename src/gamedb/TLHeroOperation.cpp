@@ -3,14 +3,19 @@
 #include "kit/Resources.h"
 
 #include <QHash>
+#include <QLoggingCategory>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <initializer_list>
+#include <map>
 #include <utility>
 #include <variant>
 #include <vector>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcGameDb, "canyon.gamedb", QtWarningMsg)
 
 using Parameter = std::variant<QString, qint32>;
 
@@ -87,49 +92,147 @@ bool bind(sqlite3_stmt *stmt, int index, const Parameter &parameter)
     return sqlite3_bind_int(stmt, index, std::get<qint32>(parameter)) == SQLITE_OK;
 }
 
+// One read-only connection for the run, with each statement prepared once.
+// The file is checked by identity on every call, so a database replaced on
+// disk (an update, a test's fixture) is opened afresh rather than read stale.
+class Connection {
+public:
+    struct Statement {
+        sqlite3_stmt *stmt = nullptr;
+        QHash<QByteArray, int> byName;  // column name -> index, resolved once
+    };
+
+    static Connection &shared()
+    {
+        static Connection connection;
+        return connection;
+    }
+
+    ~Connection() { close(); }
+
+    // The prepared statement for sql on the current file, or null.
+    Statement *statement(const char *sql)
+    {
+        if (!ensureOpen())
+            return nullptr;
+        auto it = m_statements.find(sql);
+        if (it != m_statements.end())
+            return &it->second;
+        Statement prepared;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &prepared.stmt, nullptr) != SQLITE_OK) {
+            qCWarning(lcGameDb, "game database: cannot prepare a query: %s", sqlite3_errmsg(m_db));
+            sqlite3_finalize(prepared.stmt);
+            return nullptr;
+        }
+        const int count = sqlite3_column_count(prepared.stmt);
+        for (int i = 0; i < count; ++i)
+            prepared.byName.insert(QByteArray(sqlite3_column_name(prepared.stmt, i)), i);
+        return &m_statements.emplace(sql, std::move(prepared)).first->second;
+    }
+
+    const char *lastError() const { return m_db ? sqlite3_errmsg(m_db) : "not open"; }
+
+    // After an error the file may be damaged or replaced: start afresh next time.
+    void close()
+    {
+        for (auto &entry : m_statements)
+            sqlite3_finalize(entry.second.stmt);
+        m_statements.clear();
+        if (m_db)
+            sqlite3_close(m_db);
+        m_db = nullptr;
+        m_identity = {};
+    }
+
+private:
+    struct Identity {
+        QByteArray path;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        qint64 modifiedNs = 0;
+        bool operator==(const Identity &) const = default;
+    };
+
+    bool ensureOpen()
+    {
+        const QString path = TLHeroOperation::databasePath();
+        // An empty path would make SQLite open a private temporary database.
+        if (path.isEmpty()) {
+            close();
+            return false;
+        }
+        Identity now;
+        now.path = path.toUtf8();
+        struct stat info {};
+        if (::stat(now.path.constData(), &info) != 0) {
+            close();
+            return false;
+        }
+        now.device = info.st_dev;
+        now.inode = info.st_ino;
+        now.size = info.st_size;
+        now.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+        if (m_db && now == m_identity)
+            return true;
+        close();
+        if (sqlite3_open_v2(now.path.constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            // A failed open still hands back a handle that must be closed.
+            close();
+            return false;
+        }
+        m_identity = now;
+        return true;
+    }
+
+    sqlite3 *m_db = nullptr;
+    Identity m_identity;
+    std::map<const char *, Statement> m_statements;
+};
+
+// Runs one statement and maps every row. A statement that ends in an error
+// gives the empty list: rows read before a damaged page are not the answer.
 template <typename Record>
 QList<Record> select(const char *sql, std::initializer_list<Parameter> parameters,
                      const std::vector<Column<Record>> &columns)
 {
     QList<Record> result;
-    const QString path = TLHeroOperation::databasePath();
-    // An empty path would make SQLite open a private temporary database.
-    if (path.isEmpty())
+    Connection &connection = Connection::shared();
+    Connection::Statement *statement = connection.statement(sql);
+    if (!statement)
         return result;
+    sqlite3_stmt *stmt = statement->stmt;
 
-    sqlite3 *db = nullptr;
-    const int opened = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    if (opened == SQLITE_OK) {
-        sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK) {
-            bool bound = true;
-            int index = 1;
-            for (const Parameter &p : parameters)
-                bound = bind(stmt, index++, p) && bound;
-
-            // Columns are read by name; resolve each name once per statement.
-            QHash<QByteArray, int> byName;
-            const int count = sqlite3_column_count(stmt);
-            for (int i = 0; i < count; ++i)
-                byName.insert(QByteArray(sqlite3_column_name(stmt, i)), i);
-            const int idIndex = byName.value("id", -1);
-            std::vector<int> indexes;
-            indexes.reserve(columns.size());
-            for (const auto &column : columns)
-                indexes.push_back(byName.value(QByteArray(column.first), -1));
-
-            while (bound && sqlite3_step(stmt) == SQLITE_ROW) {
-                Record record;
-                record.Id = idIndex < 0 ? 0 : sqlite3_column_int(stmt, idIndex);
-                for (std::size_t i = 0; i < columns.size(); ++i)
-                    record.*(columns[i].second) = columnText(stmt, indexes[i]);
-                result.append(std::move(record));
-            }
+    int index = 1;
+    for (const Parameter &p : parameters) {
+        if (!bind(stmt, index++, p)) {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+            return result;
         }
-        sqlite3_finalize(stmt);
     }
-    // A failed open still hands back a handle that must be closed.
-    sqlite3_close(db);
+
+    const int idIndex = statement->byName.value("id", -1);
+    std::vector<int> indexes;
+    indexes.reserve(columns.size());
+    for (const auto &column : columns)
+        indexes.push_back(statement->byName.value(QByteArray(column.first), -1));
+
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        Record record;
+        record.Id = idIndex < 0 ? 0 : sqlite3_column_int(stmt, idIndex);
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            record.*(columns[i].second) = columnText(stmt, indexes[i]);
+        result.append(std::move(record));
+    }
+    if (rc != SQLITE_DONE) {
+        qCWarning(lcGameDb, "game database: a query failed: %s", connection.lastError());
+        connection.close();
+        return {};
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
     return result;
 }
 

@@ -7,10 +7,10 @@
 #include <QList>
 #include <QString>
 
-// The only reader of the game database (wzry.db in the resources). Each call
-// opens the file read-only, runs one SELECT with bound parameters, reads every
-// row and closes the file again; rows come in the order SQLite returns them.
-// A missing file, a failed open or a failed statement gives an empty list.
+// The only reader of the game database (wzry.db in the resources). One
+// read-only connection is kept open and each SELECT is prepared once; rows come
+// in the order SQLite returns them. A missing file, a failed open or a
+// statement that fails at any row gives an empty list and one warning line.
 class TLHeroOperation {
 public:
     TLHeroOperation() = delete;

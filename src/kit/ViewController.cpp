@@ -65,7 +65,9 @@ void ViewController::loadView()
 
 bool ViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view && event->type() == QEvent::Resize)
+    // Type first: reading m_view casts to View, which a widget inside ~QWidget
+    // (still watched while it tears down) no longer is.
+    if (event->type() == QEvent::Resize && watched == m_view)
         viewDidLayoutSubviews();
     return QObject::eventFilter(watched, event);
 }

@@ -167,8 +167,7 @@ TEST_F(HeroOperationTest, EveryCallReadsTheFileAnew)
 {
     EXPECT_EQ(TLHeroOperation::SelectWZRYTableViewWithHeroId(2).size(), 1);
     EXPECT_EQ(TLHeroOperation::SelectWZRYTableViewWithHeroId(2).size(), 1);
-    // Replacing the file works only when no handle was kept, and the next
-    // call must see the new contents.
+    // A file replaced on disk must be read afresh, not through a kept handle.
     folder.writeDatabase(QStringLiteral("wzry.db"),
                          "CREATE TABLE tp_wzry_hero (id INTEGER PRIMARY KEY, name TEXT, herotype TEXT);"
                          "INSERT INTO tp_wzry_hero VALUES (2, '新赵云', '1');");
@@ -210,6 +209,34 @@ TEST(HeroOperationWithoutData, MissingOrBrokenDatabaseGivesEmptyLists)
         folder.writeDatabase(QStringLiteral("wzry.db"), "CREATE TABLE unrelated (x);");
         expectAllEmpty();
     }
+}
+
+// A damaged page in the middle of the hero table: the rows before it must not
+// come back as if they were the whole list.
+TEST(HeroOperationWithoutData, DamagedTableGivesNoPartialList)
+{
+    ResourceFolder folder;
+    QString sql = QStringLiteral(
+        "PRAGMA page_size=4096; BEGIN;"
+        "CREATE TABLE tp_wzry_hero (id INTEGER PRIMARY KEY, name TEXT, herotype TEXT, describes TEXT);");
+    for (int i = 1; i <= 300; ++i)
+        sql += QStringLiteral("INSERT INTO tp_wzry_hero VALUES (%1, 'hero%1', '1', '%2');")
+                   .arg(i)
+                   .arg(QString(600, QLatin1Char('x')));
+    sql += QStringLiteral("COMMIT;");
+    folder.writeDatabase(QStringLiteral("wzry.db"), sql.toUtf8().constData());
+    ASSERT_EQ(TLHeroOperation::SelectWZRYTableViewWithHerotype(QStringLiteral("1")).size(), 300);
+
+    QFile file(folder.file(QStringLiteral("wzry.db")));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_GT(file.size(), 40 * 4096);
+    file.seek(20 * 4096);
+    file.write(QByteArray(4096, '\0'));
+    file.close();
+
+    EXPECT_TRUE(TLHeroOperation::SelectWZRYTableViewWithHerotype(QStringLiteral("1")).isEmpty());
+    // Rows on sound pages are still found by a lookup that does not cross the damage.
+    EXPECT_EQ(TLHeroOperation::SelectWZRYTableViewWithHeroId(1).size(), 1);
 }
 
 }  // namespace
