@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The second pass CI makes: the whole suite built with clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then every libFuzzer target
+# for a bounded time on a seed corpus drawn from the sample server's data.
+# Usage: scripts/sanitize.sh [SECONDS_PER_FUZZER]   (default 60)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+fuzz_seconds=${1:-60}
+
+./scripts/deps.sh
+
+export QT_QPA_PLATFORM=offscreen
+if [ "$(id -u)" -eq 0 ]; then
+  export QTWEBENGINE_DISABLE_SANDBOX=1
+fi
+# The browser engine frees some of its own objects with a mismatched size or
+# allocator; that is in the engine's code, not ours, so those two checks are off.
+# Leaks at exit are the toolkit's singletons, not faults of a run.
+export ASAN_OPTIONS=detect_leaks=0:new_delete_type_mismatch=0:alloc_dealloc_mismatch=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+jobs=$(nproc)
+CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCANYON_SANITIZE=ON -DCANYON_FUZZ=ON
+cmake --build build-asan --parallel "$jobs"
+ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 900
+
+# Seeds: the sample server's replies and data files, push payloads and a form.
+corpus=build-asan/fuzz-corpus
+rm -rf "$corpus"
+mkdir -p "$corpus/replies" "$corpus/push_payload" "$corpus/multipart_form"
+for f in tools/sample-server/data/*.json; do
+  cp "$f" "$corpus/replies/$(basename "$f")"
+  # Lists wrapped the way the content server sends them.
+  printf '{"data":%s,"next":1}' "$(cat "$f")" > "$corpus/replies/wrapped-$(basename "$f")"
+done
+printf '{"errcode":"1"}' > "$corpus/replies/errcode.json"
+printf '{"status":"1","msg":"ok","info":{"uid":"20001"}}' > "$corpus/replies/signin.json"
+printf '{"aps":{"alert":"新文章"},"aid":"1001"}' > "$corpus/push_payload/aid.json"
+printf '{"aps":{"alert":{"title":"通知","body":"正文"}},"url":"https://example.com/"}' > "$corpus/push_payload/url.json"
+printf 'multipart/form-data; boundary=XyZ\n--XyZ\r\nContent-Disposition: form-data; name="email"\r\n\r\na@b.cn\r\n--XyZ--\r\n' \
+  > "$corpus/multipart_form/form.txt"
+
+for target in build-asan/bin/fuzz_*; do
+  name=${target##*/fuzz_}
+  mkdir -p "$corpus/$name"
+  echo "fuzzing $name for ${fuzz_seconds}s"
+  "$target" -max_total_time="$fuzz_seconds" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
+    -print_final_stats=1 "$corpus/$name" 2>&1 | tail -n 12
+  # libFuzzer exits non-zero on a crash; pipefail carries it.
+done
+echo "sanitize: suite and fuzzers clean"
