@@ -18,15 +18,15 @@ TLAccountStore::Prefill TLAccountStore::prefill()
     return p;
 }
 
-void TLAccountStore::storeAfterSignIn(const QString &userName, const QString &password, const QString &uid,
+bool TLAccountStore::storeAfterSignIn(const QString &userName, const QString &password, const QString &uid,
                                       const TLSignInSwitches &switches)
 {
-    UserPreference::setSavedUsername(userName);
+    bool kept = UserPreference::setSavedUsername(userName);
     if (switches.keepsPassword())
-        UserPreference::setSavedPassword(password);
+        kept = UserPreference::setSavedPassword(password) && kept;
     else
         UserPreference::removeSavedPassword();
-    kit::UserDefaults::standard().setValue(kUid, uid);
+    return kit::UserDefaults::standard().setValue(kUid, uid) && kept;
 }
 
 void TLAccountStore::storeSwitches(const TLSignInSwitches &switches)

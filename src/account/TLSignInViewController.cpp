@@ -266,12 +266,16 @@ void TLSignInViewController::signedIn(const QString &uid)
 
     // The picture comes when it comes; the alert does not wait for it.
     setImageWithURL(userHeadImage, avatar);
-    kit::Alert::show(view(), QString(), QStringLiteral("登陆成功!"), {QStringLiteral("确定")}, [self](int index) {
+    const bool stored = TLAccountStore::storeAfterSignIn(name, password->text(), TLCurrentUid, m_switches);
+    // Signed in either way; a password that could not be kept is said, since
+    // the next start would otherwise just not sign in by itself.
+    const QString title = stored ? QString() : QStringLiteral("登陆成功!");
+    const QString message = stored ? QStringLiteral("登陆成功!") : QStringLiteral("账号信息未能保存，下次需重新登录");
+    kit::Alert::show(view(), title, message, {QStringLiteral("确定")}, [self](int index) {
         if (self && index == 0)
             self->dismiss(true);
     });
 
-    TLAccountStore::storeAfterSignIn(name, password->text(), TLCurrentUid, m_switches);
     if (TLSignInViewControllerDelegate *d = delegate())
         d->getUserIconString(avatar, name, TLCurrentUid);
 }

@@ -1,5 +1,7 @@
 #include "app/TLAppDelegate.h"
 
+#include "common/StoredFileNotice.h"
+
 #include "AppSettings.h"
 #include "account/TLSignInViewController.h"
 #include "app/LaunchScreenViewController.h"
@@ -270,6 +272,7 @@ void TLAppDelegate::removeLogoAD()
         return;
     m_window->setRootViewController(m_slide);
     m_window->setWindowLevel(kit::WindowLevel::Normal);
+    installStoredFileNotice(m_window);
     // A payload that came while the cover was up is acted on now.
     actOnHeldPayload();
 }

@@ -490,13 +490,17 @@ void TLContentViewController::goToCommentList()
 void TLContentViewController::collect()
 {
     const QJsonObject record = favouriteRecord(m_aid, m_time, m_title, m_litpic);
-    if (TLGlobal::isAidInLocalCollection(m_aid)) {
-        TLGlobal::setLocalCollection(record, true);
+    const bool wasFavourite = TLGlobal::isAidInLocalCollection(m_aid);
+    // The star shows what is stored: a change that could not be saved is not shown as made.
+    if (!TLGlobal::setLocalCollection(record, wasFavourite)) {
+        kit::Toast::show(view(), QStringLiteral("保存失败，请重试"));
+        return;
+    }
+    if (wasFavourite) {
         if (collectButton)
             collectButton->setImage(named(QStringLiteral("shoucang")));
         kit::Toast::showSuccess(view(), QStringLiteral("已取消"));
     } else {
-        TLGlobal::setLocalCollection(record, false);
         if (collectButton)
             collectButton->setImage(named(QStringLiteral("yishoucang")));
         kit::Toast::showSuccess(view(), QStringLiteral("已收藏"));

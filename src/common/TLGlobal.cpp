@@ -127,19 +127,19 @@ QJsonArray TLGlobal::collections()
     return kit::UserDefaults::standard().array(kCollections);
 }
 
-void TLGlobal::setLocalCollection(const QJsonObject &record, bool erase)
+bool TLGlobal::setLocalCollection(const QJsonObject &record, bool erase)
 {
     QJsonArray records = collections();
     const QString aid = textOf(record.value(QStringLiteral("aid")));
     const int at = indexOfAid(records, aid);
     if (!erase) {
         if (at >= 0)
-            return;
+            return true;
         records.append(record);
     } else if (at >= 0) {
         records.removeAt(at);
     }
-    kit::UserDefaults::standard().setValue(kCollections, records);
+    return kit::UserDefaults::standard().setValue(kCollections, records);
 }
 
 bool TLGlobal::isAidInLocalCollection(const QString &aid)

@@ -33,7 +33,8 @@ public:
 
     // Adds (erase false) or removes (erase true) the favourite with the
     // record's "aid"; at most one record per "aid", in the order added.
-    static void setLocalCollection(const QJsonObject &record, bool erase);
+    // False when the change could not be stored; the stored list is then unchanged.
+    static bool setLocalCollection(const QJsonObject &record, bool erase);
     static bool isAidInLocalCollection(const QString &aid);
     static QJsonArray collections();
 

@@ -24,9 +24,9 @@ QString UserPreference::savedUsername()
     return v.isString() ? v.toString() : QString();
 }
 
-void UserPreference::setSavedUsername(const QString &name)
+bool UserPreference::setSavedUsername(const QString &name)
 {
-    defaults().setValue(kUsername, name);
+    return defaults().setValue(kUsername, name);
 }
 
 void UserPreference::removeSavedUsername()
@@ -87,9 +87,9 @@ QJsonArray UserPreference::collectedData()
     return TLGlobal::collections();
 }
 
-void UserPreference::setLocalCollection(const QJsonObject &record, bool erase)
+bool UserPreference::setLocalCollection(const QJsonObject &record, bool erase)
 {
-    TLGlobal::setLocalCollection(record, erase);
+    return TLGlobal::setLocalCollection(record, erase);
 }
 
 bool UserPreference::isAidInLocalCollection(const QString &aid)

@@ -10,7 +10,7 @@
 class UserPreference {
 public:
     static QString savedUsername();  // null when missing
-    static void setSavedUsername(const QString &name);
+    static bool setSavedUsername(const QString &name);
     static void removeSavedUsername();
 
     static QString savedPassword();  // null when none is saved
@@ -24,6 +24,7 @@ public:
 
     // The favourites store again, as TLGlobal keeps it.
     static QJsonArray collectedData();
-    static void setLocalCollection(const QJsonObject &record, bool erase);
+    // False when the change could not be stored; the stored list is then unchanged.
+    static bool setLocalCollection(const QJsonObject &record, bool erase);
     static bool isAidInLocalCollection(const QString &aid);
 };

@@ -1,5 +1,7 @@
 #include "kit/SecureStore.h"
 
+#include "kit/StoredFile.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUuid>
 #include <memory>
 #include <qt6keychain/keychain.h>
 
@@ -38,23 +41,60 @@ bool waitFor(QKeychain::Job *job)
     return job->error() == QKeychain::NoError;
 }
 
-QJsonObject readFile(const QString &path)
+QJsonObject readFile(const QString &path, bool *locked = nullptr)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(f.readAll()).object();
+    const StoredFile::Contents contents = StoredFile::read(path);
+    if (locked)
+        *locked = contents.state == StoredFile::State::Locked;
+    return contents.values;
 }
 
-bool writeFile(const QString &path, const QJsonObject &values)
+// Drops a key from the file, wherever the store now keeps it.
+bool removeFromFile(const QString &path, const QString &key)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    bool locked = false;
+    QJsonObject values = readFile(path, &locked);
+    if (locked)
         return false;
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(QJsonDocument(values).toJson(QJsonDocument::Compact));
-    return f.commit();
+    if (!values.contains(key))
+        return true;
+    values.remove(key);
+    return StoredFile::write(path, values, QJsonDocument::Compact);
+}
+
+std::optional<QString> keyringRead(const QString &key)
+{
+    QKeychain::ReadPasswordJob job(kService);
+    job.setKey(key);
+    if (!waitFor(&job))
+        return std::nullopt;
+    return job.textData();
+}
+
+bool keyringWrite(const QString &key, const QString &secret)
+{
+    QKeychain::WritePasswordJob job(kService);
+    job.setKey(key);
+    job.setTextData(secret);
+    return waitFor(&job);
+}
+
+bool keyringRemove(const QString &key)
+{
+    QKeychain::DeletePasswordJob job(kService);
+    job.setKey(key);
+    return waitFor(&job) || job.error() == QKeychain::EntryNotFound;
+}
+
+// A keyring whose bus name is there may still refuse to store (locked, no
+// collection): only a value written and read back proves it works.
+bool keyringWorks()
+{
+    const QString key = QStringLiteral("probe");
+    const QString value = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const bool works = keyringWrite(key, value) && keyringRead(key) == value;
+    keyringRemove(key);
+    return works;
 }
 }  // namespace
 
@@ -68,7 +108,8 @@ bool SecureStore::keyringAvailable()
 SecureStore &SecureStore::instance()
 {
     if (!g_store)
-        g_store.reset(new SecureStore(keyringAvailable() ? Backend::Keyring : Backend::File, defaultFilePath()));
+        g_store.reset(new SecureStore(keyringAvailable() && keyringWorks() ? Backend::Keyring : Backend::File,
+                                      defaultFilePath()));
     return *g_store;
 }
 
@@ -87,38 +128,41 @@ std::optional<QString> SecureStore::read(const QString &key) const
             return std::nullopt;
         return v.toString();
     }
-    QKeychain::ReadPasswordJob job(kService);
-    job.setKey(key);
-    if (!waitFor(&job))
+    if (auto stored = keyringRead(key))
+        return stored;
+    // A run without a keyring left it in the file: move it into the keyring,
+    // and out of the clear file once the keyring holds it.
+    const QJsonValue left = readFile(m_filePath).value(key);
+    if (!left.isString())
         return std::nullopt;
-    return job.textData();
+    if (keyringWrite(key, left.toString()))
+        removeFromFile(m_filePath, key);
+    return left.toString();
 }
 
 bool SecureStore::write(const QString &key, const QString &secret)
 {
     if (m_backend == Backend::File) {
-        QJsonObject values = readFile(m_filePath);
+        bool locked = false;
+        QJsonObject values = readFile(m_filePath, &locked);
+        if (locked)
+            return false;
         values.insert(key, secret);
-        return writeFile(m_filePath, values);
+        return StoredFile::write(m_filePath, values, QJsonDocument::Compact);
     }
-    QKeychain::WritePasswordJob job(kService);
-    job.setKey(key);
-    job.setTextData(secret);
-    return waitFor(&job);
+    if (!keyringWrite(key, secret))
+        return false;
+    removeFromFile(m_filePath, key);
+    return true;
 }
 
+// Removed from every place a secret may be: the keyring and the file.
 bool SecureStore::remove(const QString &key)
 {
-    if (m_backend == Backend::File) {
-        QJsonObject values = readFile(m_filePath);
-        if (!values.contains(key))
-            return true;
-        values.remove(key);
-        return writeFile(m_filePath, values);
-    }
-    QKeychain::DeletePasswordJob job(kService);
-    job.setKey(key);
-    return waitFor(&job) || job.error() == QKeychain::EntryNotFound;
+    const bool fromFile = removeFromFile(m_filePath, key);
+    if (m_backend == Backend::File)
+        return fromFile;
+    return keyringRemove(key) && fromFile;
 }
 
 }  // namespace kit

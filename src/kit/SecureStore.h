@@ -6,8 +6,10 @@
 namespace kit {
 
 // Secrets (the saved password) by key. Backed by the desktop keyring over
-// the Secret Service when one runs on the session bus; otherwise by a file
-// readable only by the user (0600) in the user's data folder.
+// the Secret Service when one runs and really stores (a value is written and
+// read back first); otherwise by a file readable only by the user (0600) in
+// the user's data folder. A secret a keyless run left in the file moves into
+// the keyring when one works; removing a secret removes it from both.
 class SecureStore {
 public:
     enum class Backend { Keyring, File };

@@ -1,10 +1,7 @@
 #include "kit/UserDefaults.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QJsonDocument>
-#include <QSaveFile>
+#include "kit/StoredFile.h"
+
 #include <QStandardPaths>
 #include <cmath>
 #include <memory>
@@ -43,13 +40,9 @@ UserDefaults::UserDefaults(const QString &path) : m_path(path)
 
 void UserDefaults::reload()
 {
-    m_values = {};
-    QFile f(m_path);
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
-    if (doc.isObject())
-        m_values = doc.object();
+    const StoredFile::Contents contents = StoredFile::read(m_path);
+    m_values = contents.values;
+    m_locked = contents.state == StoredFile::State::Locked;
 }
 
 QString UserDefaults::string(const QString &key) const
@@ -93,26 +86,27 @@ bool UserDefaults::setValue(const QString &key, const QJsonValue &value)
 {
     if (value.isUndefined())
         return remove(key);
-    m_values.insert(key, value);
-    return save();
+    QJsonObject next = m_values;
+    next.insert(key, value);
+    return commit(next);
 }
 
 bool UserDefaults::remove(const QString &key)
 {
     if (!m_values.contains(key))
         return true;
-    m_values.remove(key);
-    return save();
+    QJsonObject next = m_values;
+    next.remove(key);
+    return commit(next);
 }
 
-bool UserDefaults::save() const
+// What is read back is what the file holds: a failed write changes nothing.
+bool UserDefaults::commit(const QJsonObject &next)
 {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly))
+    if (m_locked || !StoredFile::write(m_path, next))
         return false;
-    f.write(QJsonDocument(m_values).toJson(QJsonDocument::Indented));
-    return f.commit();
+    m_values = next;
+    return true;
 }
 
 }  // namespace kit

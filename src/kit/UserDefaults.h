@@ -9,7 +9,8 @@ namespace kit {
 
 // The user-defaults store: one JSON object in a file under the user's data
 // folder, rewritten atomically after every change, so a crash between two
-// writes leaves the previous whole file behind.
+// writes leaves the previous whole file behind. A file that cannot be read is
+// moved aside, not overwritten (see StoredFile).
 class UserDefaults {
 public:
     static UserDefaults &standard();
@@ -28,7 +29,8 @@ public:
     qint64 integer(const QString &key, qint64 fallback = 0) const;
     QJsonArray array(const QString &key) const;
 
-    // Each write is saved at once; false when the file could not be written.
+    // Each write is saved at once; false when the file could not be written,
+    // and then the store keeps what it held before.
     bool setValue(const QString &key, const QJsonValue &value);
     bool remove(const QString &key);
 
@@ -36,10 +38,11 @@ public:
     QString path() const { return m_path; }
 
 private:
-    bool save() const;
+    bool commit(const QJsonObject &next);
 
     QString m_path;
     QJsonObject m_values;
+    bool m_locked = false;  // unreadable and not movable: never overwrite it
 };
 
 }  // namespace kit

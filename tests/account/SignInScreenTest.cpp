@@ -12,9 +12,12 @@
 #include "kit/ImageView.h"
 #include "kit/NotificationCenter.h"
 #include "kit/Resources.h"
+#include "kit/SecureStore.h"
 #include "kit/UserDefaults.h"
 
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 
 using namespace account_test;
 using kit::testing::DeviceScope;
@@ -55,6 +58,16 @@ protected:
     QPointer<kit::NavigationController> nav;
     DelegateLog delegate;
 };
+
+// A path no file can be written at: its folder is a plain file.
+QString blockedPath(const QString &name)
+{
+    static QTemporaryDir dir;
+    const QString blocker = dir.filePath("blocker");
+    QFile f(blocker);
+    f.open(QIODevice::WriteOnly);
+    return blocker + "/" + name;
+}
 
 }  // namespace
 
@@ -99,6 +112,22 @@ TEST_F(SignInTest, SuccessSignsInStoresAndTellsTheDelegate)
     tapAlertButton("确定");
     EXPECT_TRUE(waitFor([&] { return signIn.isNull(); }));
     EXPECT_EQ(host->presentedViewController(), nullptr);
+}
+
+// Signed in, but the password could not be kept: said, not hidden behind the
+// plain success alert (the next start would just not sign in by itself).
+TEST_F(SignInTest, SuccessThatCannotBeStoredSaysSo)
+{
+    open();
+    signIn->rememberPassword();
+    fill("canyon", "123456");
+    kit::SecureStore::configure(kit::SecureStore::Backend::File, blockedPath("secrets.json"));
+    tapSignIn();
+    ASSERT_TRUE(waitForAlert());
+    EXPECT_EQ(TLCurrentUid, "10086");
+    EXPECT_EQ(alert()->title(), "登陆成功!");
+    EXPECT_EQ(alert()->message(), "账号信息未能保存，下次需重新登录");
+    EXPECT_TRUE(UserPreference::savedPassword().isEmpty());
 }
 
 TEST_F(SignInTest, RejectionShowsTheServersMessageAndChangesNothing)

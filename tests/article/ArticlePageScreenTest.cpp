@@ -9,7 +9,10 @@
 #include "kit/Toast.h"
 #include "kit/testing/Harness.h"
 
+#include "kit/UserDefaults.h"
+#include <QFile>
 #include <QJsonArray>
+#include <QTemporaryDir>
 #include <QWebEngineView>
 
 using kit::testing::DeviceScope;
@@ -190,6 +193,24 @@ TEST_F(ArticlePageTest, FavouriteToggleTwiceRestoresTheStore)
     page->collect();
     EXPECT_EQ(toastText(page->view()), QStringLiteral("已取消"));
     EXPECT_EQ(TLGlobal::collections(), before);
+    EXPECT_EQ(page->collectButton->image().cacheKey(), kit::Resources::image("shoucang").cacheKey());
+}
+
+// A favourite that cannot be stored is not shown as one.
+TEST_F(ArticlePageTest, FavouriteThatCannotBeStoredIsNotShownAsOne)
+{
+    auto *page = articlePage("1001", QStringLiteral("标题"), "2016-05-01 12:30:00");
+    show(page);
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath("blocker");
+    {
+        QFile f(blocker);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    kit::UserDefaults::setPath(blocker + "/defaults.json");
+    page->collect();
+    EXPECT_FALSE(TLGlobal::isAidInLocalCollection("1001"));
+    EXPECT_EQ(toastText(page->view()), QStringLiteral("保存失败，请重试"));
     EXPECT_EQ(page->collectButton->image().cacheKey(), kit::Resources::image("shoucang").cacheKey());
 }
 

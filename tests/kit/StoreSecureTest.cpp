@@ -74,6 +74,50 @@ TEST(SecureStore, FileIsReadableByTheUserOnly)
     QDir(dir).removeRecursively();
 }
 
+// An unreadable secrets file is moved aside, not rewritten over.
+TEST(SecureStore, UnreadableFileIsMovedAsideNotOverwritten)
+{
+    const QString dir = QDir::temp().filePath(QUuid::createUuid().toString(QUuid::Id128));
+    const QString path = dir + "/secrets.json";
+    QDir().mkpath(dir);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\"password\": \"cut");
+    }
+    SecureStore::configure(SecureStore::Backend::File, path);
+    EXPECT_FALSE(SecureStore::instance().read("password").has_value());
+    ASSERT_TRUE(SecureStore::instance().write("password", "new"));
+    const QStringList aside = QDir(dir).entryList({"secrets.json.unreadable-*"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(QDir(dir).filePath(aside[0]));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("{\"password\": \"cut"));
+    QDir(dir).removeRecursively();
+}
+
+// A password a keyless run left in the clear file goes when it is removed,
+// also while the store is backed by the keyring (here one that cannot answer).
+TEST(SecureStore, RemoveClearsTheFileWhateverTheBackend)
+{
+    const QString dir = QDir::temp().filePath(QUuid::createUuid().toString(QUuid::Id128));
+    const QString path = dir + "/secrets.json";
+    SecureStore::configure(SecureStore::Backend::File, path);
+    ASSERT_TRUE(SecureStore::instance().write("password", "left in the clear"));
+    ASSERT_TRUE(SecureStore::instance().write("other", "kept"));
+
+    SecureStore::configure(SecureStore::Backend::Keyring, path);
+    if (!SecureStore::keyringAvailable()) {
+        // No keyring to move it into: still readable, still in the file.
+        EXPECT_EQ(SecureStore::instance().read("password").value_or("<none>"), "left in the clear");
+    }
+    SecureStore::instance().remove("password");
+    SecureStore::configure(SecureStore::Backend::File, path);
+    EXPECT_FALSE(SecureStore::instance().read("password").has_value());
+    EXPECT_EQ(SecureStore::instance().read("other").value_or("<none>"), "kept");
+    QDir(dir).removeRecursively();
+}
+
 TEST(SecureStore, KeyringBackendRoundTrip)
 {
     if (!SecureStore::keyringAvailable())

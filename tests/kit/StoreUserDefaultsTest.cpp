@@ -1,6 +1,9 @@
 #include "kit/UserDefaults.h"
 
+#include "kit/StoredFile.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -9,6 +12,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -125,6 +129,63 @@ TEST(UserDefaults, DamagedFileReadsEmptyAndTheNextWriteReplacesIt)
         ASSERT_TRUE(d.setValue("username", "a"));
         EXPECT_EQ(UserDefaults(path).string("username"), "a");
     }
+}
+
+// The unreadable file is kept aside byte for byte, under a name with the time,
+// the user is told of it once, and nothing the next write does touches it.
+TEST(UserDefaults, UnreadableFileIsMovedAsideAndTheUserToldOnce)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("defaults.json");
+    const QByteArray junk("{\"collections\": [{\"aid\": \"1\"}], \"username\": \"cut off");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(junk);
+    }
+    // Files other tests moved aside are handed over first; drop them.
+    kit::StoredFile::setMovedAsideHandler([](const QString &, const QString &) {});
+    QStringList told;
+    kit::StoredFile::setMovedAsideHandler([&](const QString &original, const QString &movedTo) {
+        told << original << movedTo;
+    });
+    UserDefaults d(path);
+    EXPECT_FALSE(d.contains("collections"));
+    ASSERT_TRUE(d.setValue("username", "a"));
+    UserDefaults again(path);
+    EXPECT_EQ(again.string("username"), "a");
+    kit::StoredFile::setMovedAsideHandler({});
+
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[0], path);
+    EXPECT_TRUE(QFileInfo(told[1]).fileName().startsWith("defaults.json.unreadable-")) << told[1].toStdString();
+    EXPECT_EQ(readAll(told[1]), junk);
+    const QStringList aside = QDir(dir.path()).entryList({"defaults.json.unreadable-*"}, QDir::Files);
+    EXPECT_EQ(aside.size(), 1);
+}
+
+// Written for the user only; a write that fails leaves the store as it was,
+// so what a screen reads back is what the file holds.
+TEST(UserDefaults, WrittenPrivatelyAndAFailedWriteChangesNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("defaults.json");
+    UserDefaults d(path);
+    ASSERT_TRUE(d.setValue("username", "a"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(int(st.st_mode & 0777), 0600);
+
+    // A store whose folder is a plain file can never be written.
+    const QString blocker = dir.filePath("blocker");
+    {
+        QFile f(blocker);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    UserDefaults blocked(blocker + "/defaults.json");
+    EXPECT_FALSE(blocked.setValue("collections", QJsonArray{QJsonObject{{"aid", "1"}}}));
+    EXPECT_FALSE(blocked.contains("collections"));
+    EXPECT_FALSE(blocked.remove("missing") == false);  // nothing to remove is no failure
 }
 
 // A child process rewrites the store as fast as it can and is killed at a
