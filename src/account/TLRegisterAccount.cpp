@@ -186,12 +186,14 @@ void TLRegisterAccount::applyAgreementState()
 {
     const bool accepted = isAgreementAccepted();
     theStar->setHidden(accepted);
-    TLFormLook::setButtonReady(registerButton, accepted);
+    // A box ticked or unticked while a registration runs shows when it ends.
+    TLFormLook::setButtonReady(registerButton, accepted && !m_busy);
 }
 
+// The request has ended: the button comes back only as far as the agreement allows.
 void TLRegisterAccount::setButtonReady()
 {
-    TLFormLook::setButtonReady(registerButton, true);
+    applyAgreementState();
 }
 
 void TLRegisterAccount::displayPasswordClicked()
@@ -221,7 +223,7 @@ void TLRegisterAccount::agreementClicked()
 
 void TLRegisterAccount::registerButtonClicked()
 {
-    if (m_busy)
+    if (m_busy || !isAgreementAccepted())
         return;
     if (const auto problem =
             TLRegisterRules::inputProblem(emailField->text(), password->text(), nickName->text())) {

@@ -313,12 +313,30 @@ QString TLAppDelegate::payloadText(const QJsonObject &payload, const QString &ke
     return QString();
 }
 
+QString TLAppDelegate::alertText(const QJsonObject &payload)
+{
+    const QJsonValue alert = payload.value(QStringLiteral("aps")).toObject().value(QStringLiteral("alert"));
+    if (!alert.isObject())
+        return payloadText(payload.value(QStringLiteral("aps")).toObject(), QStringLiteral("alert"));
+    // The dictionary form of an alert: a title and a body.
+    const QJsonObject parts = alert.toObject();
+    QStringList lines;
+    for (const QString &key : {QStringLiteral("title"), QStringLiteral("body")}) {
+        const QString line = payloadText(parts, key);
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 void TLAppDelegate::didReceiveRemoteNotification(const QJsonObject &payload)
 {
     PushClient &push = PushClient::shared();
     push.setAutoAlert(false);
     push.handlePayload(payload);
     m_pushDic = payload;
+    // Equal payloads are still two pushes: each banner knows its own by number.
+    m_pushSerial = ++m_lastPushSerial;
     ConsoleLog::write(compact(payload));
     // While the cover is up the payload waits for the home shell.
     if (!isHomeShown())
@@ -333,26 +351,27 @@ void TLAppDelegate::presentBanner(const QJsonObject &payload)
         // The earlier banner goes; its payload was replaced already.
         m_notification->dismiss(false);
     }
-    const QString alert = payload.value(QStringLiteral("aps")).toObject().value(QStringLiteral("alert")).toString();
+    const QString alert = alertText(payload);
     auto *banner = new kit::DropDownBanner(m_window, QStringLiteral("通知"), alert,
                                            kit::Resources::image(QStringLiteral("notifIcon.png")),
                                            QStringLiteral("去看看"), QStringLiteral("取消"));
     m_notification = banner;
-    m_bannerPayload = payload;
+    const quint64 serial = m_pushSerial;
+    m_bannerSerial = serial;
     QPointer<kit::DropDownBanner> guard(banner);
-    banner->setOnTopButton([this, payload] {
+    banner->setOnTopButton([this, serial] {
         ConsoleLog::write(QStringLiteral("Top button tapped"));
-        if (m_pushDic == payload)
+        if (m_pushSerial == serial && !m_pushDic.isEmpty())
             jumpToPushService();
     });
     banner->setOnBottomButton([] { ConsoleLog::write(QStringLiteral("Bottom button tapped")); });
-    banner->setOnDismissed([this, payload, guard] {
+    banner->setOnDismissed([this, serial, guard] {
         // Only the banner's own payload goes with it.
-        if (m_pushDic == payload)
+        if (m_pushSerial == serial)
             m_pushDic = QJsonObject();
         if (m_notification == guard || !m_notification) {
             m_notification = nullptr;
-            m_bannerPayload = QJsonObject();
+            m_bannerSerial = 0;
         }
     });
     banner->present(false, kBannerSeconds);
@@ -368,7 +387,7 @@ void TLAppDelegate::actOnHeldPayload()
     if (m_pushDic.isEmpty() || !isHomeShown() || !TLApplicationState::instance().isActive())
         return;
     // A payload whose banner is up waits for the user's tap.
-    if (m_notification && m_bannerPayload == m_pushDic)
+    if (m_notification && m_bannerSerial == m_pushSerial)
         return;
     jumpToPushService();
 }
@@ -386,7 +405,15 @@ void TLAppDelegate::jumpToPushService()
     } else if (!aid.isEmpty()) {
         auto *content = new TLContentViewController;
         content->m_aid = aid;
-        m_slide->present(new kit::NavigationController(content), true);
+        auto *nav = new kit::NavigationController(content);
+        // Over whatever modal screen is up (an earlier article, favourites,
+        // sign-in...): the push is shown, never dropped.
+        kit::ViewController *top = m_slide;
+        while (kit::ViewController *presented = top->presentedViewController())
+            top = presented;
+        top->present(nav, true);
+        if (!nav->presentingViewController())
+            delete nav;
     }
 }
 

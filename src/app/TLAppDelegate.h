@@ -64,6 +64,8 @@ public:
     static QVariantMap adClickParams(const QString &aid);
     // A payload value as text: strings, and numbers by their text form.
     static QString payloadText(const QJsonObject &payload, const QString &key);
+    // The banner text of "aps"."alert": a text, or a dictionary's title and body.
+    static QString alertText(const QJsonObject &payload);
     // Acts on the current payload: its address, else its article.
     void jumpToPushService();
 
@@ -97,8 +99,10 @@ private:
     QJsonObject m_pushDic;
     TLADResponse m_adResponse;
     QPointer<kit::DropDownBanner> m_notification;
-    // The payload the banner now up was shown for.
-    QJsonObject m_bannerPayload;
+    // Which push m_pushDic holds, and which one the banner now up shows.
+    quint64 m_pushSerial = 0;
+    quint64 m_lastPushSerial = 0;
+    quint64 m_bannerSerial = 0;
     QPointer<kit::ImageView> m_adView;
     QPointer<kit::Button> m_skipButton;
     bool m_giftRequestFinished = false;

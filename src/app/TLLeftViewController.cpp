@@ -102,7 +102,11 @@ void TLLeftViewController::signInAtStart()
                                                                   self);
                 });
         },
-        [this](const TLNetError &error) { kit::Toast::show(view(), error.displayText()); }, this);
+        [this](const TLNetError &error) {
+            // The menu is hidden at launch: say it over the whole window, where it is seen.
+            kit::Toast::show(view()->window(), error.displayText());
+        },
+        this);
 }
 
 void TLLeftViewController::viewWillAppear(bool animated)

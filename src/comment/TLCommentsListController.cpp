@@ -23,6 +23,7 @@
 #include "services/CommentService.h"
 #include "services/WebImage.h"
 
+#include <QLineEdit>
 #include <QDateTime>
 #include <QEvent>
 #include <algorithm>
@@ -106,6 +107,7 @@ void TLCommentsListController::buildPostBar()
     m_textField = new kit::TextField(m_postBar);
     m_textField->setBorderStyle(kit::TextField::BorderStyle::RoundedRect);
     m_textField->setPlaceholder(QStringLiteral("说点什么..."));
+    m_textField->lineEdit()->setMaxLength(CommentService::kMaxContentLength);
     m_textField->setFont(kit::Font::system(15));
 
     m_postBarLine->show();
@@ -367,7 +369,9 @@ void TLCommentsListController::acceptSubmission(const QString &sentText, const Q
     if (const auto id = TLCommentReplies::newCommentID(json)) {
         kit::ProgressHud::showSuccess(view(), QStringLiteral("发送成功！"));
         addRowsWithContent(sentText, *id);
-        m_textField->setText(QString());
+        // Only what was sent leaves the field; anything typed meanwhile stays.
+        const QString now = m_textField->text();
+        m_textField->setText(now.startsWith(sentText) ? now.mid(sentText.size()) : now);
     } else {
         // The text stays in the field so the reader can send it again.
         kit::ProgressHud::showError(view(), QStringLiteral("出错了，请稍候再试..."));

@@ -18,6 +18,7 @@
 #include "kit/Toast.h"
 #include "services/FeedbackService.h"
 
+#include <QLineEdit>
 #include <QJsonObject>
 #include <QPixmap>
 
@@ -79,6 +80,8 @@ void TLSuggestionViewController::setTextField()
     m_textField = new kit::TextField(TLSuggestionLayout::fieldFrame(w), bgView);
     m_textField->setBackgroundColor(Qt::white);
     m_textField->setBorderStyle(kit::TextField::BorderStyle::RoundedRect);
+    // What the service would refuse cannot be typed, rather than failing on send.
+    m_textField->lineEdit()->setMaxLength(FeedbackService::kMaxContentLength);
     connect(m_textField, &kit::TextField::didBeginEditing, this, [this] { textFieldDidBeginEditing(); });
     connect(m_textField, &kit::TextField::returnPressed, this, [this] { textFieldShouldReturn(); });
     bgView->show();

@@ -14,6 +14,8 @@ public:
     using Answer = std::function<void(int status, const QString &json)>;
     // Makes the screen the service shows when it needs a sign-in.
     using ScreenFactory = std::function<QObject *()>;
+    // The longest comment the service takes; input fields stop there.
+    static constexpr int kMaxContentLength = 2000;
 
     static constexpr int kSuccess = 0;
 

@@ -15,6 +15,8 @@ public:
     // A null error means success.
     using Done = std::function<void(const QString &error)>;
     using ScreenFactory = std::function<QObject *()>;
+    // The longest message the service takes; input fields stop there.
+    static constexpr int kMaxContentLength = 5000;
 
     static FeedbackService &shared();
     static FeedbackService *installed();

@@ -14,7 +14,7 @@ class LocalCommentService : public CommentService {
 public:
     enum Status { Ok = 0, BadRequest = 1, NotFound = 2, NotSignedIn = 3, StoreFailed = 4 };
     static constexpr int kMaxPageSize = 50;
-    static constexpr int kMaxContentLength = 2000;
+    using CommentService::kMaxContentLength;
 
     static QString defaultPath();
     explicit LocalCommentService(const QString &path = defaultPath(), QObject *parent = nullptr);

@@ -9,7 +9,7 @@
 class LocalFeedbackService : public FeedbackService {
     Q_OBJECT
 public:
-    static constexpr int kMaxContentLength = 5000;
+    using FeedbackService::kMaxContentLength;
 
     static QString defaultPath();
     explicit LocalFeedbackService(const QString &path = defaultPath(), QObject *parent = nullptr);

@@ -165,7 +165,9 @@ TEST_F(LeftMenuTest, AutomaticSignInRejectedShowsAToastAndKeepsTheSettings)
     ASSERT_TRUE(waitFor([&] { return toast() != nullptr; }));
     EXPECT_EQ(toast()->text(), "用户名或密码错误");
     EXPECT_EQ(toast()->look(), kit::Toast::Look::Warning);
-    EXPECT_EQ(toast()->parentWidget(), menu->view());
+    // Over the whole window, not the hidden menu.
+    EXPECT_EQ(toast()->parentWidget(), menu->view()->window());
+    EXPECT_TRUE(toast()->isVisible());
     EXPECT_TRUE(TLCurrentUid.isEmpty());
     EXPECT_TRUE(UserPreference::isAutoLogin());
     EXPECT_EQ(UserPreference::savedPassword(), "oldpass1");

@@ -209,14 +209,23 @@ TEST_F(FormTest, NonObjectReplyShowsNothingAndFreesTheButton)
     EXPECT_TRUE(handedBack.isEmpty());
 }
 
-TEST_F(FormTest, UntickingWhileARequestRunsStillFreesTheButton)
+// The agreement unticked while a registration runs: when the request ends the
+// button stays off, and no tap registers without the agreement.
+TEST_F(FormTest, UntickingWhileARequestRunsKeepsTheButtonOffUntilTickedAgain)
 {
     openRegistration();
     server->setFault("/api2/reg/", SampleFault::delay(200));
     fillRegistration("canyon@example.com", "123456", "玩家二");
     tap(reg->registerButton);
     reg->readAgreementClicked();
+    EXPECT_FALSE(isReady(reg->registerButton));
     ASSERT_TRUE(waitFor([&] { return bar() != nullptr; }));
+    EXPECT_FALSE(isReady(reg->registerButton));
+    const auto sent = server->requests().size();
+    reg->registerButtonClicked();
+    kit::testing::flush();
+    EXPECT_EQ(server->requests().size(), sent);
+    reg->readAgreementClicked();
     EXPECT_TRUE(isReady(reg->registerButton));
 }
 

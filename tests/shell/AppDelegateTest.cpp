@@ -385,6 +385,66 @@ TEST_F(AppDelegateTest, AnOlderBannerGoingAwayKeepsTheNewerPayload)
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("http://example.com/2"))});
 }
 
+TEST_F(AppDelegateTest, EqualPayloadsAreTwoBannersEachWithAWorkingButton)
+{
+    launchToHome();
+    const char *payload = R"({"aps":{"alert":"same"},"url":"http://example.com/same"})";
+    deliver(payload);
+    QPointer<kit::DropDownBanner> first = delegate->notification();
+    deliver(payload);
+    kit::testing::flush();
+    ASSERT_NE(delegate->notification(), nullptr);
+    EXPECT_NE(delegate->notification(), first.data());
+    EXPECT_FALSE(delegate->pushDic().isEmpty());
+    tap(kit::testing::findByText(delegate->notification(), QStringLiteral("去看看")));
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("http://example.com/same"))});
+}
+
+TEST_F(AppDelegateTest, AlertTextOfEveryForm)
+{
+    const struct {
+        const char *payload;
+        const char *text;
+    } cases[] = {
+        {R"({"aps":{"alert":"新文章"}})", "新文章"},
+        {R"({"aps":{"alert":{"title":"版本更新","body":"新英雄上线"}}})", "版本更新\n新英雄上线"},
+        {R"({"aps":{"alert":{"body":"只有正文"}}})", "只有正文"},
+        {R"({"aps":{"alert":{"title":7}}})", "7"},
+        {R"({"aps":{"alert":12}})", "12"},
+        {R"({"aps":{}})", ""},
+        {R"({"aps":"alert"})", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.payload);
+        EXPECT_EQ(TLAppDelegate::alertText(json(c.payload)), QString::fromUtf8(c.text));
+    }
+}
+
+// A push acted on while a modal screen is up is shown over it.
+TEST_F(AppDelegateTest, ArticleFromAPushOpensOverAModalScreen)
+{
+    launchToHome();
+    auto *modal = new kit::NavigationController(new kit::ViewController);
+    delegate->slide()->present(modal, false);
+    kit::testing::flush();
+    deliver(R"({"aps":{"alert":"a"},"aid":"1004"})");
+    tap(kit::testing::findByText(delegate->notification(), QStringLiteral("去看看")));
+    kit::testing::flush();
+    auto *over = qobject_cast<kit::NavigationController *>(modal->presentedViewController());
+    ASSERT_NE(over, nullptr);
+    auto *article = qobject_cast<TLContentViewController *>(over->topViewController());
+    ASSERT_NE(article, nullptr);
+    EXPECT_EQ(article->m_aid, QStringLiteral("1004"));
+
+    // A second one goes over the first.
+    deliver(R"({"aps":{"alert":"b"},"aid":"1005"})");
+    tap(kit::testing::findByText(delegate->notification(), QStringLiteral("去看看")));
+    kit::testing::flush();
+    auto *second = qobject_cast<kit::NavigationController *>(over->presentedViewController());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(qobject_cast<TLContentViewController *>(second->topViewController())->m_aid, QStringLiteral("1005"));
+}
+
 TEST_F(AppDelegateTest, PayloadDuringTheCoverIsActedOnWhenHomeShows)
 {
     launch();
