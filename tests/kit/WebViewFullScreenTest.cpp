@@ -13,6 +13,7 @@
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 #include <memory>
+#include <typeinfo>
 
 using kit::testing::runUntil;
 
@@ -98,7 +99,7 @@ TEST_F(WebViewFullScreenTest, TappedVideoGoesOverEveryWindowAndEscapeBringsItBac
     QPointer<kit::Window> full = web->fullScreenWindow();
     ASSERT_NE(full, nullptr);
     QObject *const fullWindow = full.data();
-    EXPECT_EQ(full->metaObject(), &kit::Window::staticMetaObject) << "a plain window, no subclass";
+    EXPECT_TRUE(typeid(*full) == typeid(kit::Window)) << "a plain window, no subclass";
     EXPECT_EQ(notes, (QList<QPair<QString, QObject *>>{{"WindowDidBecomeVisible", fullWindow}}));
     EXPECT_EQ(screen->windows().last(), full);
     EXPECT_EQ(engine()->parentWidget(), full);
@@ -109,6 +110,7 @@ TEST_F(WebViewFullScreenTest, TappedVideoGoesOverEveryWindowAndEscapeBringsItBac
     kit::Device::setOrientation(kit::DeviceOrientation::LandscapeLeft);
     EXPECT_EQ(engine()->size(), QSize(667, 375));
     EXPECT_TRUE(runUntil([&] { return evaluate("innerWidth + 'x' + innerHeight") == "667x375"; }));
+    runUntil([] { return false; }, 300);  // a frame at the new size, for the picture
     kit::testing::screenshot(screen.get(), QStringLiteral("WebViewFullScreen"), QStringLiteral("landscape"));
     // A tap on the video in full screen is none on the view's content.
     kit::testing::tap(engine()->focusProxy(), QPointF(300, 100));
