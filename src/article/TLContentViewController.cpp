@@ -11,11 +11,14 @@
 #include "common/TLScreenSize.h"
 #include "kit/Animation.h"
 #include "kit/BarButtonItem.h"
+#include "kit/Device.h"
 #include "kit/Font.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/Resources.h"
 #include "kit/Toast.h"
+#include "kit/UrlOpener.h"
+#include "kit/Window.h"
 #include "net/TLHttpClient.h"
 #include "net/TLReplyValue.h"
 #include "services/CommentService.h"
@@ -25,9 +28,11 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QtMath>
+#include <typeinfo>
 
 namespace {
 constexpr double kBottomBarHeight = 49;
+constexpr double kAdBandHeight = 60;
 constexpr double kVoteSeconds = 0.3;
 const char *kLoadFailed = "网络不稳定，请重新加载";
 
@@ -49,6 +54,12 @@ bool atLeastOne(const QString &count)
 }  // namespace
 
 TLContentViewController::TLContentViewController(QObject *parent) : TLBasicViewController(parent) {}
+
+TLContentViewController::~TLContentViewController()
+{
+    // Before the views go: a web view leaving full screen says so as it goes.
+    kit::NotificationCenter::defaultCenter().removeObserver(this);
+}
 
 TLContentViewController *TLContentViewController::withItem(const TLKorvashItem &item)
 {
@@ -139,6 +150,36 @@ void TLContentViewController::viewDidLoad()
     ConsoleLog::write(m_url);
 }
 
+void TLContentViewController::viewWillAppear(bool animated)
+{
+    TLBasicViewController::viewWillAppear(animated);
+    auto &center = kit::NotificationCenter::defaultCenter();
+    center.removeObserver(this);
+    center.addObserver(QString::fromLatin1(kit::Window::DidBecomeVisible), this,
+                       [this](const kit::Notification &note) { videoStarted(note); });
+    center.addObserver(QString::fromLatin1(kit::Window::DidBecomeHidden), this,
+                       [this](const kit::Notification &note) { videoFinished(note); });
+}
+
+void TLContentViewController::viewDidDisappear(bool animated)
+{
+    TLBasicViewController::viewDidDisappear(animated);
+    kit::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void TLContentViewController::videoStarted(const kit::Notification &note)
+{
+    ConsoleLog::write(QStringLiteral("1111"));
+    // The video player shows in a plain window; the app's own kinds do not turn.
+    if (note.object && typeid(*note.object) == typeid(kit::Window))
+        kit::Device::setOrientation(kit::DeviceOrientation::LandscapeLeft);
+}
+
+void TLContentViewController::videoFinished(const kit::Notification &)
+{
+    kit::Device::setOrientation(kit::DeviceOrientation::Portrait);
+}
+
 void TLContentViewController::buildViews()
 {
     kit::View *root = view();
@@ -162,8 +203,15 @@ void TLContentViewController::buildViews()
     activityIndicator = new kit::ActivityIndicator(kit::ActivityIndicator::Style::Gray, root);
 
     adBackView = new kit::View(root);
+    adBackView->setBackgroundColor(hex("#FFFFFF"));
     adBackView->setHidden(true);
     bannerImageView = new kit::ImageView(adBackView);
+    // Banner pictures come in many shapes; the band is always filled.
+    bannerImageView->setContentMode(kit::ContentMode::AspectFill);
+    bannerImageView->setClipsToBounds(true);
+    bannerImageView->show();
+    bannerTapRecognizer = new kit::TapGestureRecognizer(this);
+    bannerTapRecognizer->attach(adBackView);
 
     bottomBar = new kit::View(root);
     bottomBar->setBackgroundColor(hex("#164879"));
@@ -219,11 +267,11 @@ void TLContentViewController::viewDidLayoutSubviews()
     const double dateHeight = qCeil(dateFontSize() * 1.5);
     timeLabel->setFrame(QRectF(inset, 14 + titleHeight, w - 2 * inset, dateHeight));
     const double webTop = 14 + titleHeight + dateHeight + 6;
-    const QRectF web(8, webTop, w - 16, qMax(0.0, barTop - 8 - webTop));
+    const QRectF web(8, webTop, w - 16, qMax(0.0, barTop - topPaddingConstraint - webTop));
     contentWebView->setFrame(web);
     const double d = kit::ActivityIndicator::kDiameter;
     activityIndicator->setFrame(QRectF(web.center().x() - d / 2, web.center().y() - d / 2, d, d));
-    adBackView->setFrame(QRectF(0, barTop - 60, w, 60));
+    adBackView->setFrame(QRectF(0, barTop - kAdBandHeight, w, kAdBandHeight));
     bannerImageView->setFrame(adBackView->bounds());
 }
 
@@ -538,4 +586,21 @@ void TLContentViewController::showPicture(const QUrl &address)
         if (viewer && !picture.isNull())
             viewer->setImage(picture);
     });
+}
+
+void TLContentViewController::showBottomADWithPicUrl(const QString &picUrl, const QString &adUrl)
+{
+    view();  // the band is one of the page's views
+    adBackView->setHidden(false);
+    adBackView->raise();
+    topPaddingConstraint = adBackView->frame().height() + 7;
+    m_bottomAdUrl = adUrl;
+    setImageWithURL(bannerImageView, picUrl, QStringLiteral("default"));
+    bannerTapRecognizer->addTarget(this, [this] { jumpToAppstore(); });
+    viewDidLayoutSubviews();
+}
+
+void TLContentViewController::jumpToAppstore()
+{
+    kit::UrlOpener::open(QUrl(m_bottomAdUrl));
 }

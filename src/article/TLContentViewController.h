@@ -8,6 +8,8 @@
 #include "kit/ImageView.h"
 #include "kit/ImageViewer.h"
 #include "kit/Label.h"
+#include "kit/NotificationCenter.h"
+#include "kit/TapGestureRecognizer.h"
 #include "kit/WebView.h"
 #include "net/TLKorvashItem.h"
 
@@ -19,11 +21,13 @@
 // The article reader: the server's article page in a web view with the
 // article's title and date, like and dislike buttons with count badges, the
 // comment button with the comment count, a favourite and a share item, and
-// a full-screen viewer for pictures tapped in the article.
+// a full-screen viewer for pictures tapped in the article. While a video of
+// the article plays full screen the device is held in landscape.
 class TLContentViewController : public TLBasicViewController {
     Q_OBJECT
 public:
     explicit TLContentViewController(QObject *parent = nullptr);
+    ~TLContentViewController() override;
     // A page for a list record: id, title, whole date and cover picture.
     static TLContentViewController *withItem(const TLKorvashItem &item);
 
@@ -48,6 +52,10 @@ public:
     QPointer<kit::View> backgroundView;
     QPointer<kit::View> adBackView;
     QPointer<kit::ImageView> bannerImageView;
+    // The web view's distance from the bottom bar; room for the ad band
+    // while it shows.
+    double topPaddingConstraint = 8;
+    QPointer<kit::TapGestureRecognizer> bannerTapRecognizer;
 
     // Badges and the favourite button of the bar.
     QPointer<kit::CountBadge> commentBadge;
@@ -73,6 +81,18 @@ public:
     // A tap on the web content at `point` (web view coordinates).
     void handleSingleTap(const QPointF &point);
 
+    // While the page is on screen: a window showing (the video player's,
+    // when it is a plain window) turns the device to landscape, a window
+    // hiding turns it back upright.
+    void videoStarted(const kit::Notification &note);
+    void videoFinished(const kit::Notification &note);
+
+    // The ad band over the bottom bar; a tap on it opens `adUrl` outside the
+    // app.
+    void showBottomADWithPicUrl(const QString &picUrl, const QString &adUrl);
+    void jumpToAppstore();
+    QString bottomAdUrl() const { return m_bottomAdUrl; }
+
     // Decisions kept apart from the screen.
     static bool needsTitleAndDate(const QString &title, const QString &time);
     // The page address of an article id, or "" when the id is not a number.
@@ -92,6 +112,8 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
 
 private:
@@ -112,6 +134,7 @@ private:
     QString m_url;
     QString m_commenCount;
     QString m_topicID;
+    QString m_bottomAdUrl;
     TLArticleVote m_zan{10};
     TLArticleVote m_cai{1};
 };

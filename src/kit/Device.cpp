@@ -1,10 +1,29 @@
 #include "kit/Device.h"
 
+#include "kit/NotificationCenter.h"
+
+#include <utility>
+
 namespace kit {
 
 namespace {
-const DeviceProfile *g_current = nullptr;
+const DeviceProfile *g_picked = nullptr;
+DeviceOrientation g_orientation = DeviceOrientation::Portrait;
+// The picked profile as held now.
+DeviceProfile g_held;
+
+bool landscape(DeviceOrientation o)
+{
+    return o == DeviceOrientation::LandscapeLeft || o == DeviceOrientation::LandscapeRight;
 }
+
+void hold()
+{
+    g_held = *g_picked;
+    if (landscape(g_orientation))
+        std::swap(g_held.width, g_held.height);
+}
+}  // namespace
 
 const QList<DeviceProfile> &Device::profiles()
 {
@@ -30,9 +49,11 @@ const DeviceProfile *Device::find(const QString &name)
 
 const DeviceProfile &Device::current()
 {
-    if (!g_current)
-        g_current = find(defaultName());
-    return *g_current;
+    if (!g_picked) {
+        g_picked = find(defaultName());
+        hold();
+    }
+    return g_held;
 }
 
 bool Device::setCurrent(const QString &name)
@@ -40,8 +61,30 @@ bool Device::setCurrent(const QString &name)
     const DeviceProfile *p = find(name);
     if (!p)
         return false;
-    g_current = p;
+    g_picked = p;
+    g_orientation = DeviceOrientation::Portrait;
+    hold();
     return true;
+}
+
+DeviceOrientation Device::orientation()
+{
+    return g_orientation;
+}
+
+bool Device::isLandscape()
+{
+    return landscape(g_orientation);
+}
+
+void Device::setOrientation(DeviceOrientation orientation)
+{
+    if (orientation == DeviceOrientation::Unknown || orientation == g_orientation)
+        return;
+    current();
+    g_orientation = orientation;
+    hold();
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(OrientationDidChange));
 }
 
 }  // namespace kit

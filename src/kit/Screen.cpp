@@ -1,6 +1,7 @@
 #include "kit/Screen.h"
 
 #include "kit/Device.h"
+#include "kit/NotificationCenter.h"
 #include "kit/Window.h"
 
 #include <algorithm>
@@ -20,6 +21,9 @@ Screen::Screen(QWidget *parent) : QWidget(parent)
     setPalette(pal);
     resizeToDevice();
     g_main = this;
+    // Turning the device turns the screen, and with it every window.
+    NotificationCenter::defaultCenter().addObserver(QString::fromLatin1(Device::OrientationDidChange), this,
+                                                    [this](const Notification &) { resizeToDevice(); });
 }
 
 Screen::~Screen()

@@ -28,7 +28,8 @@ public:
     QList<Window *> windows() const;
     Window *keyWindow() const { return m_key; }
 
-    // Takes the size of the current device profile.
+    // Takes the size of the current device profile, as it is held; done by
+    // itself whenever the device turns.
     void resizeToDevice();
 
 protected:

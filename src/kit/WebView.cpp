@@ -1,12 +1,18 @@
 #include "kit/WebView.h"
 
+#include "kit/Screen.h"
+#include "kit/Window.h"
+
 #include <QChildEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWebEngineFullScreenRequest>
 #include <QWebEngineHttpRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace kit {
@@ -39,6 +45,8 @@ WebView::~WebView()
 {
     m_life.reset();
     delete m_engine;
+    // The full-screen window goes with the content, and says so.
+    leaveFullScreen(false);
 }
 
 QWebEngineView *WebView::engine()
@@ -51,6 +59,8 @@ QWebEngineView *WebView::engine()
             if (!url.isEmpty())
                 m_url = url;
         });
+        m_engine->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+        connect(m_engine->page(), &QWebEnginePage::fullScreenRequested, this, &WebView::onFullScreenRequested);
         if (!m_scrollEnabled)
             applyScrollLock();
         watchForTaps(m_engine);
@@ -91,11 +101,23 @@ bool WebView::eventFilter(QObject *watched, QEvent *event)
         if (m_pressed && mouse->button() == Qt::LeftButton) {
             m_pressed = false;
             const QPointF moved = mouse->globalPosition() - m_pressAt;
-            if (moved.manhattanLength() <= 10)
+            // In full screen the content is not where this view is.
+            if (moved.manhattanLength() <= 10 && !isFullScreen())
                 emit tapped(mapFromGlobal(mouse->globalPosition()));
         }
         break;
     }
+    case QEvent::KeyPress:
+        // The engine leaves the exit key to its host.
+        if (isFullScreen() && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            exitFullScreen();
+            return true;
+        }
+        break;
+    case QEvent::Resize:
+        if (watched == m_fullScreenWindow && m_engine)
+            m_engine->setGeometry(m_fullScreenWindow->rect());
+        break;
     default:
         break;
     }
@@ -104,8 +126,84 @@ bool WebView::eventFilter(QObject *watched, QEvent *event)
 
 void WebView::layoutSubviews()
 {
-    if (m_engine)
+    if (m_engine && !isFullScreen())
         m_engine->setGeometry(rect());
+}
+
+void WebView::onFullScreenRequested(QWebEngineFullScreenRequest request)
+{
+    if (!request.toggleOn()) {
+        request.accept();
+        leaveFullScreen();
+        return;
+    }
+    if (isFullScreen()) {
+        request.accept();
+        return;
+    }
+    Screen *screen = nullptr;
+    if (Window *own = Window::of(this))
+        screen = own->screen();
+    if (!screen)
+        screen = Screen::current();
+    // Nowhere to lay the content over: the page stays as it is.
+    if (!screen || !m_engine) {
+        request.reject();
+        return;
+    }
+    request.accept();
+    enterFullScreen(new Window(screen));
+}
+
+void WebView::enterFullScreen(Window *window)
+{
+    window->setBackgroundColor(Qt::black);
+    window->installEventFilter(this);
+    m_fullScreenWindow = window;
+    m_pressed = false;
+    m_engine->setParent(window);
+    m_engine->setGeometry(window->rect());
+    m_engine->show();
+    window->show();
+    m_engine->setFocus();
+    emit fullScreenChanged(true);
+}
+
+Window *WebView::fullScreenWindow() const
+{
+    return m_fullScreenWindow;
+}
+
+void WebView::exitFullScreen()
+{
+    if (!isFullScreen())
+        return;
+    // The page learns it too; its answer finds the content back here.
+    if (m_engine)
+        m_engine->triggerPageAction(QWebEnginePage::ExitFullScreen);
+    leaveFullScreen();
+}
+
+void WebView::leaveFullScreen(bool notify)
+{
+    QPointer<Window> window = m_fullScreenWindow;
+    if (!window)
+        return;
+    m_fullScreenWindow = nullptr;
+    m_pressed = false;
+    if (m_engine) {
+        m_engine->setParent(this);
+        m_engine->setGeometry(rect());
+        m_engine->show();
+    }
+    window->removeEventFilter(this);
+    // Hidden first, so the window's going is heard while it still exists;
+    // deleted later, as this may run inside one of its own events.
+    window->hide();
+    if (window)
+        window->deleteLater();
+    if (notify)
+        emit fullScreenChanged(false);
 }
 
 void WebView::load(const QUrl &url, const Headers &headers)

@@ -10,10 +10,13 @@
 #include <functional>
 #include <memory>
 
+class QWebEngineFullScreenRequest;
 class QWebEngineLoadingInfo;
 class QWebEngineView;
 
 namespace kit {
+
+class Window;
 
 // A view showing web content through the browser engine. The engine is made
 // on the first load or script, so screens that never show web content never
@@ -23,6 +26,13 @@ namespace kit {
 // didStartLoad and then didFinishLoad or didFailLoad. A load cancelled by a
 // newer one or by stop() is not a failure and reports nothing further. An
 // HTTP error status counts as finished: the page shows the server's answer.
+//
+// Content may go full screen (a video's full-screen button, or a script's
+// requestFullscreen()): it is then shown in a window of its own laid over
+// every window of the screen, which is posted as a window becoming visible;
+// leaving (the content's own exit, Escape, exitFullScreen()) hides that
+// window again, posted as a window becoming hidden, and puts the content
+// back in this view.
 class WebView : public View {
     Q_OBJECT
 public:
@@ -51,6 +61,12 @@ public:
 
     bool hasEngine() const { return !m_engine.isNull(); }
 
+    bool isFullScreen() const { return !m_fullScreenWindow.isNull(); }
+    // The window that shows the content while in full screen, else null.
+    Window *fullScreenWindow() const;
+    // Leaves full screen at once; nothing when not in full screen.
+    void exitFullScreen();
+
     void layoutSubviews() override;
 
 signals:
@@ -60,6 +76,7 @@ signals:
     // A short press and release without moving on the web content, in
     // this view's coordinates; the page gets the touch as usual.
     void tapped(QPointF position);
+    void fullScreenChanged(bool fullScreen);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -67,11 +84,15 @@ protected:
 private:
     QWebEngineView *engine();
     void onLoadingChanged(const QWebEngineLoadingInfo &info);
+    void onFullScreenRequested(QWebEngineFullScreenRequest request);
+    void enterFullScreen(Window *window);
+    void leaveFullScreen(bool notify = true);
     void applyScrollLock();
 
     void watchForTaps(QObject *object);
 
     QPointer<QWebEngineView> m_engine;
+    QPointer<Window> m_fullScreenWindow;
     QPointF m_pressAt;
     bool m_pressed = false;
     QUrl m_url;

@@ -1,5 +1,6 @@
 #include "kit/Window.h"
 
+#include "kit/NotificationCenter.h"
 #include "kit/Screen.h"
 #include "kit/ViewController.h"
 
@@ -91,6 +92,9 @@ void Window::setVisible(bool visible)
     if (shown == m_shown)
         return;
     m_shown = shown;
+    // Said before the controllers hear of it, so a screen that starts
+    // watching as it appears does not take its own window's showing.
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(shown ? DidBecomeVisible : DidBecomeHidden), this);
     if (ViewController *top = topController()) {
         top->beginAppearanceTransition(shown, false);
         top->endAppearanceTransition();

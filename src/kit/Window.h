@@ -14,10 +14,15 @@ enum class WindowLevel { Normal = 0, Alert = 2000 };
 
 // A full-screen layer of the screen that shows one root controller. A
 // window is hidden until made visible; its root controller gets the
-// appearance calls while the window shows.
+// appearance calls while the window shows. A web view in full screen shows
+// its content in a window of this very class, made for the purpose.
 class Window : public View {
     Q_OBJECT
 public:
+    // Posted, with the window as object, when a window is shown or hidden.
+    static constexpr const char *DidBecomeVisible = "WindowDidBecomeVisible";
+    static constexpr const char *DidBecomeHidden = "WindowDidBecomeHidden";
+
     explicit Window(Screen *screen = nullptr);
     ~Window() override;
 

@@ -10,6 +10,7 @@ QString page(const QString &title, const QString &body)
                "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
                "<title>%1</title><style>body{font-family:sans-serif;margin:12px;background:#E7EADE;color:#222}"
                "h1{font-size:20px;color:#164879}img{max-width:100%;display:block;margin:8px 0}"
+               "video{width:100%;display:block;margin:8px 0;background:#000}"
                "a{color:#164879}.date{color:#888;font-size:13px}</style></head><body>%2</body></html>")
         .arg(title.toHtmlEscaped(), body);
 }
@@ -30,14 +31,26 @@ SampleReply PageRoutes::articlePage(const SampleRequest &request, SampleContext 
                                   "text/html; charset=utf-8", 404);
     const QString title = article->value(QStringLiteral("title")).toString();
     const QString next = QString::number(aid.toInt() + 1);
+    // An article with a clip shows it under its summary: "poster" and, once
+    // there is one, "src" are paths on this server.
+    QString clip;
+    const QJsonObject video = article->value(QStringLiteral("video")).toObject();
+    if (!video.isEmpty()) {
+        const QString src = video.value(QStringLiteral("src")).toString();
+        clip = QStringLiteral("<video id=\"video\" controls preload=\"none\" poster=\"%1%2\"%3></video>")
+                   .arg(context.origin, video.value(QStringLiteral("poster")).toString().toHtmlEscaped(),
+                        src.isEmpty() ? QString()
+                                      : QStringLiteral(" src=\"%1%2\"").arg(context.origin, src.toHtmlEscaped()));
+    }
     const QString body =
-        QStringLiteral("<h1>%1</h1><p class=\"date\">%2</p><p>%3</p>"
+        QStringLiteral("<h1>%1</h1><p class=\"date\">%2</p><p>%3</p>%7"
                        "<img src=\"%4/pic/content/%5-1.jpg\" alt=\"配图\">"
                        "<p>本文由峡谷指南编辑整理，内容仅供参考。熟悉英雄的技能与定位，是上分的第一步。</p>"
                        "<img src=\"%4/pic/content/%5-2.png\" alt=\"示意图\">"
                        "<p>更多内容请看<a href=\"%4/index.php?m=Article&amp;a=show&amp;pageSize=10&amp;aid=%6\">下一篇文章</a>。</p>")
             .arg(title.toHtmlEscaped(), article->value(QStringLiteral("pubdate")).toString().toHtmlEscaped(),
-                 article->value(QStringLiteral("description")).toString().toHtmlEscaped(), context.origin, aid, next);
+                 article->value(QStringLiteral("description")).toString().toHtmlEscaped(), context.origin, aid, next,
+                 clip);
     return SampleReply::html(page(title, body));
 }
 
