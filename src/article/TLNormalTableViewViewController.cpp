@@ -21,6 +21,9 @@
 
 #include <QEvent>
 #include <QJsonArray>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 const QString kSearchTitle = QStringLiteral("搜索");
@@ -31,6 +34,34 @@ const QString kHotWordsId = QStringLiteral("1223005");
 double screenWidth()
 {
     return kit::Device::screenWidth();
+}
+
+// The code points a keyword keeps: printable Latin-1, general punctuation,
+// the CJK blocks, compatibility ideographs and forms, full-width forms, and
+// CR and LF. All lie in the basic plane, so a surrogate (an emoji's half) never
+// stays.
+bool keepsUnit(QChar c)
+{
+    static constexpr struct {
+        char16_t first, last;
+    } kKept[] = {{0x0020, 0x007E}, {0x0080, 0x009F}, {0x00A0, 0x00BE}, {0x2000, 0x201F},
+                 {0x2E80, 0xA4CF}, {0xF900, 0xFAFF}, {0xFE30, 0xFE4F}, {0xFF00, 0xFFEF}};
+    const char16_t u = c.unicode();
+    if (u == u'\r' || u == u'\n')
+        return true;
+    for (const auto &range : kKept)
+        if (u >= range.first && u <= range.last)
+            return true;
+    return false;
+}
+
+// Where position `pos` of `text` falls once the filter has run.
+int filteredPosition(const QString &text, int pos)
+{
+    int kept = 0;
+    for (int i = 0; i < pos && i < text.size(); ++i)
+        kept += keepsUnit(text.at(i));
+    return kept;
 }
 }  // namespace
 
@@ -320,6 +351,51 @@ void TLNormalTableViewViewController::chooseHotWord(int index)
     loadDataWithID(m_requestTypeID, true);
     if (m_searchBar)
         m_searchBar->resignFirstResponder();
+}
+
+void TLNormalTableViewViewController::beginSearch()
+{
+    if (!m_searchBar || m_searchBar->text().isEmpty())
+        return;
+    // A reload asks page 1 again.
+    loadDataWithID(m_requestTypeID, true);
+}
+
+bool TLNormalTableViewViewController::textFieldShouldReturn(kit::TextField *)
+{
+    beginSearch();
+    return true;
+}
+
+QString TLNormalTableViewViewController::disable_emoji(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (keepsUnit(c))
+            out.append(c);
+    return out;
+}
+
+void TLNormalTableViewViewController::textViewDidChange(kit::TextView *textView)
+{
+    if (!textView)
+        return;
+    const QString text = textView->text();
+    const QString filtered = disable_emoji(text);
+    if (filtered == text)
+        return;
+    QPlainTextEdit *edit = textView->editor();
+    const QTextCursor before = edit->textCursor();
+    // The selection moves back by what was taken out ahead of it.
+    const int anchor = filteredPosition(text, before.anchor());
+    const int position = filteredPosition(text, before.position());
+    textView->setText(filtered);
+    const int end = edit->document()->characterCount() - 1;
+    QTextCursor after = edit->textCursor();
+    after.setPosition(qBound(0, anchor, end));
+    after.setPosition(qBound(0, position, end), QTextCursor::KeepAnchor);
+    edit->setTextCursor(after);
 }
 
 void TLNormalTableViewViewController::loadDataWithID(const QString &id, bool reload)

@@ -8,6 +8,8 @@
 #include "kit/Label.h"
 #include "kit/SearchBar.h"
 #include "kit/TableView.h"
+#include "kit/TextField.h"
+#include "kit/TextView.h"
 #include "net/TLKorvashItem.h"
 
 #include <QJsonObject>
@@ -41,6 +43,8 @@ public:
     // Initial text of the search bar.
     QString searchString() const { return m_searchString; }
     void setSearchString(const QString &text) { m_searchString = text; }
+    QString holdFound() const { return m_holdFound; }
+    void setHoldFound(const QString &text) { m_holdFound = text; }
 
     Mode mode() const { return m_mode; }
     void loadDataWithID(const QString &id, bool reload);
@@ -48,6 +52,17 @@ public:
     void searchTextAction();
     void searchButtonClicked();
     void chooseHotWord(int index);
+    // A new search for the bar's text from page 1; nothing while the bar is empty.
+    void beginSearch();
+    // Return in a text field searches. The screen is no field's delegate.
+    bool textFieldShouldReturn(kit::TextField *textField);
+
+    // The text without the characters a keyword may not hold (emoji and
+    // other pictographs, controls but CR and LF).
+    static QString disable_emoji(const QString &text);
+    // Filters what was typed into `textView`; the selection stays on the
+    // same characters. The screen owns no text view.
+    void textViewDidChange(kit::TextView *textView);
 
     // Decisions kept apart from the screen.
     static Mode modeFor(const QString &pageTitle, const QString &requestTypeID);
@@ -106,6 +121,7 @@ private:
     QString m_requestTypeID;
     QString m_searchText;
     QString m_searchString;
+    QString m_holdFound;
     int m_celltype = 0;
     Mode m_mode = Mode::TypeList;
 

@@ -30,6 +30,7 @@
 namespace {
 constexpr double kBannerHeight = 36;
 constexpr double kPostButtonHeight = 44;
+constexpr int kPageSize = 10;
 const QString kCellId = QStringLiteral("TLHeartCell");
 
 // The banner's one line, as large as fits (at most 14 points, 17 on a tablet).
@@ -106,18 +107,44 @@ void TLSendHeartController::viewDidLayoutSubviews()
 
 void TLSendHeartController::loadDataWithID(const QString &id, bool reload)
 {
-    // Article modes (0, 1, 2) do not belong to the board.
-    if (m_pageRequestIDType >= 0 && m_pageRequestIDType <= 2) {
-        if (refreshHeader)
-            refreshHeader->endRefreshing();
-        return;
-    }
     const int generation = m_paging.begin(reload);
     if (generation < 0)
         return;
     QPointer<TLSendHeartController> self(this);
-    TLNetworkTool::shareTool().getPlayersListWithDid(
-        id, 10, m_paging.currentPage(),
+    auto failed = [self, generation](const TLNetError &) {
+        if (!self || generation != self->m_paging.generation())
+            return;
+        self->m_paging.fail(generation);
+        if (self->refreshHeader)
+            self->refreshHeader->endRefreshing();
+    };
+    TLNetworkTool &tool = TLNetworkTool::shareTool();
+    const int page = m_paging.currentPage();
+    if (isArticleMode(m_pageRequestIDType)) {
+        // Article records have no place in the board's cells: such a reply
+        // moves the paging on and shows nothing.
+        auto done = [self, generation, reload](const QList<TLKorvashItem> &, int next) {
+            if (!self || !self->m_paging.accept(generation, next))
+                return;
+            if (self->refreshHeader)
+                self->refreshHeader->endRefreshing();
+            self->showPage({}, reload);
+        };
+        switch (m_pageRequestIDType) {
+        case 0:
+            tool.requestPageDataWithArcenumID(id, page, done, failed, this);
+            break;
+        case 1:
+            tool.requestCircleScrollWithTypeID(id, page, done, failed, this);
+            break;
+        default:
+            tool.requestSizePageDataWithTypeID(id, kPageSize, page, done, failed, this);
+            break;
+        }
+        return;
+    }
+    tool.getPlayersListWithDid(
+        id, kPageSize, page,
         [self, generation, reload](const QList<TLPlayer> &players, int next) {
             if (!self || !self->m_paging.accept(generation, next))
                 return;
@@ -125,14 +152,7 @@ void TLSendHeartController::loadDataWithID(const QString &id, bool reload)
                 self->refreshHeader->endRefreshing();
             self->showPage(players, reload);
         },
-        [self, generation](const TLNetError &) {
-            if (!self || generation != self->m_paging.generation())
-                return;
-            self->m_paging.fail(generation);
-            if (self->refreshHeader)
-                self->refreshHeader->endRefreshing();
-        },
-        this);
+        failed, this);
 }
 
 kit::CollectionViewCell *TLSendHeartController::cellForItem(kit::CollectionView *view, const kit::IndexPath &indexPath)

@@ -30,6 +30,9 @@ public:
     void setPageRequestIDType(qint64 type) { m_pageRequestIDType = type; }
 
     bool isPrompt() const { return m_isPrompt; }
+    // Modes 0, 1 and 2 ask the article lists (by arcenum id, the carousel
+    // list, the paged type-id list) instead of the board's players.
+    static bool isArticleMode(qint64 type) { return type >= 0 && type <= 2; }
 
     // One page of the board.
     void loadDataWithID(const QString &id, bool reload) override;

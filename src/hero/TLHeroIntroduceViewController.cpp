@@ -132,24 +132,32 @@ void TLHeroIntroduceViewController::viewDidLayoutSubviews()
 
 void TLHeroIntroduceViewController::loadDataWithID(const QString &, bool isReload)
 {
+    TLArticlePaging::Ticket ticket;
     if (isReload) {
         m_raidersArray.clear();
-        m_page = 1;
-        m_hasNext = 0;
+        if (m_tableView)
+            m_tableView->reloadData();
+        ticket = m_paging.reload();
+    } else {
+        ticket = m_paging.nextPage(int(m_raidersArray.size()) - 1, int(m_raidersArray.size()));
     }
+    if (!ticket.valid())
+        return;
     QPointer<TLHeroIntroduceViewController> guard(this);
     TLNetworkTool::shareTool().requestHeroRaidersDataWithTypeID(
-        kGuideTypeId, m_hero.name, kGuidePageSize, m_page,
-        [guard](const QList<TLKorvashItem> &items, int next) {
-            if (!guard)
+        kGuideTypeId, m_hero.name, kGuidePageSize, ticket.page,
+        [guard, ticket](const QList<TLKorvashItem> &items, int next) {
+            if (!guard || !guard->m_paging.reply(ticket, true, next))
                 return;
             guard->m_raidersArray.append(items);
-            guard->m_hasNext = next;
-            guard->m_page += 1;
             if (!guard->m_raidersArray.isEmpty() && guard->m_tableView)
                 guard->m_tableView->reloadData();
         },
-        [](const TLNetError &) {}, this);
+        [guard, ticket](const TLNetError &) {
+            if (guard)
+                guard->m_paging.fail(ticket);
+        },
+        this);
 }
 
 QString TLHeroIntroduceViewController::equipIdsForRow(int row) const
@@ -377,7 +385,7 @@ QWidget *TLHeroIntroduceViewController::viewForHeader(kit::TableView *, int sect
 void TLHeroIntroduceViewController::willDisplayCell(kit::TableView *, kit::TableViewCell *,
                                                     const kit::IndexPath &indexPath)
 {
-    if (m_heroAttributeType == Guides && indexPath.row == m_raidersArray.size() - 1 && m_hasNext)
+    if (m_heroAttributeType == Guides && indexPath.row == m_raidersArray.size() - 1 && m_paging.next() != 0)
         loadDataWithID(QString(), false);
 }
 

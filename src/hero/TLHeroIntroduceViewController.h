@@ -1,5 +1,6 @@
 #pragma once
 
+#include "article/TLArticlePaging.h"
 #include "article/TLPagerPage.h"
 #include "common/TLBasicViewController.h"
 #include "gamedb/TLEquipment.h"
@@ -49,8 +50,9 @@ public:
     kit::TableView *tableView() const { return m_tableView; }
     const QList<TLHeroType> &heroSkillArray();
     const QList<TLKorvashItem> &raidersArray() const { return m_raidersArray; }
-    int guidePage() const { return m_page; }
-    int guideHasNext() const { return m_hasNext; }
+    int guidePage() const { return m_paging.page(); }
+    int guideHasNext() const { return m_paging.next(); }
+    bool isLoadingGuides() const { return m_paging.isLoading(); }
 
     // Section titles of tabs 0 to 3.
     static QList<QStringList> sectionHeadTexts();
@@ -95,8 +97,8 @@ private:
     QList<TLHeroType> m_heroSkillArray;
     bool m_skillsMade = false;
     QList<TLKorvashItem> m_raidersArray;
-    int m_page = 1;
-    int m_hasNext = 0;
+    // One guide page out at a time; the counter moves only with a reply.
+    TLArticlePaging m_paging;
     // The heroes behind each partner / counter row's buttons, in button order.
     QList<QList<TLHero>> m_confrontHeroes;
 };

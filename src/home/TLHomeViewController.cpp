@@ -28,6 +28,7 @@
 #include "services/AnalyticsClient.h"
 #include "services/WebImage.h"
 
+#include <QEvent>
 #include <QJsonDocument>
 #include <cmath>
 
@@ -124,6 +125,18 @@ void TLHomeViewController::viewDidLayoutSubviews()
     m_midBtn->setFrame(f.midButton);
     if (m_sharedAdView)
         m_sharedAdView->raise();
+}
+
+bool TLHomeViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (isViewLoaded() && watched == view() && event->type() == QEvent::MouseButtonPress)
+        touchesBegan();
+    return TLBasicViewController::eventFilter(watched, event);
+}
+
+void TLHomeViewController::touchesBegan()
+{
+    endEditing();
 }
 
 void TLHomeViewController::setNavigationBar()

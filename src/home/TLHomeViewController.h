@@ -87,6 +87,9 @@ protected:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // A touch on the screen's background ends editing in its view.
+    void touchesBegan();
 
 private:
     void buildViews();

@@ -189,6 +189,11 @@ const QList<TLFuwen> &TLFuwenViewController::shownRunes() const
     return m_placements.levelList(m_selectedBtnTag, m_selectSection);
 }
 
+QString TLFuwenViewController::iconAddress(const TLFuwen &rune)
+{
+    return QStringLiteral("%1%2%3.png").arg(TLPictureAddress::base(), QStringLiteral("/uploads/wzry/fw/"), rune.Id);
+}
+
 QString TLFuwenViewController::rowText(const TLFuwen &rune)
 {
     return QStringLiteral("%1:\n%2").arg(rune.name, rune.common_attr.split(QLatin1Char('/')).join(QLatin1Char('\n')));
@@ -247,8 +252,7 @@ kit::TableViewCell *TLFuwenViewController::cellForRow(kit::TableView *table, con
     cell->setTag(indexPath.row);
     cell->setBackgroundColor(TLColorFromHex(QStringLiteral("F8F8F8")));
     cell->setSelectionStyle(kit::TableViewCell::SelectionStyle::None);
-    setImageWithURL(cell->iconImage, QStringLiteral("%1%2%3").arg(TLPictureAddress::base(),
-                                                                   QStringLiteral("/uploads/wzry/fw/"), rune.Id));
+    setImageWithURL(cell->iconImage, iconAddress(rune));
     cell->detailLabel->setText(rowText(rune));
     const bool placed = !rune.count.isEmpty() && rune.count != QLatin1String("0");
     cell->subBtn->setVisible(placed);

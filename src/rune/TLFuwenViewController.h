@@ -50,6 +50,8 @@ public:
 
     // Row text of a rune: "name:" and its common attributes one per line.
     static QString rowText(const TLFuwen &rune);
+    // The rune's icon on the image host: "/uploads/wzry/fw/", its id, ".png".
+    static QString iconAddress(const TLFuwen &rune);
     double plotCellHeightWithText(const QString &text, kit::TableView *table) const;
     // Titles then values of the three totals rows, also re-laying the totals table.
     QList<QStringList> getHejiCellValuewithHejidataArray();

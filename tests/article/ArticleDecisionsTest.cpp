@@ -3,11 +3,14 @@
 #include "article/TLNormalTableViewViewController.h"
 #include "article/TLTableViewController.h"
 #include "common/TLGlobal.h"
+#include "kit/TextView.h"
 #include "kit/UserDefaults.h"
 #include "kit/testing/Harness.h"
 
 #include <QJsonArray>
 #include <QLocale>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <clocale>
 #include <gtest/gtest.h>
 
@@ -37,6 +40,69 @@ TEST(ArticleSearchDecisions, KeywordPrefersTheOneOffTextAndNoResultTextNamesIt)
     EXPECT_EQ(TLNormalTableViewViewController::keywordFor(QString(), ""), "");
     EXPECT_EQ(TLNormalTableViewViewController::noResultText("%1 x"),
               QStringLiteral("对不起，没有“%1 x”的搜索结果，请尝试搜索其他内容"));
+}
+
+TEST(ArticleSearchDecisions, EmojiFilterKeepsTheTextRangesAndCrLf)
+{
+    const struct {
+        const char *name;
+        QString in, out;
+    } cases[] = {
+        {"plain", QStringLiteral("李白 abc~"), QStringLiteral("李白 abc~")},
+        {"emoji", QStringLiteral("王者😀荣耀🐉"), QStringLiteral("王者荣耀")},
+        {"controls", QStringLiteral("a\tb\r\nc\u007F"), QStringLiteral("ab\r\nc")},
+        {"punctuation", QStringLiteral("“引号”，全角！【】"), QStringLiteral("“引号”，全角！【】")},
+        {"outside", QStringLiteral("x…★☺é¿"), QStringLiteral("x")},
+        {"lone surrogate", QString(QChar(0xD83D)) + QStringLiteral("y") + QChar(0xDE00), QStringLiteral("y")},
+        {"empty", QStringLiteral(""), QStringLiteral("")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TLNormalTableViewViewController::disable_emoji(c.in), c.out) << c.name;
+
+    // Each range's first and last character stay; the characters just outside go.
+    QString edges;
+    for (char16_t c : {u'\u0020', u'\u007E', u'\u0080', u'\u009F', u'\u00A0', u'\u00BE', u'\u2000', u'\u201F',
+                       u'\u2E80', u'\uA4CF', u'\uF900', u'\uFAFF', u'\uFE30', u'\uFE4F', u'\uFF00', u'\uFFEF'})
+        edges += QChar(c);
+    EXPECT_EQ(TLNormalTableViewViewController::disable_emoji(edges), edges);
+    for (char16_t gone : {u'\u001F', u'\u007F', u'\u00BF', u'\u1FFF', u'\u2020', u'\u2E7F', u'\uA4D0',
+                          u'\uF8FF', u'\uFB00', u'\uFE2F', u'\uFE50', u'\uFEFF', u'\uFFF0'})
+        EXPECT_EQ(TLNormalTableViewViewController::disable_emoji(QString(QChar(gone))), QString("")) << int(gone);
+}
+
+TEST(ArticleSearchDecisions, FilteredTextViewKeepsTheSelectionOnItsCharacters)
+{
+    TLNormalTableViewViewController screen;
+    kit::TextView view;
+    auto select = [&view](int anchor, int position) {
+        QTextCursor c = view.editor()->textCursor();
+        c.setPosition(anchor);
+        c.setPosition(position, QTextCursor::KeepAnchor);
+        view.editor()->setTextCursor(c);
+    };
+    const struct {
+        const char *name;
+        QString text;
+        int anchor, position;
+        QString filtered;
+        int newAnchor, newPosition;
+    } cases[] = {
+        // "ab😀cd": the emoji takes positions 2 and 3.
+        {"caret after the emoji", QStringLiteral("ab😀cd"), 4, 4, QStringLiteral("abcd"), 2, 2},
+        {"caret at the end", QStringLiteral("ab😀cd"), 6, 6, QStringLiteral("abcd"), 4, 4},
+        {"selection over it", QStringLiteral("ab😀cd"), 1, 5, QStringLiteral("abcd"), 1, 3},
+        {"backwards selection", QStringLiteral("😀a😀b"), 6, 2, QStringLiteral("ab"), 2, 0},
+        {"nothing to filter", QStringLiteral("李白\n赵云"), 1, 4, QStringLiteral("李白\n赵云"), 1, 4},
+    };
+    for (const auto &c : cases) {
+        view.setText(c.text);
+        select(c.anchor, c.position);
+        screen.textViewDidChange(&view);
+        EXPECT_EQ(view.text(), c.filtered) << c.name;
+        EXPECT_EQ(view.editor()->textCursor().anchor(), c.newAnchor) << c.name;
+        EXPECT_EQ(view.editor()->textCursor().position(), c.newPosition) << c.name;
+    }
+    screen.textViewDidChange(nullptr);
 }
 
 TEST(ArticleRowHeights, ByCellKindAndScreen)

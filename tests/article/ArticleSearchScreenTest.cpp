@@ -8,6 +8,7 @@
 #include "kit/BarButtonItem.h"
 #include "kit/Device.h"
 #include "kit/NavigationItem.h"
+#include "kit/TextField.h"
 #include "kit/testing/Harness.h"
 
 #include <QLineEdit>
@@ -129,6 +130,34 @@ TEST_F(ArticleScreenTest, NextSearchPageUsesTheKeywordOfItsSearch)
     EXPECT_EQ(lastListRequest(server.get()).value("page"), "1");
     ASSERT_TRUE(waitFor([&] { return !screen->paging().isLoading(); }));
     EXPECT_EQ(screen->rowCount(), 3);
+}
+
+TEST_F(ArticleScreenTest, ReturnSearchesTheBarsTextFromPageOne)
+{
+    auto *screen = searchScreen();
+    show(screen);
+    ASSERT_TRUE(waitFor([&] { return screen->hotWords().size() == 8; }));
+    kit::TextField field;
+    EXPECT_TRUE(screen->textFieldShouldReturn(&field));
+    settle();
+    EXPECT_EQ(listRequests(server.get()), 0) << "an empty bar asks nothing";
+    EXPECT_FALSE(screen->collectionView()->isHidden()) << "the hot words stay";
+
+    screen->searchBar()->setText(QStringLiteral("的"));
+    EXPECT_TRUE(screen->textFieldShouldReturn(&field));
+    ASSERT_TRUE(waitFor([&] { return screen->rowCount() == 10; }));
+    EXPECT_EQ(lastListRequest(server.get()).value("page"), "1");
+    EXPECT_EQ(lastListRequest(server.get()).value("keyword"), QStringLiteral("的"));
+    settle();
+    screen->tableView()->scrollToRow(kit::IndexPath::forRow(9, 0), kit::TableView::ScrollPosition::Bottom, false);
+    ASSERT_TRUE(waitFor([&] { return screen->rowCount() == 20; }));
+    EXPECT_EQ(lastListRequest(server.get()).value("page"), "2");
+
+    screen->beginSearch();
+    ASSERT_TRUE(waitFor([&] { return listRequests(server.get()) == 3 && !screen->paging().isLoading(); }));
+    EXPECT_EQ(lastListRequest(server.get()).value("page"), "1");
+    EXPECT_EQ(screen->rowCount(), 10);
+    EXPECT_EQ(screen->paging().page(), 2);
 }
 
 TEST_F(ArticleScreenTest, AReplacedSearchDropsTheLateReplyOfTheOldOne)

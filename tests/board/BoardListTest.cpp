@@ -101,6 +101,42 @@ TEST_F(BoardListTest, PagesInAtTheLastRowUntilTheServerHasNoMore)
     EXPECT_EQ(list->collectionViewData().size(), 14);
 }
 
+TEST_F(BoardListTest, ArticleModesAskTheArticleListsAndShowNoRows)
+{
+    const struct {
+        qint64 mode;
+        QList<QPair<const char *, const char *>> sent;
+        QStringList notSent;
+    } cases[] = {
+        {0, {{"m", "Article"}, {"a", "lists"}, {"arcenumid", "31323"}, {"page", "1"}}, {"typeid", "pageSize"}},
+        {1,
+         {{"m", "Article"}, {"a", "lists"}, {"typeid", "31323"}, {"flag", "p"}, {"locations", "ios"}, {"888", "888"}},
+         {"page", "pageSize", "arcenumid"}},
+        {2, {{"m", "Article"}, {"a", "lists"}, {"typeid", "31323"}, {"pageSize", "10"}, {"page", "1"}},
+         {"arcenumid", "did"}},
+    };
+    kit::UserDefaults::standard().setValue(QStringLiteral("ISPROMPT"), false);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        server->clearRequests();
+        auto *list = new TLSendHeartController;
+        list->setTitleName(QStringLiteral("开黑留言板"));
+        list->setRequestID(QStringLiteral("31323"));
+        list->setPageRequestIDType(c.mode);
+        show(list);
+        ASSERT_TRUE(waitFor([&] { return !list->isLoading() && !list->refreshHeader->isRefreshing(); }));
+        const QList<SampleRequest> asked = requestsTo(*server, QStringLiteral("Article"), QStringLiteral("lists"));
+        ASSERT_EQ(asked.size(), 1);
+        for (const auto &[key, value] : c.sent)
+            EXPECT_EQ(asked[0].value(QString::fromLatin1(key)), QString::fromLatin1(value)) << key;
+        for (const QString &key : c.notSent)
+            EXPECT_FALSE(asked[0].has(key)) << qPrintable(key);
+        EXPECT_EQ(listRequests(), 0) << "no board request";
+        EXPECT_TRUE(list->collectionViewData().isEmpty());
+        EXPECT_EQ(list->collectionView->numberOfItems(0), 0);
+    }
+}
+
 TEST_F(BoardListTest, ThePageAfterIsAskedForOnceWhileItIsOnItsWay)
 {
     TLSendHeartController *list = openList();

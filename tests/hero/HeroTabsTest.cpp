@@ -16,6 +16,7 @@
 #include "kit/WebView.h"
 
 #include <QJsonObject>
+#include <QSet>
 
 using kit::IndexPath;
 using kit::testing::tap;
@@ -227,6 +228,48 @@ TEST(HeroTabs, GuidesPageThroughTheContentApi)
     EXPECT_EQ(article->m_time, QStringLiteral("2016-05-01 10:20:30"));
     EXPECT_EQ(article->m_title, QStringLiteral("试炼者攻略第1篇"));
     EXPECT_TRUE(article->m_litpic.endsWith(QStringLiteral("/pic/article/8801.jpg")));
+}
+
+TEST(HeroTabs, ASlowSecondGuidePageIsAskedOnceAndPagingGoesOn)
+{
+    ScreenStage stage;
+    for (int i = 1; i <= 25; ++i) {
+        stage.server->store().articles.append(QJsonObject{{"aid", QString::number(8900 + i)},
+                                                          {"title", QStringLiteral("试炼者心得%1").arg(i)},
+                                                          {"pubdate", QStringLiteral("2016-06-01")},
+                                                          {"typeid", "31329"}});
+    }
+    stage.server->clearRequests();
+    TLHero hero = heroById(107);
+    hero.name = QStringLiteral("试炼者");
+    TLHeroIntroduceViewController *tab = openTab(stage, hero, 4);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(kit::testing::runUntil([tab] { return tab->raidersArray().size() == 10; }));
+
+    // Page 2 is slow; the reader reaches the tenth row, scrolls up and back.
+    stage.server->setFault(QStringLiteral("/index.php"), SampleFault::delay(300), QStringLiteral("page=2"));
+    cellAt<TLNormalTableViewCell>(tab, 9, 0);
+    cellAt<TLNormalTableViewCell>(tab, 0, 0);
+    cellAt<TLNormalTableViewCell>(tab, 9, 0);
+    ASSERT_TRUE(kit::testing::runUntil([tab] { return tab->raidersArray().size() >= 20 && !tab->isLoadingGuides(); }));
+    kit::testing::runUntil([] { return false; }, 500);
+    int page2 = 0;
+    for (const SampleRequest &r : guideRequests(stage))
+        page2 += r.value("page") == QLatin1String("2");
+    EXPECT_EQ(page2, 1);
+    ASSERT_EQ(tab->raidersArray().size(), 20);
+    QSet<QString> aids;
+    for (const TLKorvashItem &item : tab->raidersArray())
+        aids.insert(item.aid);
+    EXPECT_EQ(aids.size(), 20);
+    EXPECT_EQ(tab->guidePage(), 3);
+
+    // The next page is page 3, with the last five guides.
+    cellAt<TLNormalTableViewCell>(tab, 19, 0);
+    ASSERT_TRUE(kit::testing::runUntil([tab] { return tab->raidersArray().size() == 25; }));
+    EXPECT_EQ(guideRequests(stage).last().value("page"), QStringLiteral("3"));
+    EXPECT_EQ(tab->raidersArray().last().aid, QStringLiteral("8925"));
+    EXPECT_EQ(guideRequests(stage).size(), 3);
 }
 
 TEST(HeroTabs, DateOfKeepsTextBeforeTheFirstSpace)

@@ -11,6 +11,7 @@
 #include "rune/TLHejiCell.h"
 
 #include <QPointer>
+#include <QUrl>
 
 using kit::IndexPath;
 using kit::testing::tap;
@@ -65,6 +66,17 @@ TEST_F(FuwenScreen, OpensOnBlueLevelFiveWithNothingPlaced)
     EXPECT_EQ(hejiValue(0), QStringLiteral("蓝色等级：0/50\n绿色等级：0/50\n红色等级：0/50"));
     EXPECT_EQ(hejiValue(1), QString());
     EXPECT_EQ(screen->cleanBtn()->currentTitle(), QStringLiteral("一件卸载"));
+}
+
+TEST_F(FuwenScreen, RowIconsComeFromTheImageHostById)
+{
+    const TLFuwen &rune = screen->placements().levelList(0, 0).first();
+    const QString expected = QStringLiteral("/uploads/wzry/fw/%1.png").arg(rune.Id);
+    EXPECT_EQ(QUrl(TLFuwenViewController::iconAddress(rune)).path(), expected);
+    ASSERT_NE(row(0), nullptr);
+    // Real time for the picture to come from the server.
+    EXPECT_TRUE(kit::testing::runUntil([this] { return row(0) && !row(0)->iconImage->image().isNull(); }, 3000));
+    EXPECT_GE(stage->server->countRequests(expected), 1);
 }
 
 TEST_F(FuwenScreen, RowTextListsNameThenEachAttributeOnItsOwnLine)

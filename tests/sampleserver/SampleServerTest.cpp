@@ -149,10 +149,10 @@ TEST_F(SampleServerTest, PicturesAreGeneratedAndReadable)
         const char *path;
         const char *type;
     } cases[] = {
-        {"/uploads/wzry/hero/libai.jpg", "image/jpeg"}, {"/uploads/wzry/fw/101.png", "image/png"},
-        {"/pic/article/1001.jpg", "image/jpeg"},        {"/pic/ad/887.jpg", "image/jpeg"},
+        {"/uploads/wzry/hero/107-head.jpg", "image/jpeg"}, {"/uploads/wzry/fw/1101.png", "image/png"},
+        {"/pic/article/1001.jpg", "image/jpeg"},          {"/pic/ad/887.jpg", "image/jpeg"},
         {"/avatar.php?uid=10086&size=big", "image/jpeg"}, {"/g?b=qq&nk=12345&s=100&t=1255555555", "image/jpeg"},
-        {"/uploads/wzry/equip/noextension", "image/jpeg"},
+        {"/uploads/wzry/equip/1311.png", "image/png"},    {"/g?b=qq&nk=&s=100&t=1255555555", "image/jpeg"},
     };
     for (const Case &c : cases) {
         const Fetched f = fetch(QString::fromUtf8(c.path));
@@ -161,6 +161,41 @@ TEST_F(SampleServerTest, PicturesAreGeneratedAndReadable)
         const QImage image = QImage::fromData(f.body);
         EXPECT_FALSE(image.isNull()) << c.path;
         EXPECT_GE(image.width(), 64) << c.path;
+    }
+}
+
+TEST_F(SampleServerTest, PicturesOnlyInTheFormsTheAppForms)
+{
+    // Every kind of picture address the app forms, as the data and the
+    // server's own replies give it.
+    const char *const answered[] = {
+        "/uploads/wzry/fw/1101.png",        "/uploads/wzry/fw/3508.png",       "/uploads/wzry/hero/105-small.jpg",
+        "/uploads/wzry/hero/105-big.jpg",   "/uploads/wzry/herotype/7.png",    "/uploads/wzry/skill/1054.png",
+        "/uploads/wzry/equip/1411.png",     "/pic/article/8801.jpg",           "/pic/content/1001-1.jpg",
+        "/pic/content/1001-2.png",          "/pic/ad/611.jpg",                 "/pic/live/directory-1.jpg",
+        "/pic/item/1.png",                  "/avatar.php?uid=%E7%94%A8%E6%88%B7&size=big",
+    };
+    for (const char *path : answered)
+        EXPECT_EQ(fetch(QString::fromUtf8(path)).status, 200) << path;
+
+    const char *const refused[] = {
+        "/uploads/wzry/fw/1101",             // a rune icon without ".png"
+        "/uploads/wzry/fw/1101.jpg",         "/uploads/wzry/fw/.png",
+        "/uploads/wzry/fw/1101.png/x",       "/uploads/wzry/fw//1101.png",
+        "/uploads/wzry/fw1101.png",          "/uploads/wzry/hero/libai.jpg",
+        "/uploads/wzry/hero/105.jpg",        "/uploads/wzry/equip/noextension",
+        "/uploads/wzry/skill/1054.jpg",      "/uploads/anything.png",
+        "/uploads/wzry/video/105.jpg",       "/pic/article/1001.png",
+        "/pic/ad/611",                       "/pic/content/1001-3.jpg",
+        "/wzry/fw/1101.png",                 "/picture.jpg",
+        "/avatar.php?uid=10086",             "/avatar.php?size=big",
+        "/g?b=qq&nk=12a&s=100&t=1255555555", "/g?b=qq&s=100&t=1255555555",
+        "/g?b=wx&nk=1&s=100&t=1255555555",
+    };
+    for (const char *path : refused) {
+        const Fetched f = fetch(QString::fromUtf8(path));
+        EXPECT_EQ(f.status, 404) << path;
+        EXPECT_TRUE(QImage::fromData(f.body).isNull()) << path;
     }
 }
 

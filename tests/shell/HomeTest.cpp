@@ -23,6 +23,7 @@
 #include "kit/Resources.h"
 #include "kit/SearchBar.h"
 #include "kit/SegmentedTabStrip.h"
+#include "kit/TextField.h"
 #include "kit/Timer.h"
 #include "kit/WebView.h"
 #include "rune/TLFuwenViewController.h"
@@ -378,6 +379,33 @@ TEST_F(HomeTest, SearchOpensTheArticleSearchWithoutAnimation)
     EXPECT_NE(qobject_cast<TLNormalTableViewViewController *>(stage->nav->topViewController()), nullptr);
     EXPECT_EQ(home->cycleScroll()->animationTimer()->fireDate(), kit::Timer::kDistantFuture)
         << "paused while the home screen is away";
+}
+
+TEST_F(HomeTest, ATouchOnTheBackgroundEndsEditing)
+{
+    showHome();
+    kit::View *root = home->view();
+    auto *field = new kit::TextField(QRectF(20, 20, 120, 30), root);
+    field->show();
+    QWidget *window = root->window();
+    // A point where the finger lands on the screen's own view, not on a control.
+    QPointF background(-1, -1);
+    for (int y = 0; y < root->height() && background.x() < 0; y += 4) {
+        for (int x = 0; x < root->width(); x += 4) {
+            if (window->childAt(root->mapTo(window, QPoint(x, y))) == root) {
+                background = QPointF(x, y);
+                break;
+            }
+        }
+    }
+    ASSERT_GE(background.x(), 0);
+
+    ASSERT_TRUE(field->becomeFirstResponder());
+    flush();
+    tap(field);
+    EXPECT_TRUE(field->isFirstResponder()) << "a touch on a control keeps the editing";
+    tap(root, background);
+    EXPECT_FALSE(field->isFirstResponder());
 }
 
 TEST_F(HomeTest, MenuItemOpensTheSideMenu)

@@ -6,11 +6,10 @@
 #include "ItemDbRoutes.h"
 #include "MultipartForm.h"
 #include "PageRoutes.h"
-#include "PictureMaker.h"
+#include "PictureRoutes.h"
 #include "SampleContext.h"
 #include "kit/Clock.h"
 
-#include <QFileInfo>
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QPointer>
@@ -50,23 +49,6 @@ QByteArray reason(int status)
     default:
         return "Status";
     }
-}
-
-bool isPicturePath(const QString &path)
-{
-    static const char *const extensions[] = {".jpg", ".jpeg", ".png", ".gif", ".webp"};
-    if (path.startsWith(QLatin1String("/uploads/")) || path.startsWith(QLatin1String("/pic/")))
-        return true;
-    for (const char *ext : extensions) {
-        if (path.endsWith(QLatin1String(ext), Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
-}
-
-SampleReply picture(const QString &label, const QSize &size, bool png)
-{
-    return SampleReply::bytes(PictureMaker::make(label, size, png ? "PNG" : "JPG"), png ? "image/png" : "image/jpeg");
 }
 }  // namespace
 
@@ -219,16 +201,10 @@ SampleReply SampleServer::route(const SampleRequest &request)
         return AccountRoutes::registration(request, context);
     if (path == QLatin1String("/member.php"))
         return AccountRoutes::passwordReset(request, context);
-    if (path == QLatin1String("/avatar.php"))
-        return picture(QStringLiteral("用户 %1").arg(request.value(QStringLiteral("uid"))), {200, 200}, false);
-    if (path == QLatin1String("/g"))
-        return picture(QStringLiteral("QQ %1").arg(request.value(QStringLiteral("nk"))), {100, 100}, false);
     if (auto reply = PageRoutes::handle(request, context))
         return *reply;
-    if (isPicturePath(path)) {
-        const QString name = QFileInfo(path).fileName();
-        return picture(name, PictureMaker::sizeFor(path), path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive));
-    }
+    if (auto reply = PictureRoutes::handle(request))
+        return *reply;
     return SampleReply::notFound();
 }
 
