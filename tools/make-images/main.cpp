@@ -83,8 +83,9 @@ QPainterPath star(QPointF c, double outer, double inner)
 // Bar glyphs: 44 x 44 points, white, the "_click" form in cyan.
 void barGlyph(const QString &name, const std::function<void(QPainter &, QColor)> &glyph)
 {
-    for (const auto &[suffix, color] : {std::pair{QString(), QColor(Qt::white)}, std::pair{QStringLiteral("_click"), kCyan}}) {
-        save(name + suffix, {44, 44}, [&](QPainter &p, QSizeF) { glyph(p, color); });
+    for (const auto &form : {std::pair{QString(), QColor(Qt::white)}, std::pair{QStringLiteral("_click"), kCyan}}) {
+        const QColor color = form.second;
+        save(name + form.first, {44, 44}, [&](QPainter &p, QSizeF) { glyph(p, color); });
     }
 }
 
