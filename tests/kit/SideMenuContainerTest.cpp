@@ -218,7 +218,7 @@ TEST(SideMenuScreenshot, OpenMenuOverTheNavigationStack)
         home->setTitle(QStringLiteral("峡谷指南"));
         auto *nav = new NavigationController(home);
         auto *container = new SideMenuContainer(nav, new Menu(QStringLiteral(""), &log));
-        const QSize size(int(Device::screenWidth()), int(Device::screenHeight()));
+        const QSize size{int(Device::screenWidth()), int(Device::screenHeight())};
         container->setBackgroundImage(backdrop(size));
         container->setContentShadow({true, Qt::black, QPointF(0, 0), 0.6, 12});
         stage.show(container);
