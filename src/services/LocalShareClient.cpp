@@ -183,7 +183,9 @@ void LocalShareClient::presentShareSheet(QObject *presenter, const QString &, co
             else
                 response = share(platforms.value(index), text, hostGuard ? hostGuard.data() : kit::Screen::current());
             // The screen that asked may have gone while the sheet was up.
-            postLater(this, guarded ? presenterGuard.data() : nullptr, [answerTo, response] {
+            if (guarded && !presenterGuard)
+                return;
+            postLater(this, presenterGuard.data(), [answerTo, response] {
                 if (ShareDelegate *to = answerTo.get())
                     to->didFinishShare(response);
             });
