@@ -172,11 +172,6 @@ void IconSheet::layoutSubviews()
     m_panel->setFrame(QRectF((frame().width() - width) / 2, frame().height() - height * m_shown, width, height));
 }
 
-double IconSheet::panelHeight() const
-{
-    return m_panel->frame().height();
-}
-
 void IconSheet::slide(double to, std::function<void()> done)
 {
     if (m_animation)

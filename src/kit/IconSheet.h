@@ -56,7 +56,6 @@ protected:
 private:
     IconSheet(QWidget *host, const QString &title, const QList<Item> &items, const QString &cancelTitle,
               Callback callback);
-    double panelHeight() const;
     double panelWidth() const;
     void slide(double to, std::function<void()> done);
 
