@@ -24,6 +24,9 @@ set(CANYON_BUNDLE_ID "com.example.canyonguide" CACHE STRING "App bundle identifi
 set(CANYON_SHARED_APP_KEY "0123456789abcdef01234567" CACHE STRING "Shared app key: 24 lower-case hex digits")
 set(CANYON_QQ_APP_ID "1000000000" CACHE STRING "QQ app id: 10 digits")
 set(CANYON_QQ_APP_KEY "AbCdEf0123456789" CACHE STRING "QQ app key: 16 letters and digits")
+# The address scheme the app is opened with: its QQ handler's, "tencent" and
+# the QQ app id. The desktop entry registers it.
+set(CANYON_OPEN_URL_SCHEME "tencent${CANYON_QQ_APP_ID}")
 set(CANYON_COMMENT_APP_ID "canyonapp" CACHE STRING "Comment-service app id: 9 letters")
 set(CANYON_COMMENT_APP_KEY "0123456789abcdef0123456789abcdef" CACHE STRING "Comment-service app key: 32 lower-case hex")
 set(CANYON_COMMENT_REDIRECT "http://www.canyon-guide.example" CACHE STRING "Comment-service redirect address")

@@ -1,17 +1,20 @@
 // Process entry of Canyon Guide.
-//   canyon-guide [--device NAME] [--server HOST:PORT] [--push JSON]
-// With the app already running, --push hands the payload to it and exits.
+//   canyon-guide [--device NAME] [--server HOST:PORT] [--push JSON] [ADDRESS]
+// With the app already running, --push and ADDRESS are handed to it and this
+// start exits.
 #include "app/TLAppDelegate.h"
 #include "common/ServerSettings.h"
 #include "gamedb/TLPictureAddress.h"
 #include "kit/Device.h"
 #include "kit/Font.h"
+#include "kit/Resources.h"
 #include "kit/Screen.h"
 #include "services/PushLaunch.h"
 #include "services/PushRelay.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <optional>
@@ -38,6 +41,8 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("canyon-guide"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("峡谷指南"));
+    // The installed desktop entry and icon carry this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("canyon-guide"));
 
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -53,6 +58,9 @@ int main(int argc, char **argv)
                                   QStringLiteral("FILE[@SECONDS]"));
     screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(screenshot);
+    parser.addPositionalArgument(QStringLiteral("address"),
+                                 QStringLiteral("An address to open the app with, such as a link of its own scheme."),
+                                 QStringLiteral("[address]"));
     parser.process(app);
 
     std::optional<QJsonObject> payload;
@@ -63,9 +71,29 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s\n", qPrintable(message));
             return 2;
         }
-        if (PushRelay::sendToRunning(*payload))
-            return 0;
     }
+    std::optional<QUrl> address;
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) {
+        std::fprintf(stderr, "give at most one address\n");
+        return 2;
+    }
+    if (!positional.isEmpty()) {
+        QString message;
+        address = PushLaunch::parseAddress(positional.first(), &message);
+        if (!address) {
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+            return 2;
+        }
+    }
+    // A running app takes what this start carries, and this start ends.
+    if (payload && PushRelay::sendToRunning(*payload)) {
+        if (address)
+            PushRelay::sendAddressToRunning(*address);
+        return 0;
+    }
+    if (!payload && address && PushRelay::sendAddressToRunning(*address))
+        return 0;
     if (parser.isSet(server)) {
         if (!ServerSettings::useSingleServer(parser.value(server))) {
             std::fprintf(stderr, "bad --server value, expected HOST:PORT\n");
@@ -78,8 +106,9 @@ int main(int argc, char **argv)
         return 2;
     }
     kit::Font::install();
+    QGuiApplication::setWindowIcon(QIcon(kit::Resources::image(QStringLiteral("AppIcon"))));
 
-    // Later `--push` starts hand their payloads to this one.
+    // Later starts hand their payloads and addresses to this one.
     PushRelay relay;
     if (!relay.listen())
         std::fprintf(stderr, "push relay: another instance listens already\n");
@@ -90,7 +119,8 @@ int main(int argc, char **argv)
     screen->activateWindow();
 
     TLAppDelegate delegate(screen);
-    delegate.didFinishLaunchingWithOptions(payload ? PushLaunch::launchOptions(*payload) : QJsonObject());
+    delegate.listenForAddresses(&relay);
+    delegate.didFinishLaunchingWithOptions(PushLaunch::launchOptions(payload, address));
 
     if (parser.isSet(screenshot)) {
         const QString value = parser.value(screenshot);

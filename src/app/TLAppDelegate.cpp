@@ -33,12 +33,15 @@
 #include "services/CommentService.h"
 #include "services/FeedbackService.h"
 #include "services/PushClient.h"
+#include "services/PushLaunch.h"
+#include "services/PushRelay.h"
 #include "services/ShareClient.h"
 #include "services/WebImage.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -155,6 +158,11 @@ bool TLAppDelegate::didFinishLaunchingWithOptions(const QJsonObject &launchOptio
         removeLogoAD();
     else
         configLaunchAD();
+
+    // Opened with an address: it follows the launch, as it would on a phone.
+    const QUrl launchUrl = PushLaunch::launchUrl(launchOptions);
+    if (!launchUrl.isEmpty())
+        handleOpenURL(launchUrl);
     return true;
 }
 
@@ -429,4 +437,42 @@ void TLAppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(const QByte
 bool TLAppDelegate::handleOpenURL(const QUrl &url)
 {
     return ShareClient::shared().handleOpenUrl(url);
+}
+
+void TLAppDelegate::listenForAddresses(PushRelay *relay)
+{
+    connect(relay, &PushRelay::addressReceived, this, [this](const QUrl &url) {
+        if (m_screen) {
+            m_screen->raise();
+            m_screen->activateWindow();
+        }
+        handleOpenURL(url);
+    });
+}
+
+void TLAppDelegate::didFinishShare(const ShareResponse &response)
+{
+    if (response.responseCode == ShareClient::kShared && !response.platformNames.isEmpty())
+        ConsoleLog::write(QStringLiteral("share to sns name is ") + response.platformNames.first());
+}
+
+void TLAppDelegate::jumpToAppstore()
+{
+    AnalyticsClient::shared().event(QStringLiteral("CLICK_LOGO_AD"));
+    // There is no store address for this ad, so nothing opens.
+    kit::UrlOpener::open(QUrl());
+}
+
+QPixmap TLAppDelegate::getNaviBarImageWithImage(const QPixmap &image)
+{
+    const double scale = kit::Device::scale();
+    const QSizeF points(kit::Device::screenWidth(), 64);
+    QPixmap canvas(qRound(points.width() * scale), qRound(points.height() * scale));
+    canvas.setDevicePixelRatio(scale);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRectF(QPointF(0, 0), points), image, QRectF(image.rect()));
+    painter.end();
+    return canvas;
 }

@@ -8,6 +8,7 @@
 #include "kit/Screen.h"
 #include "home/TLHomeViewController.h"
 #include "net/TLADResponse.h"
+#include "services/ShareClient.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -15,6 +16,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
+class PushRelay;
 class TLHomeViewController;
 
 namespace kit {
@@ -34,7 +36,7 @@ class Window;
 // The launch cover goes by the skip button, by its 5-second limit, by an ad
 // request without an ad, or at once when a push launched the app; once the
 // home shell shows it stays.
-class TLAppDelegate : public QObject {
+class TLAppDelegate : public QObject, public ShareDelegate {
     Q_OBJECT
 public:
     static constexpr double kLaunchAdSeconds = 5.0;
@@ -50,7 +52,11 @@ public:
     void applicationDidBecomeActive();
     void didReceiveRemoteNotification(const QJsonObject &payload);
     void didRegisterForRemoteNotificationsWithDeviceToken(const QByteArray &token);
+    // An address the app is opened with: the share client's answer.
     bool handleOpenURL(const QUrl &url);
+    // Addresses that later starts of the app hand over through the relay are
+    // opened here, and bring the app forward.
+    void listenForAddresses(PushRelay *relay);
 
     // Launch steps.
     void shouldEnterHome();
@@ -83,6 +89,16 @@ public:
 
     // Every navigation bar of the app: solid "#164879" with a dark hairline.
     static void setNavigationBarLook();
+
+    // The share client's completion callback: logs the platform of a share
+    // that went out. No sheet is given this delegate.
+    void didFinishShare(const ShareResponse &response) override;
+    // Records the logo-ad click and opens the store address it has, which
+    // is none. Nothing calls it.
+    void jumpToAppstore();
+    // `image` drawn over a screen-wide, 64-point-high transparent image at
+    // the screen's scale. Nothing calls it.
+    static QPixmap getNaviBarImageWithImage(const QPixmap &image);
 
 private:
     void configServicesWithDic(const QJsonObject &launchOptions);

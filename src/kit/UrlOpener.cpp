@@ -25,6 +25,15 @@ bool UrlOpener::open(const QUrl &url)
     return QDesktopServices::openUrl(url);
 }
 
+bool UrlOpener::openMail(const QUrl &url)
+{
+    if (!url.isValid() || url.scheme().toLower() != QStringLiteral("mailto"))
+        return false;
+    if (g_handler)
+        return g_handler(url);
+    return QDesktopServices::openUrl(url);
+}
+
 void UrlOpener::setHandler(Handler handler)
 {
     g_handler = std::move(handler);

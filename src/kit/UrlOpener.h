@@ -16,6 +16,9 @@ public:
     static bool canOpen(const QUrl &url);
     // False when the address is refused or nothing could open it.
     static bool open(const QUrl &url);
+    // A mailto: address: a message the user finishes and sends in the
+    // desktop's mail program. Nothing but mailto: is handed on.
+    static bool openMail(const QUrl &url);
     // Tests record the addresses instead; an empty handler restores the
     // desktop's.
     static void setHandler(Handler handler);

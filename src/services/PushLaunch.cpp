@@ -33,7 +33,37 @@ std::optional<QJsonObject> PushLaunch::parsePayload(const QString &text, QString
     return doc.object();
 }
 
+std::optional<QUrl> PushLaunch::parseAddress(const QString &text, QString *message)
+{
+    auto refuse = [message](const QString &why) -> std::optional<QUrl> {
+        if (message)
+            *message = why;
+        return std::nullopt;
+    };
+    if (text.toUtf8().size() > kMaxAddressBytes)
+        return refuse(QStringLiteral("the address is longer than %1 bytes").arg(kMaxAddressBytes));
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.isRelative() || url.scheme().isEmpty())
+        return refuse(QStringLiteral("not an address of the form scheme://..."));
+    return url;
+}
+
 QJsonObject PushLaunch::launchOptions(const QJsonObject &payload)
 {
     return QJsonObject{{PushClient::kRemoteNotificationKey, payload}};
+}
+
+QJsonObject PushLaunch::launchOptions(const std::optional<QJsonObject> &payload, const std::optional<QUrl> &address)
+{
+    QJsonObject options;
+    if (payload)
+        options.insert(PushClient::kRemoteNotificationKey, *payload);
+    if (address)
+        options.insert(kUrlKey, QString::fromUtf8(address->toEncoded()));
+    return options;
+}
+
+QUrl PushLaunch::launchUrl(const QJsonObject &launchOptions)
+{
+    return QUrl::fromEncoded(launchOptions.value(kUrlKey).toString().toUtf8(), QUrl::StrictMode);
 }

@@ -12,6 +12,9 @@
 namespace {
 constexpr int kConnectTimeoutMs = 1000;
 constexpr int kWriteTimeoutMs = 2000;
+// An address travels as this prefix and its encoded form; any other line is
+// a payload (a JSON object).
+const QByteArray kAddressPrefix("url ");
 }  // namespace
 
 QString PushRelay::defaultName()
@@ -64,7 +67,7 @@ void PushRelay::accept()
 
 void PushRelay::read(QLocalSocket *socket)
 {
-    // One payload a connection, ended by a newline.
+    // One payload or address a connection, ended by a newline.
     QByteArray buffered = socket->property("buffer").toByteArray() + socket->readAll();
     const qsizetype end = buffered.indexOf('\n');
     if (end < 0) {
@@ -77,9 +80,19 @@ void PushRelay::read(QLocalSocket *socket)
         return;
     }
     socket->setProperty("buffer", QVariant());
-    QString message;
-    const auto payload = PushLaunch::parsePayload(QString::fromUtf8(buffered.left(end)), &message);
+    const QByteArray line = buffered.left(end);
     socket->disconnectFromServer();
+    QString message;
+    if (line.startsWith(kAddressPrefix)) {
+        const auto address = PushLaunch::parseAddress(QString::fromUtf8(line.mid(kAddressPrefix.size())), &message);
+        if (!address) {
+            std::fprintf(stderr, "push relay: %s\n", qPrintable(message));
+            return;
+        }
+        emit addressReceived(*address);
+        return;
+    }
+    const auto payload = PushLaunch::parsePayload(QString::fromUtf8(line), &message);
     if (!payload) {
         std::fprintf(stderr, "push relay: %s\n", qPrintable(message));
         return;
@@ -89,11 +102,21 @@ void PushRelay::read(QLocalSocket *socket)
 
 bool PushRelay::sendToRunning(const QJsonObject &payload, const QString &name)
 {
+    return send(QJsonDocument(payload).toJson(QJsonDocument::Compact), name);
+}
+
+bool PushRelay::sendAddressToRunning(const QUrl &address, const QString &name)
+{
+    return send(kAddressPrefix + address.toEncoded(), name);
+}
+
+bool PushRelay::send(const QByteArray &line, const QString &name)
+{
     QLocalSocket socket;
     socket.connectToServer(name);
     if (!socket.waitForConnected(kConnectTimeoutMs))
         return false;
-    socket.write(QJsonDocument(payload).toJson(QJsonDocument::Compact) + '\n');
+    socket.write(line + '\n');
     const bool written = socket.waitForBytesWritten(kWriteTimeoutMs) || socket.bytesToWrite() == 0;
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState)

@@ -4,13 +4,15 @@
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 class QLocalSocket;
 
-// Hands a `--push` payload from a second start of the app to the one that
-// runs already, over a local socket only this user can reach. The running
-// app listens; a payload it receives goes to the push client's receive
-// handler, as a payload from a push server would.
+// Hands a `--push` payload or an address from a second start of the app to
+// the one that runs already, over a local socket only this user can reach.
+// The running app listens; a payload it receives goes to the push client's
+// receive handler, as a payload from a push server would, and an address
+// comes out of addressReceived.
 class PushRelay : public QObject {
     Q_OBJECT
 public:
@@ -26,10 +28,15 @@ public:
 
     // From the second start: true when a running app took the payload.
     static bool sendToRunning(const QJsonObject &payload, const QString &name = defaultName());
+    static bool sendAddressToRunning(const QUrl &address, const QString &name = defaultName());
+
+signals:
+    void addressReceived(const QUrl &address);
 
 private:
     void accept();
     void read(QLocalSocket *socket);
+    static bool send(const QByteArray &line, const QString &name);
 
     QString m_name;
     QLocalServer m_server;

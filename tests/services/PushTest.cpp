@@ -61,6 +61,39 @@ TEST(PushLaunch, TheCommandLinePayloadBecomesTheLaunchOptionsRemoteNotification)
               QStringLiteral("http://example.com/"));
 }
 
+TEST(PushLaunch, AnAddressArgumentMustBeAnAbsoluteAddress)
+{
+    QString message;
+    for (const char *good : {"tencent1000000000://response_from_qq?source=qq&error=0", "https://example.com/a?b=c",
+                             "mailto:someone@example.com"}) {
+        const auto url = PushLaunch::parseAddress(QString::fromLatin1(good), &message);
+        ASSERT_TRUE(url.has_value()) << good;
+        EXPECT_EQ(url->toString(), QString::fromLatin1(good));
+    }
+    const QString tooLong = QStringLiteral("tencent1://x?") + QString(PushLaunch::kMaxAddressBytes, QLatin1Char('a'));
+    for (const QString &bad : {QStringLiteral(""), QStringLiteral("just words"), QStringLiteral("/home/user/file"),
+                               QStringLiteral("relative/path"), QStringLiteral("tencent1://x y"), tooLong}) {
+        message.clear();
+        EXPECT_FALSE(PushLaunch::parseAddress(bad, &message).has_value()) << qPrintable(bad.left(30));
+        EXPECT_FALSE(message.isEmpty());
+        EXPECT_FALSE(message.contains(bad.left(30)) && !bad.isEmpty()) << "the address is not echoed";
+    }
+}
+
+TEST(PushLaunch, LaunchOptionsCarryThePayloadAndTheAddress)
+{
+    const QUrl address(QStringLiteral("tencent1000000000://response?msg=%E5%88%86%E4%BA%AB&x=1"));
+    const QJsonObject payload{{QStringLiteral("aid"), QStringLiteral("5")}};
+    const QJsonObject both = PushLaunch::launchOptions(payload, address);
+    EXPECT_EQ(both.value(PushClient::kRemoteNotificationKey).toObject(), payload);
+    EXPECT_EQ(PushLaunch::launchUrl(both), address);
+    const QJsonObject onlyAddress = PushLaunch::launchOptions(std::nullopt, address);
+    EXPECT_FALSE(onlyAddress.contains(PushClient::kRemoteNotificationKey));
+    EXPECT_EQ(PushLaunch::launchUrl(onlyAddress), address);
+    EXPECT_TRUE(PushLaunch::launchUrl(PushLaunch::launchOptions(payload)).isEmpty());
+    EXPECT_TRUE(PushLaunch::launchOptions(std::nullopt, std::nullopt).isEmpty());
+}
+
 class PushRelayTest : public ::testing::Test {
 protected:
     void SetUp() override { push.onReceive(&app, [this](const QJsonObject &p) { received.append(p); }); }
@@ -123,6 +156,34 @@ TEST_F(PushRelayTest, GarbageOnTheSocketIsDroppedAndTheRelayKeepsWorking)
     EXPECT_TRUE(received.isEmpty());
     EXPECT_TRUE(PushRelay::sendToRunning(QJsonObject{{QStringLiteral("url"), QStringLiteral("http://a.example/")}}, name()));
     ASSERT_TRUE(runUntil([&] { return received.size() == 1; }));
+}
+
+TEST_F(PushRelayTest, ASecondStartHandsItsAddressToTheRunningApp)
+{
+    PushRelay running(name());
+    ASSERT_TRUE(running.listen());
+    QList<QUrl> addresses;
+    QObject::connect(&running, &PushRelay::addressReceived, [&](const QUrl &url) { addresses << url; });
+    const QUrl address(QStringLiteral("tencent1000000000://response_from_qq?msg=分享 成功&error=0"));
+    EXPECT_TRUE(PushRelay::sendAddressToRunning(address, name()));
+    ASSERT_TRUE(runUntil([&] { return !addresses.isEmpty(); }));
+    EXPECT_EQ(addresses.first(), address);
+    EXPECT_TRUE(received.isEmpty()) << "an address is no payload";
+
+    // A payload still goes to the push client, and a bad address is dropped.
+    EXPECT_TRUE(PushRelay::sendToRunning(QJsonObject{{QStringLiteral("aid"), QStringLiteral("9")}}, name()));
+    {
+        QLocalSocket s;
+        s.connectToServer(name());
+        ASSERT_TRUE(s.waitForConnected(1000));
+        s.write("url not an address\n");
+        s.waitForBytesWritten(1000);
+        s.disconnectFromServer();
+    }
+    ASSERT_TRUE(runUntil([&] { return received.size() == 1; }));
+    runUntil([] { return false; }, 200);
+    EXPECT_EQ(addresses.size(), 1);
+    EXPECT_FALSE(PushRelay::sendAddressToRunning(address, name() + QStringLiteral(".none")));
 }
 
 TEST(PushClient, HandlersAnswerLaterAndNotAfterTheirContextIsGone)

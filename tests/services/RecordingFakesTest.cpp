@@ -58,17 +58,23 @@ TEST(RecordingFakes, AdsRecordTheirPlacementAndLetTheTestSendEvents)
 
 TEST(RecordingFakes, ShareSheetIsRecordedAndAnsweredLater)
 {
+    struct Answers : ShareDelegate {
+        QList<ShareResponse> got;
+        void didFinishShare(const ShareResponse &r) override { got << r; }
+    } answers;
     RecordingShareClient share;
     ScopedService<ShareClient> scope(&share);
-    int code = 0;
     ShareClient::shared().presentShareSheet(nullptr, QStringLiteral("k"), QStringLiteral("text"), QPixmap(),
-                                            {SharePlatform::SinaWeibo, SharePlatform::Sms}, [&](int c) { code = c; });
+                                            {SharePlatform::SinaWeibo, SharePlatform::Sms}, &answers);
     ASSERT_EQ(share.sheets.size(), 1);
     EXPECT_EQ(share.sheets[0].text, QStringLiteral("text"));
     EXPECT_EQ(share.sheets[0].platforms.size(), 2);
-    EXPECT_EQ(code, 0);
+    EXPECT_EQ(share.sheets[0].delegate, &answers);
+    EXPECT_TRUE(answers.got.isEmpty());
     kit::RunLoop::flush();
-    EXPECT_EQ(code, ShareClient::kShared);
+    ASSERT_EQ(answers.got.size(), 1);
+    EXPECT_EQ(answers.got[0].responseCode, ShareClient::kShared);
+    EXPECT_EQ(answers.got[0].platformNames, QStringList{QStringLiteral("sina")});
 }
 
 }  // namespace

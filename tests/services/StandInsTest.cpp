@@ -1,11 +1,9 @@
-#include "kit/Pasteboard.h"
 #include "kit/RunLoop.h"
 #include "services/AdBanner.h"
 #include "services/AdInterstitial.h"
 #include "services/LocalAdNetwork.h"
 #include "services/LocalAnalyticsClient.h"
 #include "services/LocalCommentService.h"
-#include "services/LocalShareClient.h"
 #include "services/fakes/RecordingAnalyticsClient.h"
 #include "services/fakes/RecordingCommentService.h"
 #include "services/fakes/ScopedService.h"
@@ -39,28 +37,6 @@ TEST(LocalAnalytics, EventsGoToTheLogAfterTheCallWithoutTheKey)
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("2026-06-01T12:00:00Z\t"))) << qPrintable(lines[1]);
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral("\tCLICK_LOGO_AD\t1.0.0"))) << qPrintable(lines[1]);
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral("\tbad name\t1.0.0"))) << qPrintable(lines[2]);
-}
-
-TEST(LocalShare, TheSheetPutsTheTextOnTheClipboardAndReportsLater)
-{
-    LocalShareClient share;
-    kit::Pasteboard::setString(QString());
-    auto screen = std::make_unique<QObject>();
-    int code = 0;
-    const QString text = QStringLiteral("我在Trelvin（example.com）发现了峡谷指南，觉得很好，推荐一下！https://store.example/app");
-    share.presentShareSheet(screen.get(), QStringLiteral("key"), text, QPixmap(), {SharePlatform::QQ},
-                            [&](int c) { code = c; });
-    EXPECT_EQ(kit::Pasteboard::string(), text);
-    EXPECT_EQ(code, 0);
-    kit::RunLoop::flush();
-    EXPECT_EQ(code, ShareClient::kShared);
-
-    code = 0;
-    share.presentShareSheet(screen.get(), QStringLiteral("key"), text, QPixmap(), {}, [&](int c) { code = c; });
-    screen.reset();
-    kit::RunLoop::flush();
-    EXPECT_EQ(code, 0);  // the screen that asked has gone
-    EXPECT_FALSE(share.handleOpenUrl(QUrl(QStringLiteral("tencent1234567890://response"))));
 }
 
 TEST(LocalAds, BannerAndInterstitialReportNoFillLater)

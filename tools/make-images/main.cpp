@@ -176,10 +176,12 @@ void drawAll()
             p.drawLine(QPointF(-50 + i * 90, s.height()), QPointF(150 + i * 90, 0));
     }, true, Qt::black);
 
-    save("logo", {120, 120}, [](QPainter &p, QSizeF s) {
+    // The logo, and the same drawing as the desktop's icon for the app.
+    const Draw logo = [](QPainter &p, QSizeF s) {
+        p.scale(s.width() / 120, s.height() / 120);
         p.setPen(Qt::NoPen);
         p.setBrush(kNavy);
-        p.drawRoundedRect(QRectF(QPointF(), s), 26, 26);
+        p.drawRoundedRect(QRectF(0, 0, 120, 120), 26, 26);
         QPainterPath shield;
         shield.moveTo(60, 14);
         shield.lineTo(98, 28);
@@ -190,7 +192,9 @@ void drawAll()
         p.setBrush(Qt::NoBrush);
         p.drawPath(shield);
         text(p, QRectF(20, 30, 80, 60), QStringLiteral("峡谷"), 30, Qt::white, true);
-    });
+    };
+    save("logo", {120, 120}, logo);
+    save("AppIcon", {128, 128}, logo);
     save("notifIcon", {40, 40}, [](QPainter &p, QSizeF s) {
         p.setPen(Qt::NoPen);
         p.setBrush(kNavy);

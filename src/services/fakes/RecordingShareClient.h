@@ -1,10 +1,11 @@
 #pragma once
 
+#include "kit/ScrollViewDelegate.h"
 #include "services/Later.h"
 #include "services/ShareClient.h"
 
 // Records share sheets instead of showing them; each sheet answers `answer`
-// on a later turn.
+// (for the first of its platforms) to its delegate on a later turn.
 class RecordingShareClient : public ShareClient {
 public:
     struct Sheet {
@@ -13,6 +14,7 @@ public:
         QString text;
         QPixmap image;
         QList<SharePlatform> platforms;
+        ShareDelegate *delegate;
     };
 
     void setAppKey(const QString &key) override { appKey = key; }
@@ -24,12 +26,17 @@ public:
     }
     void hideUninstalledPlatforms(const QList<SharePlatform> &platforms) override { hidden = platforms; }
     void presentShareSheet(QObject *presenter, const QString &key, const QString &text, const QPixmap &image,
-                           const QList<SharePlatform> &platforms, Done done = {}) override
+                           const QList<SharePlatform> &platforms, ShareDelegate *delegate = nullptr) override
     {
-        sheets.append({presenter, key, text, image, platforms});
-        postLater(this, presenter, [done, code = answer] {
-            if (done)
-                done(code);
+        sheets.append({presenter, key, text, image, platforms, delegate});
+        ShareResponse response{answer, {}};
+        if (answer == kShared && !platforms.isEmpty())
+            response.platformNames << sharePlatformName(platforms.first());
+        kit::DelegateRef<ShareDelegate> to;
+        to.set(delegate);
+        postLater(this, presenter, [to, response] {
+            if (ShareDelegate *d = to.get())
+                d->didFinishShare(response);
         });
     }
     bool handleOpenUrl(const QUrl &url) override
