@@ -11,6 +11,7 @@
 #include <QNetworkReply>
 #include <QSet>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -303,4 +304,86 @@ TEST_F(SampleServerSafetyTest, PasswordsAreKeptOnlyAsSaltedHashes)
         else
             EXPECT_EQ(uid, QString::fromUtf8(c.uid)) << c.name << " " << c.password;
     }
+}
+
+TEST_F(SampleServerSafetyTest, RequestLogKeepsTheLastRequestsOnly)
+{
+    server->setRequestLogSize(3);
+    for (int i = 1; i <= 5; ++i)
+        json(QStringLiteral("/index.php?m=Article&a=view&aid=1001&n=%1").arg(i));
+    ASSERT_EQ(server->requests().size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(server->requests().at(i).value(QStringLiteral("n")), QString::number(i + 3));
+    EXPECT_EQ(server->countRequests(QStringLiteral("/index.php")), 3);
+}
+
+TEST_F(SampleServerSafetyTest, SilentOrSlowConnectionsAreClosed)
+{
+    server->setConnectionLimits({16 * 1024, 8 * 1024 * 1024, 200});
+    struct Case {
+        const char *what;
+        QByteArray sent;
+        int status;  // 0: closed without an answer
+    } cases[] = {
+        {"nothing sent", "", 0},
+        {"half a head", "GET /index.php HTTP/1.1\r\nHost: x\r\n", 408},
+        {"half a body", "POST /x HTTP/1.1\r\nHost: x\r\nContent-Length: 10\r\n\r\nabc", 408},
+        {"a whole request, then silence", "GET /index.php?m=Article&a=view&aid=1001 HTTP/1.1\r\nHost: x\r\n\r\n", 200},
+    };
+    for (const Case &c : cases) {
+        const RawReply reply = exchange(c.sent);
+        EXPECT_TRUE(reply.closed) << c.what;
+        EXPECT_EQ(reply.status(), c.status) << c.what;
+    }
+}
+
+TEST_F(SampleServerSafetyTest, OneConnectionCarriesRequestAfterRequest)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, server->port());
+    ASSERT_TRUE(waitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
+    QByteArray received;
+    const auto ask = [&](const QByteArray &request) {
+        received.clear();
+        socket.write(request);
+        waitFor([&] {
+            received += socket.readAll();
+            return received.contains("\r\n\r\n") || socket.state() != QAbstractSocket::ConnectedState;
+        });
+        return received.left(12);
+    };
+    EXPECT_EQ(ask("GET /index.php?m=Article&a=view&aid=1001 HTTP/1.1\r\nHost: x\r\n\r\n"), "HTTP/1.1 200");
+    EXPECT_EQ(ask("POST /x/y HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello"), "HTTP/1.1 404");
+    EXPECT_EQ(ask("POST /x/z HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"),
+              "HTTP/1.1 404");
+    EXPECT_EQ(server->lastRequest(QStringLiteral("/x/z")).body, QByteArray("abc"));
+    // The limits hold for every request on it, not only the first.
+    EXPECT_EQ(ask("GET /" + QByteArray(20 * 1024, 'a') + " HTTP/1.1\r\n\r\n"), "HTTP/1.1 431");
+    EXPECT_TRUE(waitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }));
+}
+
+TEST_F(SampleServerSafetyTest, AnAccountMadeInOneRunSignsInTheNext)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(server->store().keepIn(temp.path()));
+    const QJsonObject made = registerAccount(QStringLiteral("returning"), QStringLiteral("again-pw"));
+    ASSERT_EQ(made.value("status").toInt(), 1);
+    const QJsonObject created = json(QStringLiteral("/index.php?m=love&a=create&type=0&number=555&sex=1&did=31323"
+                                                    "&game=g&nick=kept&introduce=hi&uid=%1")
+                                         .arg(made.value("uid").toString()));
+    EXPECT_EQ(created.value("msg").toString(), QStringLiteral("发布成功"));
+
+    // The next run, on another port, from the same folder.
+    stopLocalServer(server);
+    ASSERT_TRUE(startLocalServer(server));
+    ASSERT_TRUE(server->store().keepIn(temp.path()));
+    EXPECT_EQ(signIn(QStringLiteral("returning"), QStringLiteral("again-pw")), made.value("uid").toString());
+    const QJsonArray own = json(QStringLiteral("/index.php?m=love&a=index&pageSize=10&page=1&did=31323&uid=%1")
+                                    .arg(made.value("uid").toString()))
+                               .value("data")
+                               .toArray();
+    ASSERT_EQ(own.size(), 1);
+    EXPECT_EQ(own.at(0).toObject().value("nick").toString(), QStringLiteral("kept"));
+    // A second registration of the name is still refused.
+    EXPECT_EQ(registerAccount(QStringLiteral("returning"), QStringLiteral("x")).value("status").toInt(), -1);
 }
