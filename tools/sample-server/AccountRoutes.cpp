@@ -1,5 +1,7 @@
 #include "AccountRoutes.h"
 
+#include "PasswordHash.h"
+
 #include <QCryptographicHash>
 #include <QJsonObject>
 
@@ -22,7 +24,8 @@ bool AccountRoutes::signatureValid(const SampleRequest &request, const SampleCon
     const qint64 t = time.toLongLong(&ok);
     if (!ok || qAbs(t - context.nowSeconds) > context.signatureToleranceSeconds)
         return false;
-    return request.value(QStringLiteral("trelvinkey")) == expectedSignature(context.signingKey, time);
+    return PasswordHash::equalInConstantTime(request.value(QStringLiteral("trelvinkey")).toUtf8(),
+                                             expectedSignature(context.signingKey, time).toUtf8());
 }
 
 SampleReply AccountRoutes::signIn(const SampleRequest &request, SampleContext &context)
@@ -30,19 +33,14 @@ SampleReply AccountRoutes::signIn(const SampleRequest &request, SampleContext &c
     if (!signatureValid(request, context))
         return SampleReply::json(QJsonObject{{QStringLiteral("status"), QStringLiteral("-2")},
                                              {QStringLiteral("msg"), QStringLiteral("签名错误")}});
-    const QString name = request.value(QStringLiteral("passUserid"));
-    const QString password = request.value(QStringLiteral("passPwd"));
-    for (const QJsonObject &user : context.store.users) {
-        if (user.value(QStringLiteral("username")).toString() != name &&
-            user.value(QStringLiteral("email")).toString() != name)
-            continue;
-        if (user.value(QStringLiteral("password")).toString() != password)
-            break;
+    const QJsonObject *user =
+        context.store.signIn(request.value(QStringLiteral("passUserid")), request.value(QStringLiteral("passPwd")));
+    if (user) {
         return SampleReply::json(QJsonObject{
             {QStringLiteral("status"), QStringLiteral("1")},
             {QStringLiteral("msg"), QStringLiteral("登录成功")},
-            {QStringLiteral("info"), QJsonObject{{QStringLiteral("uid"), user.value(QStringLiteral("uid"))},
-                                                 {QStringLiteral("username"), user.value(QStringLiteral("username"))}}}});
+            {QStringLiteral("info"), QJsonObject{{QStringLiteral("uid"), user->value(QStringLiteral("uid"))},
+                                                 {QStringLiteral("username"), user->value(QStringLiteral("username"))}}}});
     }
     return SampleReply::json(QJsonObject{{QStringLiteral("status"), QStringLiteral("0")},
                                          {QStringLiteral("msg"), QStringLiteral("用户名或密码错误")}});
@@ -65,11 +63,7 @@ SampleReply AccountRoutes::registration(const SampleRequest &request, SampleCont
         if (user.value(QStringLiteral("email")).toString() == email)
             return SampleReply::json(QJsonObject{{QStringLiteral("status"), -2}, {QStringLiteral("msg"), QStringLiteral("邮箱已被注册")}});
     }
-    const QString uid = context.store.nextUserId();
-    context.store.users.append(QJsonObject{{QStringLiteral("username"), name},
-                                           {QStringLiteral("email"), email},
-                                           {QStringLiteral("password"), password},
-                                           {QStringLiteral("uid"), uid}});
+    const QString uid = context.store.addUser(name, email, password);
     return SampleReply::json(QJsonObject{{QStringLiteral("status"), 1}, {QStringLiteral("msg"), QStringLiteral("注册成功")},
                                          {QStringLiteral("uid"), uid}});
 }

@@ -1,6 +1,7 @@
 #include "ContentRoutes.h"
 
 #include "PageRoutes.h"
+#include "Paging.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -10,13 +11,6 @@ namespace {
 QJsonObject errcode(const QString &code, const QString &msg)
 {
     return QJsonObject{{QStringLiteral("errcode"), code}, {QStringLiteral("msg"), msg}};
-}
-
-int positive(const QString &text, int fallback)
-{
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    return ok && v > 0 ? v : fallback;
 }
 
 QJsonObject listedArticle(const QJsonObject &a, const QString &origin)
@@ -34,13 +28,17 @@ QJsonObject listedArticle(const QJsonObject &a, const QString &origin)
     return out;
 }
 
-QJsonObject page(const QList<QJsonObject> &all, int page, int pageSize)
+QJsonObject page(const QList<QJsonObject> &all, const Paging &paging)
 {
     QJsonArray data;
-    const int start = (page - 1) * pageSize;
-    for (int i = start; i < all.size() && i < start + pageSize; ++i)
-        data.append(all.at(i));
-    return QJsonObject{{QStringLiteral("data"), data}, {QStringLiteral("next"), start + pageSize < all.size() ? 1 : 0}};
+    for (const QJsonObject &row : paging.rows(all))
+        data.append(row);
+    return QJsonObject{{QStringLiteral("data"), data}, {QStringLiteral("next"), paging.hasMore(all.size()) ? 1 : 0}};
+}
+
+Paging pagingOf(const SampleRequest &request)
+{
+    return Paging(request.value(QStringLiteral("page")), request.value(QStringLiteral("pageSize")), 1);
 }
 }  // namespace
 
@@ -127,9 +125,8 @@ SampleReply ContentRoutes::articleLists(const SampleRequest &request, SampleCont
 
     // The carousel asks with flag "p" and no page: the first five, no next page.
     if (request.value(QStringLiteral("flag")) == QLatin1String("p"))
-        return SampleReply::json(page(listed.mid(0, 5), 1, 5));
-    return SampleReply::json(page(listed, positive(request.value(QStringLiteral("page")), 1),
-                                  positive(request.value(QStringLiteral("pageSize")), 10)));
+        return SampleReply::json(page(listed.mid(0, 5), Paging(QStringLiteral("1"), QStringLiteral("5"), 1)));
+    return SampleReply::json(page(listed, pagingOf(request)));
 }
 
 SampleReply ContentRoutes::ad(const SampleRequest &request, SampleContext &context)
@@ -160,8 +157,7 @@ SampleReply ContentRoutes::playerBoard(const SampleRequest &request, SampleConte
         std::stable_sort(chosen.begin(), chosen.end(), [](const QJsonObject &l, const QJsonObject &r) {
             return l.value(QStringLiteral("senddate")).toInteger() > r.value(QStringLiteral("senddate")).toInteger();
         });
-        return SampleReply::json(page(chosen, positive(request.value(QStringLiteral("page")), 1),
-                                      positive(request.value(QStringLiteral("pageSize")), 10)));
+        return SampleReply::json(page(chosen, pagingOf(request)));
     }
     if (a != QLatin1String("create") && a != QLatin1String("edit"))
         return SampleReply::json(errcode(QStringLiteral("404"), QStringLiteral("未知请求")));
@@ -175,6 +171,7 @@ SampleReply ContentRoutes::playerBoard(const SampleRequest &request, SampleConte
         for (const char *f : fields)
             entry.insert(QLatin1String(f), request.value(QLatin1String(f)));
         store.players.append(entry);
+        store.boardChanged();
         return SampleReply::json(QJsonObject{{QStringLiteral("msg"), QStringLiteral("发布成功")}, {QStringLiteral("next"), 0}});
     }
 
@@ -200,5 +197,6 @@ SampleReply ContentRoutes::playerBoard(const SampleRequest &request, SampleConte
             entry->insert(QLatin1String(f), request.value(QLatin1String(f)));
     }
     entry->insert(QStringLiteral("senddate"), context.nowSeconds);
+    store.boardChanged();
     return SampleReply::json(QJsonObject{{QStringLiteral("msg"), QStringLiteral("修改成功")}, {QStringLiteral("next"), 0}});
 }

@@ -1,5 +1,7 @@
 #include "ItemDbRoutes.h"
 
+#include "Paging.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -26,26 +28,21 @@ SampleReply ItemDbRoutes::handle(const SampleRequest &request, SampleContext &co
     if (a == QLatin1String("equip")) {
         const QString category = request.value(QStringLiteral("class"));
         // This database counts pages from 0.
-        const int page = qMax(0, request.value(QStringLiteral("page")).toInt());
-        int pageSize = request.value(QStringLiteral("pageSize")).toInt();
-        if (pageSize <= 0)
-            pageSize = 10;
+        const Paging paging(request.value(QStringLiteral("page")), request.value(QStringLiteral("pageSize")), 0);
         QList<QJsonObject> chosen;
         for (const QJsonObject &item : context.store.items) {
             if (item.value(QStringLiteral("class")).toString() == category)
                 chosen.append(item);
         }
         QJsonArray data;
-        const int start = page * pageSize;
-        for (int i = start; i < chosen.size() && i < start + pageSize; ++i) {
-            const QJsonObject &item = chosen.at(i);
+        for (const QJsonObject &item : paging.rows(chosen)) {
             data.append(QJsonObject{{QStringLiteral("id"), item.value(QStringLiteral("id"))},
                                     {QStringLiteral("name"), item.value(QStringLiteral("name"))},
                                     {QStringLiteral("quality"), item.value(QStringLiteral("quality"))},
                                     {QStringLiteral("icon"), iconOf(item, context.origin)}});
         }
         return SampleReply::json(QJsonObject{{QStringLiteral("data"), data},
-                                             {QStringLiteral("next"), start + pageSize < chosen.size() ? 1 : 0}});
+                                             {QStringLiteral("next"), paging.hasMore(chosen.size()) ? 1 : 0}});
     }
     if (a == QLatin1String("equipinfo")) {
         const QJsonObject *item = context.store.item(request.value(QStringLiteral("id")));

@@ -4,11 +4,11 @@
 
 #include <QString>
 
-// What a route needs besides the request: the data, the address the client
-// used to reach us (for absolute picture links), and the signing settings.
+// What a route needs besides the request: the data, the server's own address
+// (for absolute links), and the signing settings.
 struct SampleContext {
     SampleStore &store;
-    QString origin;  // "http://host:port" as the client addressed us
+    QString origin;  // "http://127.0.0.1:port", where the server listens
     qint64 nowSeconds = 0;
     QString signingKey;
     qint64 signatureToleranceSeconds = 600;

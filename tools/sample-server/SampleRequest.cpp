@@ -27,3 +27,14 @@ QStringList SampleRequest::queryKeys() const
         keys << item.first;
     return keys;
 }
+
+SampleRequest SampleRequest::trimmedForLog() const
+{
+    SampleRequest out = *this;
+    if (out.body.size() > kLoggedBodyBytes)
+        out.body.clear();
+    out.form.clear();
+    for (auto it = form.cbegin(); it != form.cend() && out.form.size() < kLoggedFormFields; ++it)
+        out.form.insert(it.key().left(kLoggedValueChars), it.value().left(kLoggedValueChars));
+    return out;
+}

@@ -68,8 +68,30 @@ SampleServer::~SampleServer() = default;
 
 quint16 SampleServer::start(quint16 port)
 {
-    m_port = listen(QHostAddress::LocalHost, port);
+    auto *tcpServer = new GuardedTcpServer(this);
+    tcpServer->setLimits(m_limits);
+    if (!tcpServer->listen(QHostAddress::LocalHost, port)) {
+        delete tcpServer;
+        return 0;
+    }
+    bind(tcpServer);
+    m_tcpServer = tcpServer;
+    m_port = tcpServer->serverPort();
     return m_port;
+}
+
+void SampleServer::setConnectionLimits(const ConnectionLimits &limits)
+{
+    m_limits = limits;
+    if (m_tcpServer)
+        m_tcpServer->setLimits(limits);
+}
+
+void SampleServer::setRequestLogSize(int size)
+{
+    m_requestLogSize = qMax(0, size);
+    if (m_requests.size() > m_requestLogSize)
+        m_requests.remove(0, m_requests.size() - m_requestLogSize);
 }
 
 QString SampleServer::hostAndPort() const
@@ -130,9 +152,14 @@ bool SampleServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *
     for (const auto &h : request.headers())
         r.headers.insert(h.first.toLower(), h.second);
     r.body = request.body();
+    r.bodySize = r.body.size();
     if (r.method == QLatin1String("POST"))
         r.form = MultipartForm::parse(r.header("content-type"), r.body);
-    m_requests.append(r);
+    if (m_requestLogSize > 0) {
+        if (m_requests.size() >= m_requestLogSize)
+            m_requests.remove(0, m_requests.size() - m_requestLogSize + 1);
+        m_requests.append(r.trimmedForLog());
+    }
 
     const FaultRule *rule = faultFor(r);
     if (!rule) {
@@ -183,9 +210,8 @@ void SampleServer::missingHandler(const QHttpServerRequest &, QTcpSocket *socket
 
 SampleReply SampleServer::route(const SampleRequest &request)
 {
-    const QByteArray host = request.header("host");
-    SampleContext context{*m_store,
-                          QStringLiteral("http://") + (host.isEmpty() ? hostAndPort() : QString::fromLatin1(host)),
+    // Absolute addresses name where this server listens, never the client's Host header.
+    SampleContext context{*m_store, QStringLiteral("http://") + hostAndPort(),
                           m_clock ? m_clock() : kit::Clock::nowMs() / 1000, m_signingKey};
     const QString &path = request.path;
 

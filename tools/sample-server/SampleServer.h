@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConnectionGuard.h"
 #include "SampleFault.h"
 #include "SampleReply.h"
 #include "SampleRequest.h"
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class GuardedTcpServer;
 class QTcpSocket;
 
 // One loopback server that plays every server role the app talks to: the
@@ -35,6 +37,13 @@ public:
     void setFault(const QString &path, SampleFault fault, const QString &match = {});
     void clearFaults();
 
+    // Limits on every connection accepted from now on.
+    void setConnectionLimits(const ConnectionLimits &limits);
+
+    // The last requests received (kDefaultRequestLogSize unless set), oldest
+    // first, as SampleRequest::trimmedForLog keeps them.
+    static constexpr int kDefaultRequestLogSize = 1000;
+    void setRequestLogSize(int size);
     const QList<SampleRequest> &requests() const { return m_requests; }
     // The last request to `path`, or an empty one.
     SampleRequest lastRequest(const QString &path) const;
@@ -61,7 +70,10 @@ private:
     static void send(QTcpSocket *socket, const SampleReply &reply);
 
     std::unique_ptr<SampleStore> m_store;
+    GuardedTcpServer *m_tcpServer = nullptr;
+    ConnectionLimits m_limits;
     QList<SampleRequest> m_requests;
+    int m_requestLogSize = kDefaultRequestLogSize;
     QList<FaultRule> m_faults;
     QString m_signingKey;
     std::function<qint64()> m_clock;

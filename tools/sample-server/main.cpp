@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -19,6 +20,14 @@ int main(int argc, char **argv)
     QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port to listen on (0: any free one)."),
                             QStringLiteral("N"), QStringLiteral("8737"));
     parser.addOption(port);
+    QCommandLineOption dataDir(
+        QStringLiteral("data-dir"),
+        QStringLiteral("Folder that keeps registered users and board entries across runs "
+                       "(default: $XDG_DATA_HOME/canyon-guide-sample-server)."),
+        QStringLiteral("DIR"),
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+            QStringLiteral("/canyon-guide-sample-server"));
+    parser.addOption(dataDir);
     parser.process(app);
 
     bool ok = false;
@@ -28,11 +37,17 @@ int main(int argc, char **argv)
         return 2;
     }
     SampleServer server;
+    QString error;
+    if (!server.store().keepIn(parser.value(dataDir), &error)) {
+        std::fprintf(stderr, "sample-server: %s\n", qPrintable(error));
+        return 1;
+    }
     const quint16 bound = server.start(quint16(wanted));
     if (bound == 0) {
         std::fprintf(stderr, "sample-server: cannot listen on port %d\n", wanted);
         return 1;
     }
-    std::fprintf(stderr, "sample-server: listening on 127.0.0.1:%u\n", unsigned(bound));
+    std::fprintf(stderr, "sample-server: listening on 127.0.0.1:%u, keeping users and board entries in %s\n",
+                 unsigned(bound), qPrintable(server.store().stateDir()));
     return app.exec();
 }

@@ -1,0 +1,389 @@
+#include "../support/ServerFixture.h"
+#include "common/TLGlobal.h"
+#include "net/TLHttpClient.h"
+#include "net/TLNetworkTool.h"
+
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSet>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+namespace {
+
+// What came back on one raw connection.
+struct RawReply {
+    QByteArray bytes;
+    bool closed = false;
+
+    int status() const
+    {
+        // "HTTP/1.1 431 ..."
+        return bytes.startsWith("HTTP/1.1 ") ? bytes.mid(9, 3).toInt() : 0;
+    }
+    QByteArray body() const
+    {
+        const qsizetype at = bytes.indexOf("\r\n\r\n");
+        return at < 0 ? QByteArray() : bytes.mid(at + 4);
+    }
+};
+
+class SampleServerSafetyTest : public ServerFixture {
+protected:
+    // Sends `request` on a fresh connection and reads until the server closes
+    // it, or until a whole answer came when `untilAnswered`.
+    RawReply exchange(const QByteArray &request, bool untilAnswered = false)
+    {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, server->port());
+        EXPECT_TRUE(waitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
+        socket.write(request);
+        RawReply reply;
+        const auto answered = [&] {
+            const qsizetype head = reply.bytes.indexOf("\r\n\r\n");
+            if (head < 0)
+                return false;
+            const QByteArray headers = reply.bytes.left(head).toLower();
+            const qsizetype at = headers.indexOf("content-length:");
+            const qsizetype length = at < 0 ? 0 : headers.mid(at + 15).split('\r').first().trimmed().toLongLong();
+            return reply.bytes.size() >= head + 4 + length;
+        };
+        reply.closed = waitFor([&] {
+            reply.bytes += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState || (untilAnswered && answered());
+        });
+        reply.bytes += socket.readAll();
+        reply.closed = socket.state() == QAbstractSocket::UnconnectedState;
+        return reply;
+    }
+    QJsonObject json(const QString &pathAndQuery)
+    {
+        QNetworkAccessManager manager;
+        QNetworkReply *reply =
+            manager.get(QNetworkRequest(QUrl(QStringLiteral("http://%1%2").arg(server->hostAndPort(), pathAndQuery))));
+        waitFor([reply] { return reply->isFinished(); });
+        EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200) << pathAndQuery.toStdString();
+        const QJsonObject object = QJsonDocument::fromJson(reply->readAll()).object();
+        delete reply;
+        return object;
+    }
+    QJsonObject post(const QString &path, const QVariantMap &form)
+    {
+        QJsonValue result;
+        bool done = false;
+        TLHttpClient::setBaseUri(server->hostAndPort());
+        TLHttpClient::shareClient().requestWithPath(
+            path, form, TLHttpClient::Post,
+            [&](const QJsonValue &v) {
+                result = v;
+                done = true;
+            },
+            [&](const TLNetError &) { done = true; });
+        waitFor([&] { return done; });
+        return result.toObject();
+    }
+    QJsonObject registerAccount(const QString &name, const QString &password)
+    {
+        quint64 t = 0;
+        const QString key = TLGlobal::md5HexDigestWithTrelvinKeyAndOutMD5Value(&t);
+        return post(QStringLiteral("/api2/reg/"), {{"username", name},
+                                                   {"email", name + QStringLiteral("@example.com")},
+                                                   {"password", password},
+                                                   {"trelvinkey", key},
+                                                   {"time", QString::number(t)},
+                                                   {"json", "1"}});
+    }
+    QString signIn(const QString &name, const QString &password)
+    {
+        QString uid;
+        bool done = false;
+        TLNetworkTool::shareTool().userLoginWithUserName(
+            name, password,
+            [&](const QString &u, int) {
+                uid = u;
+                done = true;
+            },
+            [&](const TLNetError &) { done = true; });
+        waitFor([&] { return done; });
+        return uid;
+    }
+};
+
+const char *const kLists[] = {
+    "/index.php?m=Article&a=lists&typeid=31323&page=%1&pageSize=%2",
+    "/index.php?m=love&a=index&did=31323&page=%1&pageSize=%2",
+    "/index.php?g=terraria&m=api&a=equip&class=%E6%AD%A6%E5%99%A8&page=%1&pageSize=%2",
+};
+
+}  // namespace
+
+TEST_F(SampleServerSafetyTest, PagingAnswersAnyPageAndPageSize)
+{
+    struct Case {
+        const char *page;
+        const char *pageSize;
+        bool empty;  // beyond every list
+    } cases[] = {
+        {"429496730", "10", true},          {"214748365", "10", true},
+        {"2147483647", "2147483647", true}, {"9223372036854775807", "10", true},
+        {"99999999999999999999999", "10", true}, {"0", "2147483647", false},
+        {"-1", "10", false},                {"0", "0", false},
+        {"-2147483648", "-2147483648", false}, {"abc", "x", false},
+        {"", "", false},                    {"1e3", "1.5", false},
+    };
+    for (const char *list : kLists) {
+        for (const Case &c : cases) {
+            const QString path = QString::fromLatin1(list).arg(QLatin1String(c.page), QLatin1String(c.pageSize));
+            const QJsonObject reply = json(path);
+            EXPECT_FALSE(reply.contains("errcode")) << path.toStdString();
+            const QJsonArray data = reply.value("data").toArray();
+            EXPECT_EQ(data.isEmpty(), c.empty) << path.toStdString();
+            EXPECT_LE(data.size(), 100) << path.toStdString();
+            if (c.empty) {
+                EXPECT_EQ(reply.value("next").toInt(), 0) << path.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(SampleServerSafetyTest, LargePageSizesAreClampedAndPagesStillFollowOn)
+{
+    // 130 board entries: a page of any size above the cap holds the cap,
+    // and the next page starts where it ended.
+    for (int i = 0; i < 130; ++i) {
+        server->store().players.append(QJsonObject{{"id", QString::number(9000 + i)},
+                                                   {"did", "777"},
+                                                   {"uid", "1"},
+                                                   {"senddate", 1464700000 + i}});
+    }
+    const QJsonObject first = json(QStringLiteral("/index.php?m=love&a=index&did=777&page=1&pageSize=100000"));
+    const QJsonObject second = json(QStringLiteral("/index.php?m=love&a=index&did=777&page=2&pageSize=100000"));
+    const QJsonArray a = first.value("data").toArray();
+    const QJsonArray b = second.value("data").toArray();
+    ASSERT_EQ(a.size(), 100);
+    EXPECT_EQ(first.value("next").toInt(), 1);
+    EXPECT_EQ(b.size(), 30);
+    EXPECT_EQ(second.value("next").toInt(), 0);
+    EXPECT_EQ(a.last().toObject().value("id").toString(), QStringLiteral("9030"));
+    EXPECT_EQ(b.first().toObject().value("id").toString(), QStringLiteral("9029"));
+}
+
+TEST_F(SampleServerSafetyTest, RequestLogKeepsNoLargeBodies)
+{
+    const QString big(1 << 20, QLatin1Char('x'));
+    post(QStringLiteral("/api2/reg/"), {{"username", "n"}, {"note", big}});
+    const SampleRequest logged = server->lastRequest(QStringLiteral("/api2/reg/"));
+    EXPECT_EQ(logged.method, QStringLiteral("POST"));
+    EXPECT_EQ(logged.value(QStringLiteral("username")), QStringLiteral("n"));
+    EXPECT_LE(logged.body.size(), 4096);
+    EXPECT_LE(logged.value(QStringLiteral("note")).size(), 4096);
+    EXPECT_GT(logged.bodySize, 1 << 20);
+}
+
+TEST_F(SampleServerSafetyTest, OversizedHeadersAndBodiesAreRefused)
+{
+    const QByteArray longLine = "GET /index.php?q=" + QByteArray(64 * 1024, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n";
+    const QByteArray manyHeaders = "GET / HTTP/1.1\r\n" + QByteArray("X-Filler: 0123456789abcdef\r\n").repeated(1000) + "\r\n";
+    const QByteArray announced =
+        "POST /api2/reg/ HTTP/1.1\r\nHost: x\r\nContent-Type: text/plain\r\nContent-Length: 104857600\r\n\r\n";
+    const QByteArray chunked = "POST /api2/reg/ HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                               QByteArray("100000\r\n" + QByteArray(0x100000, 'b') + "\r\n").repeated(9) + "0\r\n\r\n";
+    struct Case {
+        const char *what;
+        QByteArray request;
+        int status;
+    } cases[] = {
+        {"a 64 KB request line", longLine, 431},
+        {"28 KB of header fields", manyHeaders, 431},
+        {"a 100 MB body announced", announced, 413},
+        {"a 9 MB chunked body", chunked, 413},
+    };
+    for (const Case &c : cases) {
+        const RawReply reply = exchange(c.request);
+        EXPECT_EQ(reply.status(), c.status) << c.what;
+        EXPECT_TRUE(reply.closed) << c.what;
+    }
+    // Nothing of them reached the routes, and the server still answers.
+    EXPECT_EQ(server->countRequests(QStringLiteral("/index.php")), 0);
+    EXPECT_EQ(server->countRequests(QStringLiteral("/api2/reg/")), 0);
+    EXPECT_FALSE(json(QStringLiteral("/index.php?m=Article&a=lists&typeid=31323")).value("data").toArray().isEmpty());
+}
+
+TEST_F(SampleServerSafetyTest, RequestsJustWithinTheLimitsAreAnswered)
+{
+    const QByteArray path = "/index.php?m=Article&a=lists&typeid=31323&pad=" + QByteArray(12 * 1024, 'p');
+    const RawReply get = exchange("GET " + path + " HTTP/1.1\r\nHost: x\r\n\r\n", true);
+    EXPECT_EQ(get.status(), 200);
+
+    const QByteArray body(7 * 1024 * 1024, 'c');
+    const RawReply post =
+        exchange("POST /x/upload HTTP/1.1\r\nHost: x\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                     QByteArray::number(body.size()) + "\r\n\r\n" + body,
+                 true);
+    EXPECT_EQ(post.status(), 404);
+    EXPECT_EQ(server->lastRequest(QStringLiteral("/x/upload")).bodySize, body.size());
+}
+
+TEST_F(SampleServerSafetyTest, HostHeaderIsNeverReflected)
+{
+    const QByteArray evil = "evil.example\"><script>alert(1)</script>";
+    const char *const paths[] = {
+        "/index.php?m=Article&a=lists&typeid=31323",
+        "/index.php?m=Article&a=show&pageSize=10&aid=1001",
+        "/index.php?m=ad&a=view&id=611",
+        "/ad/611.html",
+        "/directory/game/wzry",
+        "/index.php?g=terraria&m=api&a=equip&class=%E6%AD%A6%E5%99%A8&page=0&pageSize=10",
+    };
+    for (const char *path : paths) {
+        const RawReply reply =
+            exchange(QByteArray("GET ") + path + " HTTP/1.1\r\nHost: " + evil + "\r\nConnection: close\r\n\r\n", true);
+        ASSERT_EQ(reply.status(), 200) << path;
+        EXPECT_FALSE(reply.body().contains("evil")) << path;
+        EXPECT_FALSE(reply.body().contains("<script>")) << path;
+        // Absolute addresses name the address the server listens on.
+        const QByteArray own = "http://" + server->hostAndPort().toLatin1();
+        const QByteArray escapedOwn = QByteArray(own).replace("/", "\\/");
+        EXPECT_TRUE(reply.body().contains(own) || reply.body().contains(escapedOwn)) << path;
+    }
+}
+
+TEST_F(SampleServerSafetyTest, NewAccountsOwnNoSeededBoardEntry)
+{
+    QSet<QString> taken;
+    for (const QJsonObject &p : server->store().players)
+        taken.insert(p.value("uid").toString());
+    for (const QJsonObject &u : server->store().users)
+        taken.insert(u.value("uid").toString());
+
+    const QJsonObject reply = registerAccount(QStringLiteral("newcomer"), QStringLiteral("pw-123456"));
+    ASSERT_EQ(reply.value("status").toInt(), 1);
+    const QString uid = reply.value("uid").toString();
+    EXPECT_FALSE(taken.contains(uid)) << uid.toStdString();
+    EXPECT_EQ(signIn(QStringLiteral("newcomer"), QStringLiteral("pw-123456")), uid);
+
+    // Editing a seeded entry as the new account is refused, and the entry stays.
+    const QJsonObject seeded = server->store().players.first();
+    const QJsonObject edit = json(QStringLiteral("/index.php?m=love&a=edit&id=%1&uid=%2&nick=taken")
+                                      .arg(seeded.value("id").toString(), uid));
+    EXPECT_EQ(edit.value("errcode").toString(), QStringLiteral("2"));
+    EXPECT_EQ(server->store().player(seeded.value("id").toString())->value("nick"), seeded.value("nick"));
+}
+
+TEST_F(SampleServerSafetyTest, PasswordsAreKeptOnlyAsSaltedHashes)
+{
+    ASSERT_EQ(registerAccount(QStringLiteral("hashme"), QStringLiteral("secret-pw")).value("status").toInt(), 1);
+    QSet<QString> salts;
+    for (const QJsonObject &u : server->store().users) {
+        const QByteArray text = QJsonDocument(u).toJson();
+        EXPECT_FALSE(u.contains("password")) << text.constData();
+        EXPECT_FALSE(text.contains("secret-pw"));
+        EXPECT_FALSE(text.contains("\"123456\""));
+        salts.insert(u.value("salt").toString());
+    }
+    EXPECT_EQ(salts.size(), server->store().users.size());
+
+    struct Case {
+        const char *name;
+        const char *password;
+        const char *uid;  // empty: refused
+    } cases[] = {
+        {"canyon", "123456", "10086"},    {"canyon@example.com", "123456", "10086"},
+        {"canyon", "1234567", ""},        {"canyon", "12345", ""},
+        {"canyon", "", ""},               {"hashme", "secret-pw", "*"},
+        {"hashme", "secret-PW", ""},      {"nobody", "123456", ""},
+    };
+    for (const Case &c : cases) {
+        const QString uid = signIn(QString::fromUtf8(c.name), QString::fromUtf8(c.password));
+        if (QByteArray(c.uid) == "*")
+            EXPECT_FALSE(uid.isEmpty()) << c.name << " " << c.password;
+        else
+            EXPECT_EQ(uid, QString::fromUtf8(c.uid)) << c.name << " " << c.password;
+    }
+}
+
+TEST_F(SampleServerSafetyTest, RequestLogKeepsTheLastRequestsOnly)
+{
+    server->setRequestLogSize(3);
+    for (int i = 1; i <= 5; ++i)
+        json(QStringLiteral("/index.php?m=Article&a=view&aid=1001&n=%1").arg(i));
+    ASSERT_EQ(server->requests().size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(server->requests().at(i).value(QStringLiteral("n")), QString::number(i + 3));
+    EXPECT_EQ(server->countRequests(QStringLiteral("/index.php")), 3);
+}
+
+TEST_F(SampleServerSafetyTest, SilentOrSlowConnectionsAreClosed)
+{
+    server->setConnectionLimits({16 * 1024, 8 * 1024 * 1024, 200});
+    struct Case {
+        const char *what;
+        QByteArray sent;
+        int status;  // 0: closed without an answer
+    } cases[] = {
+        {"nothing sent", "", 0},
+        {"half a head", "GET /index.php HTTP/1.1\r\nHost: x\r\n", 408},
+        {"half a body", "POST /x HTTP/1.1\r\nHost: x\r\nContent-Length: 10\r\n\r\nabc", 408},
+        {"a whole request, then silence", "GET /index.php?m=Article&a=view&aid=1001 HTTP/1.1\r\nHost: x\r\n\r\n", 200},
+    };
+    for (const Case &c : cases) {
+        const RawReply reply = exchange(c.sent);
+        EXPECT_TRUE(reply.closed) << c.what;
+        EXPECT_EQ(reply.status(), c.status) << c.what;
+    }
+}
+
+TEST_F(SampleServerSafetyTest, OneConnectionCarriesRequestAfterRequest)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, server->port());
+    ASSERT_TRUE(waitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
+    QByteArray received;
+    const auto ask = [&](const QByteArray &request) {
+        received.clear();
+        socket.write(request);
+        waitFor([&] {
+            received += socket.readAll();
+            return received.contains("\r\n\r\n") || socket.state() != QAbstractSocket::ConnectedState;
+        });
+        return received.left(12);
+    };
+    EXPECT_EQ(ask("GET /index.php?m=Article&a=view&aid=1001 HTTP/1.1\r\nHost: x\r\n\r\n"), "HTTP/1.1 200");
+    EXPECT_EQ(ask("POST /x/y HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello"), "HTTP/1.1 404");
+    EXPECT_EQ(ask("POST /x/z HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"),
+              "HTTP/1.1 404");
+    EXPECT_EQ(server->lastRequest(QStringLiteral("/x/z")).body, QByteArray("abc"));
+    // The limits hold for every request on it, not only the first.
+    EXPECT_EQ(ask("GET /" + QByteArray(20 * 1024, 'a') + " HTTP/1.1\r\n\r\n"), "HTTP/1.1 431");
+    EXPECT_TRUE(waitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }));
+}
+
+TEST_F(SampleServerSafetyTest, AnAccountMadeInOneRunSignsInTheNext)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(server->store().keepIn(temp.path()));
+    const QJsonObject made = registerAccount(QStringLiteral("returning"), QStringLiteral("again-pw"));
+    ASSERT_EQ(made.value("status").toInt(), 1);
+    const QJsonObject created = json(QStringLiteral("/index.php?m=love&a=create&type=0&number=555&sex=1&did=31323"
+                                                    "&game=g&nick=kept&introduce=hi&uid=%1")
+                                         .arg(made.value("uid").toString()));
+    EXPECT_EQ(created.value("msg").toString(), QStringLiteral("发布成功"));
+
+    // The next run, on another port, from the same folder.
+    stopLocalServer(server);
+    ASSERT_TRUE(startLocalServer(server));
+    ASSERT_TRUE(server->store().keepIn(temp.path()));
+    EXPECT_EQ(signIn(QStringLiteral("returning"), QStringLiteral("again-pw")), made.value("uid").toString());
+    const QJsonArray own = json(QStringLiteral("/index.php?m=love&a=index&pageSize=10&page=1&did=31323&uid=%1")
+                                    .arg(made.value("uid").toString()))
+                               .value("data")
+                               .toArray();
+    ASSERT_EQ(own.size(), 1);
+    EXPECT_EQ(own.at(0).toObject().value("nick").toString(), QStringLiteral("kept"));
+    // A second registration of the name is still refused.
+    EXPECT_EQ(registerAccount(QStringLiteral("returning"), QStringLiteral("x")).value("status").toInt(), -1);
+}

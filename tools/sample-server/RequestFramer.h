@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QtGlobal>
+
+// Follows where the HTTP/1.1 requests on one connection begin and end, from
+// the bytes as they arrive, so a connection can be refused before a request
+// larger than the limits is buffered. It reads only the framing (the head,
+// Content-Length, chunked bodies); everything else is left to the real parser.
+class RequestFramer {
+public:
+    enum class Verdict {
+        Fine,
+        HeadTooLarge,  // request line and header fields (or a chunked body's trailer) over the limit
+        BodyTooLarge,
+        Malformed,     // a framing the server cannot follow
+    };
+
+    RequestFramer(qint64 maxHeadBytes, qint64 maxBodyBytes);
+
+    // Takes the next bytes of the connection. Once a verdict is not Fine,
+    // every later call returns it again.
+    Verdict feed(QByteArrayView bytes);
+
+    // Between requests, with nothing of the next one seen yet.
+    bool idle() const { return m_state == State::Head && m_line.isEmpty(); }
+    int completed() const { return m_completed; }
+
+private:
+    enum class State { Head, Body, ChunkSize, ChunkData, ChunkDataEnd, Trailer, Failed };
+
+    Verdict fail(Verdict verdict);
+    Verdict headComplete();
+    void requestComplete();
+
+    qint64 m_maxHead;
+    qint64 m_maxBody;
+    State m_state = State::Head;
+    Verdict m_failure = Verdict::Fine;
+    QByteArray m_line;        // the head so far, or the chunk-size or trailer line so far
+    qint64 m_remaining = 0;   // body or chunk bytes still to come
+    qint64 m_bodyBytes = 0;   // chunk bytes of this request so far
+    qint64 m_trailerBytes = 0;
+    int m_completed = 0;
+};
