@@ -28,7 +28,7 @@ ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 900
 # Seeds: the sample server's replies and data files, push payloads and a form.
 corpus=build-asan/fuzz-corpus
 rm -rf "$corpus"
-mkdir -p "$corpus/replies" "$corpus/push_payload" "$corpus/multipart_form"
+mkdir -p "$corpus/replies" "$corpus/push_payload" "$corpus/multipart_form" "$corpus/request_framer"
 for f in tools/sample-server/data/*.json; do
   cp "$f" "$corpus/replies/$(basename "$f")"
   # Lists wrapped the way the content server sends them.
@@ -40,6 +40,8 @@ printf '{"aps":{"alert":"新文章"},"aid":"1001"}' > "$corpus/push_payload/aid.
 printf '{"aps":{"alert":{"title":"通知","body":"正文"}},"url":"https://example.com/"}' > "$corpus/push_payload/url.json"
 printf 'multipart/form-data; boundary=XyZ\n--XyZ\r\nContent-Disposition: form-data; name="email"\r\n\r\na@b.cn\r\n--XyZ--\r\n' \
   > "$corpus/multipart_form/form.txt"
+printf '\x07GET /index.php?m=Article&a=lists&page=1 HTTP/1.1\r\nHost: x\r\n\r\nPOST /api2/reg/ HTTP/1.1\r\nContent-Length: 5\r\n\r\nhelloPOST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n' \
+  > "$corpus/request_framer/requests.txt"
 
 for target in build-asan/bin/fuzz_*; do
   name=${target##*/fuzz_}
