@@ -175,7 +175,7 @@ TEST_F(ArticleVideoTest, BottomAdBandShowsThePictureAndOpensItsAddressOutside)
     EXPECT_TRUE(page->adBackView->isHidden()) << "no band until an ad is shown";
     EXPECT_EQ(page->contentWebView->frame().bottom(), barTop - 8);
 
-    const QString picture = QStringLiteral("http://%1/pic/ad/bottom.jpg").arg(server->hostAndPort());
+    const QString picture = QStringLiteral("http://%1/pic/ad/611.jpg").arg(server->hostAndPort());
     page->showBottomADWithPicUrl(picture, QStringLiteral("https://apps.example.com/app/id1001"));
     EXPECT_FALSE(page->adBackView->isHidden());
     EXPECT_EQ(page->topPaddingConstraint, page->adBackView->frame().height() + 7);

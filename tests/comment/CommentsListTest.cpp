@@ -260,7 +260,8 @@ TEST_F(CommentsScreen, APostedCommentComesFirstWithTheTextThatWasSent)
     EXPECT_EQ(item->iconImage(), TLGlobal::GetUserPicPath(QStringLiteral("77")));
     EXPECT_EQ(item->zanCount(), QStringLiteral("0"));
     EXPECT_EQ(item->postTime(), QStringLiteral("1780315200.000000"));
-    EXPECT_EQ(list->textField()->text(), QString());
+    // What was typed while sending is not the sent text: it stays in the field.
+    EXPECT_EQ(list->textField()->text(), QStringLiteral("c"));
     EXPECT_FALSE(list->textField()->isFirstResponder());
     EXPECT_TRUE(list->sendButton()->isEnabled());
     EXPECT_TRUE(list->noCommentLabel()->isHidden());

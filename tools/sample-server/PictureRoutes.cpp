@@ -14,7 +14,7 @@ const QRegularExpression &picturePaths()
         "|uploads/wzry/(?:equip|herotype|skill)/\\d+\\.png"  // game database icons
         "|uploads/wzry/hero/\\d+-(?:head|small|big)\\.jpg"   // hero pictures
         "|pic/article/\\d+\\.jpg"                          // article thumbnails
-        "|pic/content/\\d+-(?:1\\.jpg|2\\.png)"             // pictures in an article page
+        "|pic/content/\\d+-(?:1\\.jpg|2\\.png|poster\\.jpg)"  // pictures and video posters in an article page
         "|pic/ad/\\d+\\.jpg"
         "|pic/live/[a-z]+-\\d+\\.jpg"                      // live-stream channel pages
         "|pic/item/\\d+\\.png"                             // the item database
