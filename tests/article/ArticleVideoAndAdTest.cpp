@@ -45,17 +45,7 @@ protected:
         return waitFor([page] { return page->contentWebView->hasEngine() && !page->contentWebView->isLoading(); },
                        15000);
     }
-    QVariant evaluate(kit::WebView *web, const QString &script)
-    {
-        QVariant result;
-        bool done = false;
-        web->evaluateJavaScript(script, [&](const QVariant &r) {
-            result = r;
-            done = true;
-        });
-        EXPECT_TRUE(waitFor([&] { return done; })) << script.toStdString();
-        return result;
-    }
+    QVariant evaluate(kit::WebView *web, const QString &script) { return kit::testing::evaluate(web, script); }
     QWebEngineView *engine() const { return screen->findChild<QWebEngineView *>(); }
     // The article's video asks for full screen when clicked; the engine
     // lets only a user's click ask.

@@ -4,6 +4,7 @@
 #include "kit/Device.h"
 #include "kit/TableView.h"
 #include "kit/WebView.h"
+#include "kit/testing/Harness.h"
 
 #include <QWebEngineView>
 
@@ -13,17 +14,7 @@ using kit::testing::runUntil;
 
 namespace {
 
-QVariant evaluate(kit::WebView *web, const QString &script)
-{
-    QVariant result;
-    bool done = false;
-    web->evaluateJavaScript(script, [&](const QVariant &r) {
-        result = r;
-        done = true;
-    });
-    EXPECT_TRUE(runUntil([&] { return done; })) << script.toStdString();
-    return result;
-}
+using kit::testing::evaluate;
 
 // Clicks the video of the cell's page, which then asks for full screen (the
 // engine lets only a user's click ask).

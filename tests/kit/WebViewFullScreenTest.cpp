@@ -56,17 +56,7 @@ protected:
     }
     void TearDown() override { screen.reset(); }
 
-    QVariant evaluate(const QString &script)
-    {
-        QVariant result;
-        bool done = false;
-        web->evaluateJavaScript(script, [&](const QVariant &r) {
-            result = r;
-            done = true;
-        });
-        EXPECT_TRUE(runUntil([&] { return done; })) << script.toStdString();
-        return result;
-    }
+    QVariant evaluate(const QString &script) { return kit::testing::evaluate(web, script); }
     QWebEngineView *engine() const { return screen->findChild<QWebEngineView *>(); }
     // Clicks the video near its corner (its middle holds the play button).
     bool enterFullScreen()

@@ -4,8 +4,10 @@
 #include "kit/Device.h"
 #include "kit/RunLoop.h"
 #include "kit/View.h"
+#include "kit/WebView.h"
 
 #include <QAbstractButton>
+#include <gtest/gtest.h>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QInputMethodEvent>
@@ -160,6 +162,19 @@ bool runUntil(const std::function<bool()> &cond, int timeoutMs)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
+}
+
+QVariant evaluate(kit::WebView *web, const QString &script)
+{
+    QVariant result;
+    bool done = false;
+    web->evaluateJavaScript(script, [&](const QVariant &r) {
+        result = r;
+        done = true;
+    });
+    if (!runUntil([&] { return done; }))
+        ADD_FAILURE() << "no answer to the script: " << script.toStdString();
+    return result;
 }
 
 QString screenshotDir()

@@ -3,7 +3,12 @@
 #include <QPointF>
 #include <QString>
 #include <QWidget>
+#include <QVariant>
 #include <functional>
+
+namespace kit {
+class WebView;
+}
 
 namespace kit::testing {
 
@@ -47,6 +52,10 @@ void advance(double seconds);
 // Spins the real event loop (network replies, web engine) until `cond` holds
 // or `timeoutMs` passes; the virtual clock stays where it is.
 bool runUntil(const std::function<bool()> &cond, int timeoutMs = 5000);
+
+// Runs a script in a web view and waits for its result; a script that never
+// answers fails the running test.
+QVariant evaluate(kit::WebView *web, const QString &script);
 
 // Grabs the widget (normally the window) to
 // <build>/screenshots/<test>-<device>-<step>.png and returns the path.
