@@ -59,6 +59,7 @@ private:
     SampleReply route(const SampleRequest &request);
     const FaultRule *faultFor(const SampleRequest &request) const;
     static void send(QTcpSocket *socket, const SampleReply &reply);
+    static void sendEndless(QTcpSocket *socket);
 
     std::unique_ptr<SampleStore> m_store;
     QList<SampleRequest> m_requests;
