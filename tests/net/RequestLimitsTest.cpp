@@ -17,6 +17,7 @@
 #include <QThreadPool>
 #include <QThread>
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -30,6 +31,8 @@ struct Outcome {
     int failures = 0;
     TLNetError error = TLNetError::nothing();
     bool done() const { return successes + failures > 0; }
+    // Requests still running when a check gives up call back into nothing.
+    std::unique_ptr<QObject> guard = std::make_unique<QObject>();
 };
 
 class RequestLimitsTest : public ServerFixture {
@@ -42,7 +45,8 @@ protected:
             [&o](const TLNetError &e) {
                 ++o.failures;
                 o.error = e;
-            });
+            },
+            o.guard.get());
     }
     // Waits until the server has taken the request to `path`.
     bool taken(const QString &path = QStringLiteral("/t"))
