@@ -20,6 +20,8 @@ const QString kErrcode = QStringLiteral("errcode");
 const QString kData = QStringLiteral("data");
 const QString kNext = QStringLiteral("next");
 const QString kIndex = QStringLiteral("index.php");
+// Characters of a reply a console line carries at most.
+constexpr qsizetype kConsoleHead = 200;
 
 int nextOf(const QJsonObject &reply)
 {
@@ -148,12 +150,17 @@ void requestArticles(const QVariantMap &params, TLNetworkTool::ArticleListBlock 
             call(complete, page.records, page.next);
             if (!logResult)
                 return;
-            QStringList ids;
-            for (const TLKorvashItem &item : page.records)
-                ids << item.description();
-            // Only a head of a long list reaches the console.
-            ConsoleLog::write(QStringLiteral("_responseData=")
-                              + TLReplyValue::consoleHead(QStringLiteral("(%1)").arg(ids.join(QStringLiteral(", ")))));
+            // Only a head of a long list reaches the console, so the ids stop there too.
+            QString ids;
+            for (const TLKorvashItem &item : page.records) {
+                if (!ids.isEmpty())
+                    ids += QStringLiteral(", ");
+                ids += item.description();
+                if (ids.size() > kConsoleHead)
+                    break;
+            }
+            ConsoleLog::write(QStringLiteral("_responseData=") +
+                              TLReplyValue::consoleHead(QLatin1Char('(') + ids + QLatin1Char(')'), kConsoleHead));
         },
         error, failAsNothing(error), context);
 }
@@ -226,7 +233,7 @@ Verdict<Single> judgeSingle(const QJsonValue &reply)
     if (!reply.isObject())
         return TLNetError::reply(QJsonObject());
     const QJsonObject o = reply.toObject();
-    return Single{o, nextOf(o), TLReplyValue::consoleHead(compact(o))};
+    return Single{o, nextOf(o), TLReplyValue::consoleHead(compact(o), kConsoleHead)};
 }
 
 Verdict<QJsonObject> judgeDictionary(const QJsonValue &reply)
@@ -373,8 +380,8 @@ void TLNetworkTool::requestSingleDataWithDictionary(const QVariantMap &params, c
         baseUri, path, params, &judgeSingle,
         [complete](Single &single) {
             ConsoleLog::write(QStringLiteral("responseObject==") + single.head);
-            ConsoleLog::write(QStringLiteral("msg==") + TLReplyValue::consoleHead(
-                                                           TLReplyValue::text(single.reply.value(QStringLiteral("msg")))));
+            const QString msg = TLReplyValue::text(single.reply.value(QStringLiteral("msg")));
+            ConsoleLog::write(QStringLiteral("msg==") + TLReplyValue::consoleHead(msg, kConsoleHead));
             call(complete, single.reply, single.next);
         },
         error, failAsNothing(error), context);
