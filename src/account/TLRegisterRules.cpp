@@ -12,11 +12,11 @@ bool matchesWhole(const QString &pattern, const QString &text)
     return re.match(text).hasMatch();
 }
 
-// A JSON number, or text that is a whole integer.
+// A whole JSON number in range, or text that is a whole integer.
 std::optional<qint64> numericStatus(const QJsonValue &v)
 {
     if (v.isDouble())
-        return qint64(v.toDouble());
+        return TLReplyValue::integral<qint64>(v);
     if (v.isString()) {
         bool ok = false;
         const qint64 n = v.toString().trimmed().toLongLong(&ok);

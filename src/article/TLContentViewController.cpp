@@ -399,7 +399,7 @@ void TLContentViewController::getCommenCount()
             if (entry.isObject()) {
                 const QJsonValue comments = entry.toObject().value(QStringLiteral("comments"));
                 if (comments.isDouble())
-                    count = QString::number(qint64(comments.toDouble()));
+                    count = QString::number(TLReplyValue::integral<qint64>(comments).value_or(0));
             }
         }
         self->m_commenCount = count;

@@ -1,10 +1,11 @@
 #include "comment/TLCommentReplies.h"
 
+#include "net/TLReplyValue.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <cmath>
 
 namespace {
 
@@ -40,8 +41,8 @@ std::optional<qint64> TLCommentReplies::likeCount(const QString &json)
     if (!object)
         return std::nullopt;
     const QJsonValue count = object->value(QLatin1String("count"));
-    if (count.isDouble() && std::isfinite(count.toDouble()))
-        return qint64(count.toDouble());
+    if (count.isDouble())
+        return TLReplyValue::integral<qint64>(count);
     if (count.isString())
         return TLCommentItem::integerValue(count.toString());
     return std::nullopt;

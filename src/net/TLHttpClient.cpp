@@ -2,7 +2,10 @@
 
 #include "common/ServerSettings.h"
 
+#include "kit/Timer.h"
+
 #include <QCoreApplication>
+#include <QFutureWatcher>
 #include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,11 +14,15 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPromise>
+#include <QThreadPool>
 
 namespace {
 QString g_baseUri;
 bool g_baseSet = false;
 QPointer<TLHttpClient> g_client;
+double g_timeLimit = TLHttpClient::kDefaultTimeLimit;
+qint64 g_replySizeLimit = TLHttpClient::kDefaultReplySizeLimit;
 
 const QByteArray kUserAgent = "ios+android";
 
@@ -45,12 +52,58 @@ QString describe(QNetworkReply::NetworkError error)
         return QStringLiteral("找不到服务器");
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError:
-        return QStringLiteral("请求超时");
+        return TLHttpClient::timedOutText();
     default:
         return QStringLiteral("网络连接失败");
     }
 }
+
+// What the pool thread hands back: the reply as its work made it, or nothing
+// when the body was not JSON.
+struct Parsed {
+    bool ok = false;
+    std::any value;
+};
+
+Parsed parse(const QByteArray &body, const std::function<std::any(const QJsonValue &)> &work)
+{
+    Parsed p;
+    if (body.trimmed().isEmpty()) {
+        p.value = work(QJsonValue(QJsonValue::Undefined));
+        p.ok = true;
+        return p;
+    }
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return p;
+    p.value = work(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array()));
+    p.ok = true;
+    return p;
+}
 }  // namespace
+
+// The caller's side of a request; touched on the main thread only.
+struct TLHttpClient::Pending {
+    Delivery deliver;
+    Failure failure;
+    bool guarded = false;
+    QPointer<QObject> context;
+
+    bool wanted() const { return !guarded || context; }
+    void fail(const TLNetError &e) const
+    {
+        if (failure && wanted())
+            failure(e);
+    }
+};
+
+// The reply's body as it comes in, and why it was broken off, if it was.
+struct TLHttpClient::Transfer {
+    QByteArray body;
+    bool timedOut = false;
+    bool tooLarge = false;
+};
 
 TLHttpClient &TLHttpClient::shareClient()
 {
@@ -63,6 +116,36 @@ TLHttpClient &TLHttpClient::shareClient()
 }
 
 TLHttpClient::TLHttpClient(QObject *parent) : QObject(parent), m_manager(new QNetworkAccessManager(this)) {}
+
+void TLHttpClient::setTimeLimit(double seconds)
+{
+    g_timeLimit = seconds;
+}
+
+double TLHttpClient::timeLimit()
+{
+    return g_timeLimit;
+}
+
+void TLHttpClient::setReplySizeLimit(qint64 bytes)
+{
+    g_replySizeLimit = bytes;
+}
+
+qint64 TLHttpClient::replySizeLimit()
+{
+    return g_replySizeLimit;
+}
+
+QString TLHttpClient::timedOutText()
+{
+    return QStringLiteral("请求超时");
+}
+
+QString TLHttpClient::tooLargeText()
+{
+    return QStringLiteral("服务器返回的内容过大");
+}
 
 void TLHttpClient::setBaseUri(const QString &base)
 {
@@ -117,6 +200,18 @@ bool TLHttpClient::requestWithPath(const QString &path, const QVariantMap &param
 bool TLHttpClient::requestWithURLString(const QString &address, const QVariantMap &params, int method,
                                         Success success, Failure failure, QObject *context)
 {
+    return send(
+        address, params, method, [](const QJsonValue &reply) { return std::any(reply); },
+        [success = std::move(success)](std::any &reply) {
+            if (success)
+                success(*std::any_cast<QJsonValue>(&reply));
+        },
+        std::move(failure), context);
+}
+
+bool TLHttpClient::send(const QString &address, const QVariantMap &params, int method, Work work,
+                        Delivery deliver, Failure failure, QObject *context)
+{
     if (address.isEmpty() || method < Get || method > Put)
         return false;
 
@@ -154,53 +249,116 @@ bool TLHttpClient::requestWithURLString(const QString &address, const QVariantMa
         break;
     }
 
-    const QPointer<QObject> guard(context);
-    const bool guarded = context != nullptr;
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, success = std::move(success), failure = std::move(failure), guarded, guard]() {
-                finish(reply, success, failure, guarded, guard);
-            });
+    auto pending = std::make_shared<Pending>();
+    pending->deliver = std::move(deliver);
+    pending->failure = std::move(failure);
+    pending->guarded = context != nullptr;
+    pending->context = context;
+    watch(reply, std::move(pending), std::move(work));
     return true;
 }
 
-void TLHttpClient::finish(QNetworkReply *reply, const Success &success, const Failure &failure, bool guarded,
-                          const QPointer<QObject> &context)
+void TLHttpClient::watch(QNetworkReply *reply, std::shared_ptr<Pending> pending, Work work)
+{
+    auto transfer = std::make_shared<Transfer>();
+    const auto tooLarge = [reply, transfer]() {
+        transfer->tooLarge = true;
+        transfer->body.clear();
+        reply->abort();
+    };
+    // A declared length past the limit ends the request before any body is read.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, tooLarge]() {
+        bool ok = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+        if (ok && length > replySizeLimit() && !reply->isFinished())
+            tooLarge();
+    });
+    // The body is taken as it arrives, so an undeclared one is counted too.
+    connect(reply, &QNetworkReply::readyRead, this, [reply, transfer, tooLarge]() {
+        if (transfer->tooLarge || transfer->timedOut)
+            return;
+        transfer->body += reply->read(replySizeLimit() + 1 - transfer->body.size());
+        if (transfer->body.size() > replySizeLimit())
+            tooLarge();
+    });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, transfer, pending = std::move(pending), work = std::move(work)]() mutable {
+                finish(reply, *transfer, pending, work);
+            });
+    // The limit runs on the app clock, owned by the reply so it goes with it.
+    kit::Timer::schedule(
+        timeLimit(), false,
+        [reply, transfer]() {
+            if (reply->isFinished())
+                return;
+            transfer->timedOut = true;
+            reply->abort();
+        },
+        reply);
+}
+
+void TLHttpClient::finish(QNetworkReply *reply, Transfer &transfer, const std::shared_ptr<Pending> &pending,
+                          Work &work)
 {
     reply->deleteLater();
-    if (guarded && !context)
+    if (!pending->wanted())
         return;
-    const auto fail = [&failure](const TLNetError &e) {
-        if (failure)
-            failure(e);
-    };
+    if (transfer.timedOut) {
+        pending->fail(TLNetError::transport(timedOutText()));
+        return;
+    }
+    if (transfer.tooLarge) {
+        pending->fail(TLNetError::transport(tooLargeText()));
+        return;
+    }
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->readAll();
+    QByteArray body = std::move(transfer.body);
+    body += reply->read(replySizeLimit() + 1 - body.size());
+    if (body.size() > replySizeLimit()) {
+        pending->fail(TLNetError::transport(tooLargeText()));
+        return;
+    }
     if (status == 0) {
-        fail(TLNetError::transport(describe(reply->error())));
+        pending->fail(TLNetError::transport(describe(reply->error())));
         return;
     }
     if (status < 200 || status > 299) {
-        fail(TLNetError::transport(QStringLiteral("服务器错误 (%1)").arg(status), status));
+        pending->fail(TLNetError::transport(QStringLiteral("服务器错误 (%1)").arg(status), status));
         return;
     }
     const QByteArray contentType = reply->rawHeader("Content-Type");
     const bool emptyBody = body.trimmed().isEmpty();
     if (!acceptedContentType(contentType) && !(contentType.isEmpty() && emptyBody)) {
-        fail(TLNetError::transport(QStringLiteral("服务器返回了无法识别的内容"), status));
+        pending->fail(TLNetError::transport(QStringLiteral("服务器返回了无法识别的内容"), status));
         return;
     }
-    if (emptyBody) {
-        if (success)
-            success(QJsonValue(QJsonValue::Undefined));
-        return;
-    }
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError) {
-        fail(TLNetError::transport(QStringLiteral("服务器返回了无法识别的内容"), status));
-        return;
-    }
-    if (success)
-        success(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array()));
+    mapOffThread(std::move(body), std::move(work), pending);
+}
+
+void TLHttpClient::mapOffThread(QByteArray body, Work work, std::shared_ptr<Pending> pending)
+{
+    // The watcher lives on the main thread and goes with the client; the
+    // pool thread sees only the body and the work, never the caller's blocks.
+    auto *watcher = new QFutureWatcher<Parsed>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [watcher, pending = std::move(pending)]() {
+        watcher->deleteLater();
+        if (!pending->wanted())
+            return;
+        const QFuture<Parsed> future = watcher->future();
+        Parsed parsed = future.resultCount() > 0 ? future.resultAt(0) : Parsed();
+        if (!parsed.ok) {
+            pending->fail(TLNetError::transport(QStringLiteral("服务器返回了无法识别的内容")));
+            return;
+        }
+        if (pending->deliver)
+            pending->deliver(parsed.value);
+    });
+    auto promise = std::make_shared<QPromise<Parsed>>();
+    watcher->setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, body = std::move(body), work = std::move(work)]() {
+        promise->start();
+        promise->addResult(parse(body, work));
+        promise->finish();
+    });
 }

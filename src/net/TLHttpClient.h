@@ -7,14 +7,18 @@
 #include <QPointer>
 #include <QUrl>
 #include <QVariantMap>
+#include <any>
 #include <functional>
+#include <memory>
 
 class QNetworkAccessManager;
 class QNetworkReply;
 
 // The app's HTTP client: one class-wide base address set before each
 // request, a fixed header set, and JSON replies handed back on the main loop.
-// A request given a context object calls back only while that object lives.
+// Every request ends within a time limit and fails on replies past a size
+// limit. Replies are parsed on a pool thread and delivered on the main thread;
+// a request given a context object calls back only while that object lives.
 class TLHttpClient : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +27,20 @@ public:
     // reply: an object or an array; undefined when the body was empty.
     using Success = std::function<void(const QJsonValue &reply)>;
     using Failure = std::function<void(const TLNetError &error)>;
+
+    // The phone platform's default request time limit.
+    static constexpr double kDefaultTimeLimit = 60.0;
+    static constexpr qint64 kDefaultReplySizeLimit = 16 * 1024 * 1024;
+    // Seconds on the app clock from sending to the end of the reply; past it
+    // the request fails with timedOutText().
+    static void setTimeLimit(double seconds);
+    static double timeLimit();
+    // Bytes of reply body; a reply that declares or brings more is broken
+    // off at once and fails with tooLargeText().
+    static void setReplySizeLimit(qint64 bytes);
+    static qint64 replySizeLimit();
+    static QString timedOutText();
+    static QString tooLargeText();
 
     static TLHttpClient &shareClient();
     static void setBaseUri(const QString &base);
@@ -42,12 +60,37 @@ public:
     bool requestWithURLString(const QString &address, const QVariantMap &params, int method, Success success,
                               Failure failure, QObject *context = nullptr);
 
+    // As requestWithPath, with the parsed reply made into a Result on the
+    // pool thread as well: `map` may touch nothing but its argument. `deliver`
+    // gets the result on the main thread.
+    template <typename Result>
+    bool requestMapped(const QString &path, const QVariantMap &params, int method,
+                       std::function<Result(const QJsonValue &reply)> map, std::function<void(Result &)> deliver,
+                       Failure failure, QObject *context = nullptr)
+    {
+        return send(joinAddress(baseUri(), path), params, method,
+                    [map = std::move(map)](const QJsonValue &reply) { return std::any(map(reply)); },
+                    [deliver = std::move(deliver)](std::any &result) {
+                        if (deliver)
+                            deliver(*std::any_cast<Result>(&result));
+                    },
+                    std::move(failure), context);
+    }
+
     QNetworkAccessManager *manager() const { return m_manager; }
 
 private:
+    using Work = std::function<std::any(const QJsonValue &reply)>;
+    using Delivery = std::function<void(std::any &result)>;
+    struct Pending;
+    struct Transfer;
+
     explicit TLHttpClient(QObject *parent = nullptr);
-    void finish(QNetworkReply *reply, const Success &success, const Failure &failure, bool guarded,
-                const QPointer<QObject> &context);
+    bool send(const QString &address, const QVariantMap &params, int method, Work work, Delivery deliver,
+              Failure failure, QObject *context);
+    void watch(QNetworkReply *reply, std::shared_ptr<Pending> pending, Work work);
+    void finish(QNetworkReply *reply, Transfer &transfer, const std::shared_ptr<Pending> &pending, Work &work);
+    void mapOffThread(QByteArray body, Work work, std::shared_ptr<Pending> pending);
 
     QNetworkAccessManager *m_manager;
 };

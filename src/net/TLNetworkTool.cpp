@@ -10,8 +10,8 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QStringList>
-#include <optional>
 #include <type_traits>
+#include <variant>
 
 namespace {
 QPointer<TLNetworkTool> g_tool;
@@ -20,10 +20,12 @@ const QString kErrcode = QStringLiteral("errcode");
 const QString kData = QStringLiteral("data");
 const QString kNext = QStringLiteral("next");
 const QString kIndex = QStringLiteral("index.php");
+// Characters of a reply a console line carries at most.
+constexpr qsizetype kConsoleHead = 200;
 
 int nextOf(const QJsonObject &reply)
 {
-    return int(TLReplyValue::integer(reply.value(kNext)));
+    return TLReplyValue::integral<int>(reply.value(kNext)).value_or(0);
 }
 
 QJsonObject errcodeOnly(const QJsonObject &reply)
@@ -76,72 +78,100 @@ TLHttpClient::Failure failAsIs(const TLNetworkTool::ErrorBlock &error)
     return [error](const TLNetError &e) { call(error, e); };
 }
 
-// The reply as an object; anything else reaches the error block as `otherwise`.
-std::optional<QJsonObject> objectOf(const QJsonValue &reply, const TLNetworkTool::ErrorBlock &error,
-                                    const TLNetError &otherwise = TLNetError::nothing())
-{
-    if (reply.isObject())
-        return reply.toObject();
-    call(error, otherwise);
-    return std::nullopt;
-}
+// What a reply means: the value for the completion block, or what the error
+// block gets. Judged on the client's pool thread, so a judgement reads only
+// the reply.
+template <typename T>
+using Verdict = std::variant<T, TLNetError>;
+
+template <typename T>
+struct Page {
+    QList<T> records;
+    int next = 0;
+};
 
 // The client keeps one base address, so every request sets its own first.
-void get(const QString &baseUri, const QString &path, const QVariantMap &params, TLHttpClient::Success success,
-         TLHttpClient::Failure failure, QObject *context)
+// `done` gets an accepted value on the main thread, `error` anything else.
+template <typename T>
+void get(const QString &baseUri, const QString &path, const QVariantMap &params,
+         Verdict<T> (*judge)(const QJsonValue &reply), std::function<void(T &)> done,
+         const TLNetworkTool::ErrorBlock &error, TLHttpClient::Failure failure, QObject *context)
 {
     TLHttpClient::setBaseUri(baseUri);
-    TLHttpClient::shareClient().requestWithPath(path, params, TLHttpClient::Get, std::move(success),
-                                                std::move(failure), context);
+    TLHttpClient::shareClient().requestMapped<Verdict<T>>(
+        path, params, TLHttpClient::Get, judge,
+        [done = std::move(done), error](Verdict<T> &verdict) {
+            if (T *value = std::get_if<T>(&verdict))
+                call(done, *value);
+            else
+                call(error, std::get<TLNetError>(verdict));
+        },
+        std::move(failure), context);
 }
 
-// A content-API request whose reply counts only without an "errcode" key
-// (a null one still counts as present); `payload` gets the reply then.
-void getEnvelope(const QVariantMap &params, std::function<void(const QJsonObject &)> payload,
-                 const TLNetworkTool::ErrorBlock &error, QObject *context)
+// A content-API reply counts only as an object without an "errcode" key
+// (a null one still counts as present).
+std::variant<QJsonObject, TLNetError> envelope(const QJsonValue &reply)
 {
-    get(
-        ServerSettings::contentHost(), kIndex, params,
-        [payload = std::move(payload), error](const QJsonValue &reply) {
-            const std::optional<QJsonObject> o = objectOf(reply, error);
-            if (!o)
-                return;
-            if (o->contains(kErrcode)) {
-                call(error, TLNetError::reply(errcodeOnly(*o)));
-                return;
-            }
-            payload(*o);
-        },
-        failAsNothing(error), context);
+    if (!reply.isObject())
+        return TLNetError::nothing();
+    QJsonObject o = reply.toObject();
+    if (o.contains(kErrcode))
+        return TLNetError::reply(errcodeOnly(o));
+    return o;
+}
+
+template <typename T, Page<T> (*parseList)(const QJsonObject &)>
+Verdict<Page<T>> judgeList(const QJsonValue &reply)
+{
+    auto o = envelope(reply);
+    if (auto *e = std::get_if<TLNetError>(&o))
+        return *e;
+    const QJsonObject &object = std::get<QJsonObject>(o);
+    return parseList(object);
+}
+
+Page<TLKorvashItem> articlePage(const QJsonObject &o)
+{
+    return {TLNetworkTool::parseJsonWithResponseObject(o), nextOf(o)};
+}
+
+Page<TLPlayer> playerPage(const QJsonObject &o)
+{
+    return {TLNetworkTool::parsePlayersJsonWithResonseObject(o), nextOf(o)};
 }
 
 void requestArticles(const QVariantMap &params, TLNetworkTool::ArticleListBlock complete,
                      const TLNetworkTool::ErrorBlock &error, QObject *context, bool logResult = false)
 {
-    getEnvelope(
-        articleLists(params),
-        [complete, logResult](const QJsonObject &o) {
-            const QList<TLKorvashItem> items = TLNetworkTool::parseJsonWithResponseObject(o);
-            call(complete, items, nextOf(o));
+    get<Page<TLKorvashItem>>(
+        ServerSettings::contentHost(), kIndex, articleLists(params), &judgeList<TLKorvashItem, articlePage>,
+        [complete, logResult](Page<TLKorvashItem> &page) {
+            call(complete, page.records, page.next);
             if (!logResult)
                 return;
-            QStringList ids;
-            for (const TLKorvashItem &item : items)
-                ids << item.description();
-            ConsoleLog::write(QStringLiteral("_responseData=(%1)").arg(ids.join(QStringLiteral(", "))));
+            // Only a head of a long list reaches the console, so the ids stop there too.
+            QString ids;
+            for (const TLKorvashItem &item : page.records) {
+                if (!ids.isEmpty())
+                    ids += QStringLiteral(", ");
+                ids += item.description();
+                if (ids.size() > kConsoleHead)
+                    break;
+            }
+            ConsoleLog::write(QStringLiteral("_responseData=") +
+                              TLReplyValue::consoleHead(QLatin1Char('(') + ids + QLatin1Char(')'), kConsoleHead));
         },
-        error, context);
+        error, failAsNothing(error), context);
 }
 
 void requestPlayers(const QVariantMap &params, TLNetworkTool::PlayerListBlock complete,
                     const TLNetworkTool::ErrorBlock &error, QObject *context)
 {
-    getEnvelope(
-        params,
-        [complete](const QJsonObject &o) {
-            call(complete, TLNetworkTool::parsePlayersJsonWithResonseObject(o), nextOf(o));
-        },
-        error, context);
+    get<Page<TLPlayer>>(
+        ServerSettings::contentHost(), kIndex, params, &judgeList<TLPlayer, playerPage>,
+        [complete](Page<TLPlayer> &page) { call(complete, page.records, page.next); }, error,
+        failAsNothing(error), context);
 }
 
 QVariantMap playerBoard(const QString &did, qint64 pageSize, qint64 page)
@@ -151,6 +181,76 @@ QVariantMap playerBoard(const QString &did, qint64 pageSize, qint64 page)
             {QStringLiteral("pageSize"), pageSize},
             {QStringLiteral("page"), page},
             {QStringLiteral("did"), did}};
+}
+
+Verdict<QJsonArray> judgeHotWords(const QJsonValue &reply)
+{
+    auto o = envelope(reply);
+    if (auto *e = std::get_if<TLNetError>(&o))
+        return *e;
+    const QJsonValue data = std::get<QJsonObject>(o).value(kData);
+    return data.isArray() ? data.toArray() : QJsonArray();
+}
+
+struct SignedIn {
+    QString uid;
+    int status = 0;
+};
+
+Verdict<SignedIn> judgeSignIn(const QJsonValue &reply)
+{
+    if (!reply.isObject())
+        return TLNetError::nothing();
+    const QJsonObject o = reply.toObject();
+    const QJsonValue status = o.value(QStringLiteral("status"));
+    if (TLReplyValue::text(status) != QLatin1String("1"))
+        return TLNetError::message(TLReplyValue::text(o.value(QStringLiteral("msg"))));
+    const QString uid = TLReplyValue::text(o.value(QStringLiteral("info")).toObject().value(QStringLiteral("uid")));
+    if (uid.isEmpty())
+        return TLNetError::message(QStringLiteral("登陆失败，请稍后再试"));
+    return SignedIn{uid, TLReplyValue::integral<int>(status).value_or(0)};
+}
+
+// Unlike the lists, an empty or null "errcode" passes here.
+Verdict<TLADResponse> judgeAd(const QJsonValue &reply)
+{
+    if (!reply.isObject())
+        return TLNetError::nothing();
+    const QJsonObject o = reply.toObject();
+    if (!TLReplyValue::text(o.value(kErrcode)).isEmpty())
+        return TLNetError::reply(errcodeOnly(o));
+    return TLADResponse::ADResponseWithDictionary(o);
+}
+
+struct Single {
+    QJsonObject reply;
+    int next = 0;
+    QString head;  // what the console shows of it
+};
+
+Verdict<Single> judgeSingle(const QJsonValue &reply)
+{
+    if (!reply.isObject())
+        return TLNetError::reply(QJsonObject());
+    const QJsonObject o = reply.toObject();
+    return Single{o, nextOf(o), TLReplyValue::consoleHead(compact(o), kConsoleHead)};
+}
+
+Verdict<QJsonObject> judgeDictionary(const QJsonValue &reply)
+{
+    if (!reply.isObject())
+        return TLNetError::nothing();
+    return reply.toObject();
+}
+
+Verdict<Page<QJsonObject>> judgeFullList(const QJsonValue &reply)
+{
+    const QJsonObject o = reply.toObject();
+    if (reply.isObject() && o.contains(kData))
+        return Page<QJsonObject>{TLNetworkTool::parseJsonWithResponseObjectFullOutput(o), nextOf(o)};
+    if (reply.isObject() && o.contains(kErrcode))
+        return TLNetError::reply(errcodeOnly(o));
+    return TLNetError::reply(QJsonObject());
 }
 }  // namespace
 
@@ -242,13 +342,9 @@ void TLNetworkTool::requestHoldFoundKeyworldWithTypeID(const QString &typeId, Ho
     const QVariantMap params = {{QStringLiteral("m"), QStringLiteral("zhuanqu")},
                                 {QStringLiteral("a"), QStringLiteral("getZqKeyword")},
                                 {QStringLiteral("did"), typeId}};
-    getEnvelope(
-        params,
-        [complete](const QJsonObject &o) {
-            const QJsonValue data = o.value(kData);
-            call(complete, data.isArray() ? data.toArray() : QJsonArray(), 1);
-        },
-        error, context);
+    get<QJsonArray>(
+        ServerSettings::contentHost(), kIndex, params, &judgeHotWords,
+        [complete](QJsonArray &words) { call(complete, words, 1); }, error, failAsNothing(error), context);
 }
 
 void TLNetworkTool::userLoginWithUserName(const QString &userName, const QString &password, SignInBlock complete,
@@ -261,26 +357,9 @@ void TLNetworkTool::userLoginWithUserName(const QString &userName, const QString
                                 {QStringLiteral("passPwd"), password},
                                 {QStringLiteral("trelvinkey"), signature},
                                 {QStringLiteral("time"), QString::number(seconds)}};
-    get(
-        ServerSettings::accountHost(), QStringLiteral("user/loginjsonp"), params,
-        [complete, error](const QJsonValue &reply) {
-            const std::optional<QJsonObject> o = objectOf(reply, error);
-            if (!o)
-                return;
-            const QJsonValue status = o->value(QStringLiteral("status"));
-            if (TLReplyValue::text(status) == QLatin1String("1")) {
-                const QString uid =
-                    TLReplyValue::text(o->value(QStringLiteral("info")).toObject().value(QStringLiteral("uid")));
-                if (uid.isEmpty()) {
-                    call(error, TLNetError::message(QStringLiteral("登陆失败，请稍后再试")));
-                    return;
-                }
-                call(complete, uid, int(TLReplyValue::integer(status)));
-                return;
-            }
-            call(error, TLNetError::message(TLReplyValue::text(o->value(QStringLiteral("msg")))));
-        },
-        failAsIs(error), context);
+    get<SignedIn>(
+        ServerSettings::accountHost(), QStringLiteral("user/loginjsonp"), params, &judgeSignIn,
+        [complete](SignedIn &in) { call(complete, in.uid, in.status); }, error, failAsIs(error), context);
 }
 
 void TLNetworkTool::requestADDataWithID(const QString &adId, AdBlock complete, ErrorBlock error, QObject *context)
@@ -288,48 +367,31 @@ void TLNetworkTool::requestADDataWithID(const QString &adId, AdBlock complete, E
     const QVariantMap params = {{QStringLiteral("m"), QStringLiteral("ad")},
                                 {QStringLiteral("a"), QStringLiteral("view")},
                                 {QStringLiteral("id"), adId}};
-    // Unlike the lists, an empty or null "errcode" passes here.
-    get(
-        ServerSettings::contentHost(), kIndex, params,
-        [complete, error](const QJsonValue &reply) {
-            const std::optional<QJsonObject> o = objectOf(reply, error);
-            if (!o)
-                return;
-            if (!TLReplyValue::text(o->value(kErrcode)).isEmpty()) {
-                call(error, TLNetError::reply(errcodeOnly(*o)));
-                return;
-            }
-            call(complete, TLADResponse::ADResponseWithDictionary(*o));
-        },
-        failAsIs(error), context);
+    get<TLADResponse>(
+        ServerSettings::contentHost(), kIndex, params, &judgeAd,
+        [complete](TLADResponse &ad) { call(complete, ad); }, error, failAsIs(error), context);
 }
 
 void TLNetworkTool::requestSingleDataWithDictionary(const QVariantMap &params, const QString &baseUri,
                                                     const QString &path, SingleBlock complete, ErrorBlock error,
                                                     QObject *context)
 {
-    get(
-        baseUri, path, params,
-        [complete, error](const QJsonValue &reply) {
-            const std::optional<QJsonObject> o = objectOf(reply, error, TLNetError::reply(QJsonObject()));
-            if (!o)
-                return;
-            ConsoleLog::write(QStringLiteral("responseObject==%1").arg(compact(*o)));
-            ConsoleLog::write(QStringLiteral("msg==%1").arg(TLReplyValue::text(o->value(QStringLiteral("msg")))));
-            call(complete, *o, nextOf(*o));
+    get<Single>(
+        baseUri, path, params, &judgeSingle,
+        [complete](Single &single) {
+            ConsoleLog::write(QStringLiteral("responseObject==") + single.head);
+            const QString msg = TLReplyValue::text(single.reply.value(QStringLiteral("msg")));
+            ConsoleLog::write(QStringLiteral("msg==") + TLReplyValue::consoleHead(msg, kConsoleHead));
+            call(complete, single.reply, single.next);
         },
-        failAsNothing(error), context);
+        error, failAsNothing(error), context);
 }
 
 void TLNetworkTool::requestDataDicWithBaseUrl(const QString &baseUri, const QString &path, const QVariantMap &params,
                                               DictionaryBlock complete, ErrorBlock error, QObject *context)
 {
-    get(
-        baseUri, path, params,
-        [complete, error](const QJsonValue &reply) {
-            if (const std::optional<QJsonObject> o = objectOf(reply, error))
-                call(complete, *o);
-        },
+    get<QJsonObject>(
+        baseUri, path, params, &judgeDictionary, [complete](QJsonObject &reply) { call(complete, reply); }, error,
         failAsIs(error), context);
 }
 
@@ -337,20 +399,9 @@ void TLNetworkTool::requestDataWithDictionary(const QVariantMap &params, const Q
                                               const QString &path, FullListBlock complete, ErrorBlock error,
                                               QObject *context)
 {
-    get(
-        baseUri, path, params,
-        [complete, error](const QJsonValue &reply) {
-            const QJsonObject o = reply.toObject();
-            if (reply.isObject() && o.contains(kData)) {
-                call(complete, parseJsonWithResponseObjectFullOutput(o), nextOf(o));
-                return;
-            }
-            if (reply.isObject() && o.contains(kErrcode)) {
-                call(error, TLNetError::reply(errcodeOnly(o)));
-                return;
-            }
-            call(error, TLNetError::reply(QJsonObject()));
-        },
+    get<Page<QJsonObject>>(
+        baseUri, path, params, &judgeFullList,
+        [complete](Page<QJsonObject> &page) { call(complete, page.records, page.next); }, error,
         failAsNothing(error), context);
 }
 

@@ -18,25 +18,49 @@ QString TLReplyValue::text(const QJsonValue &v)
     return {};
 }
 
-qint64 TLReplyValue::integer(const QJsonValue &v)
+std::optional<qint64> TLReplyValue::wholeNumber(const QJsonValue &v)
 {
-    if (v.isDouble())
-        return qint64(v.toDouble());
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        // 2^63: the first double past qint64; the lowest qint64 is exact.
+        constexpr double kLimit = 9223372036854775808.0;
+        if (!std::isfinite(d) || std::trunc(d) != d || d < -kLimit || d >= kLimit)
+            return std::nullopt;
+        return qint64(d);
+    }
     if (v.isBool())
         return v.toBool() ? 1 : 0;
     if (!v.isString())
-        return 0;
+        return std::nullopt;
     // Leading optional sign and digits after leading spaces, as text-to-int reads them.
     const QString s = v.toString().trimmed();
-    int i = 0;
+    qsizetype i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
         negative = s[i++] == QLatin1Char('-');
+    // Accumulated as a negative number, whose range reaches the lowest qint64.
+    constexpr qint64 kLowest = std::numeric_limits<qint64>::min();
     qint64 value = 0;
-    for (; i < s.size() && s[i].isDigit() && s[i].unicode() < 128; ++i) {
-        if (value > (std::numeric_limits<qint64>::max() - 9) / 10)
-            break;
-        value = value * 10 + (s[i].unicode() - '0');
+    for (; i < s.size() && s[i] >= QLatin1Char('0') && s[i] <= QLatin1Char('9'); ++i) {
+        const int digit = s[i].unicode() - '0';
+        if (value < (kLowest + digit) / 10)
+            return std::nullopt;
+        value = value * 10 - digit;
     }
-    return negative ? -value : value;
+    if (negative)
+        return value;
+    if (value == kLowest)
+        return std::nullopt;
+    return -value;
+}
+
+QString TLReplyValue::consoleHead(const QString &text, qsizetype max)
+{
+    if (text.size() <= max)
+        return text;
+    qsizetype cut = max;
+    // Never split a surrogate pair.
+    if (cut > 0 && text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut) + QStringLiteral("…");
 }

@@ -4,8 +4,11 @@
 #include <QJsonValue>
 #include <QLatin1String>
 #include <QString>
+#include <concepts>
+#include <optional>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 // Reading reply values the way the servers send them: mostly text, at times
 // numbers. A JSON null reads as unset.
@@ -13,8 +16,26 @@ class TLReplyValue {
 public:
     // Text, or a number's text form; a null QString for missing, null and other types.
     static QString text(const QJsonValue &v);
-    // Integer value of a number or of a text's leading digits; 0 otherwise.
-    static qint64 integer(const QJsonValue &v);
+
+    // The integer a reply value stands for, when it fits T: a JSON number that
+    // is whole, true and false as 1 and 0, or a text's leading sign and digits
+    // (a text without digits reads as 0). Missing, null, NaN, infinite and
+    // fractional numbers, and values beyond T, are unset: a cast would be
+    // undefined or silently wrong.
+    template <std::integral T = qint64>
+    static std::optional<T> integral(const QJsonValue &v)
+    {
+        const std::optional<qint64> n = wholeNumber(v);
+        if (!n || !std::in_range<T>(*n))
+            return std::nullopt;
+        return static_cast<T>(*n);
+    }
+    // integral(), or 0 when unset.
+    static qint64 integer(const QJsonValue &v) { return integral<qint64>(v).value_or(0); }
+
+    // The head of a reply's text for a console line: at most `max` characters,
+    // "…" marking what was left out.
+    static QString consoleHead(const QString &text, qsizetype max = 200);
 
     // A reply key and the text member of a record it fills.
     template <typename Record>
@@ -31,4 +52,7 @@ public:
         for (const auto &f : fields)
             record.*f.member = text(o.value(QLatin1String(f.key)));
     }
+
+private:
+    static std::optional<qint64> wholeNumber(const QJsonValue &v);
 };

@@ -12,6 +12,9 @@ struct SampleFault {
         JsonArray,         // a JSON array instead of the object
         DropConnection,    // the connection closes without an answer
         Body,              // `body` with `contentType` (application/json unless set)
+        Silent,            // the request is taken and never answered
+        Endless,           // a JSON answer with no declared length whose body never ends
+        Oversized,         // declares a body far past any reply limit, sends a little of it, then stalls
     };
     Kind kind = Delay;
     int delayMs = 0;

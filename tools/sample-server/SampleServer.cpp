@@ -181,6 +181,15 @@ bool SampleServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *
     case SampleFault::DropConnection:
         QMetaObject::invokeMethod(socket, &QTcpSocket::abort, Qt::QueuedConnection);
         return true;
+    case SampleFault::Silent:
+        return true;
+    case SampleFault::Endless:
+        sendEndless(socket);
+        return true;
+    case SampleFault::Oversized:
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 1099511627776\r\n\r\n"
+                      "{\"data\":[");
+        return true;
     case SampleFault::ServerError:
         reply = SampleReply::bytes(R"({"errcode":"500","msg":"服务器错误"})", "application/json", 500);
         break;
@@ -232,6 +241,22 @@ SampleReply SampleServer::route(const SampleRequest &request)
     if (auto reply = PictureRoutes::handle(request))
         return *reply;
     return SampleReply::notFound();
+}
+
+void SampleServer::sendEndless(QTcpSocket *socket)
+{
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n{\"data\":[");
+    QByteArray chunk;
+    for (int i = 0; i < 1000; ++i)
+        chunk += R"({"aid":"1001","title":"没有尽头"},)";
+    // Topped up while the client reads; stops with the socket.
+    auto *pump = new QTimer(socket);
+    pump->setInterval(1);
+    connect(pump, &QTimer::timeout, socket, [socket, chunk]() {
+        if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * chunk.size())
+            socket->write(chunk);
+    });
+    pump->start();
 }
 
 void SampleServer::send(QTcpSocket *socket, const SampleReply &reply)

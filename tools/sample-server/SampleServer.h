@@ -68,6 +68,7 @@ private:
     SampleReply route(const SampleRequest &request);
     const FaultRule *faultFor(const SampleRequest &request) const;
     static void send(QTcpSocket *socket, const SampleReply &reply);
+    static void sendEndless(QTcpSocket *socket);
 
     std::unique_ptr<SampleStore> m_store;
     GuardedTcpServer *m_tcpServer = nullptr;
