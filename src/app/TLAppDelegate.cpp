@@ -29,6 +29,7 @@
 #include "kit/UrlOpener.h"
 #include "kit/Window.h"
 #include "net/TLNetworkTool.h"
+#include "net/TLReplyValue.h"
 #include "services/AnalyticsClient.h"
 #include "services/CommentService.h"
 #include "services/FeedbackService.h"
@@ -305,7 +306,7 @@ void TLAppDelegate::jumpToADWithURLString(const QString &url, const QString &aid
 {
     TLNetworkTool::shareTool().requestDataDicWithBaseUrl(
         ServerSettings::contentHost(), QStringLiteral("index.php"), adClickParams(aid),
-        [](const QJsonObject &reply) { ConsoleLog::write(QStringLiteral("returnValue:") + compact(reply)); },
+        [](const QJsonObject &reply) { ConsoleLog::write(QStringLiteral("returnValue:") + TLReplyValue::consoleHead(compact(reply))); },
         [](const TLNetError &error) { ConsoleLog::write(QStringLiteral("errorCode:") + error.displayText()); },
         QCoreApplication::instance());
     kit::UrlOpener::open(QUrl(url));

@@ -20,6 +20,7 @@
 #include "kit/TableView.h"
 #include "kit/TextField.h"
 #include "kit/Toast.h"
+#include "net/TLReplyValue.h"
 #include "services/CommentService.h"
 #include "services/WebImage.h"
 
@@ -327,7 +328,7 @@ void TLCommentsListController::zanButtonClicked(kit::Button *, TLCommentsCell *c
 
 void TLCommentsListController::acceptLike(const Item &item, const QString &json)
 {
-    ConsoleLog::write(json);
+    ConsoleLog::write(TLReplyValue::consoleHead(json));
     if (const auto count = TLCommentReplies::likeCount(json)) {
         ConsoleLog::write(QStringLiteral("1111"));
         ConsoleLog::write(QString::number(*count));
