@@ -71,21 +71,7 @@ protected:
         delete reply;
         return object;
     }
-    QJsonObject post(const QString &path, const QVariantMap &form)
-    {
-        QJsonValue result;
-        bool done = false;
-        TLHttpClient::setBaseUri(server->hostAndPort());
-        TLHttpClient::shareClient().requestWithPath(
-            path, form, TLHttpClient::Post,
-            [&](const QJsonValue &v) {
-                result = v;
-                done = true;
-            },
-            [&](const TLNetError &) { done = true; });
-        waitFor([&] { return done; });
-        return result.toObject();
-    }
+    QJsonObject post(const QString &path, const QVariantMap &form) { return postForm(*server, path, form).toObject(); }
     QJsonObject registerAccount(const QString &name, const QString &password)
     {
         quint64 t = 0;

@@ -42,21 +42,7 @@ protected:
         EXPECT_EQ(f.contentType, QByteArray("application/json")) << pathAndQuery.toStdString();
         return QJsonDocument::fromJson(f.body).object();
     }
-    QJsonValue post(const QString &path, const QVariantMap &form)
-    {
-        QJsonValue result;
-        bool done = false;
-        TLHttpClient::setBaseUri(server->hostAndPort());
-        TLHttpClient::shareClient().requestWithPath(
-            path, form, TLHttpClient::Post,
-            [&](const QJsonValue &v) {
-                result = v;
-                done = true;
-            },
-            [&](const TLNetError &) { done = true; });
-        waitFor([&] { return done; });
-        return result;
-    }
+    QJsonValue post(const QString &path, const QVariantMap &form) { return postForm(*server, path, form); }
     QVariantMap signedForm(QVariantMap form)
     {
         quint64 t = 0;

@@ -6,6 +6,9 @@
 #include "common/ServerSettings.h"
 #include "kit/testing/Harness.h"
 #include "net/TLHttpClient.h"
+#include "net/TLNetError.h"
+
+#include <QJsonValue>
 
 #include <QNetworkAccessManager>
 #include <gtest/gtest.h>
@@ -31,6 +34,24 @@ inline void stopLocalServer(std::unique_ptr<SampleServer> &server)
     server.reset();
     // The next server may get this port again; start from fresh connections.
     TLHttpClient::shareClient().manager()->clearConnectionCache();
+}
+
+// Posts a form through the app's HTTP client and waits for the reply; a
+// failure gives an undefined value.
+inline QJsonValue postForm(const SampleServer &server, const QString &path, const QVariantMap &form)
+{
+    QJsonValue result;
+    bool done = false;
+    TLHttpClient::setBaseUri(server.hostAndPort());
+    TLHttpClient::shareClient().requestWithPath(
+        path, form, TLHttpClient::Post,
+        [&](const QJsonValue &v) {
+            result = v;
+            done = true;
+        },
+        [&](const TLNetError &) { done = true; });
+    kit::testing::runUntil([&] { return done; });
+    return result;
 }
 
 // The requests to index.php whose query has this m and a, oldest first.
