@@ -18,12 +18,16 @@ fi
 # Leaks at exit are the toolkit's singletons, not faults of a run.
 export ASAN_OPTIONS=detect_leaks=0:new_delete_type_mismatch=0:alloc_dealloc_mismatch=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Instrumented code runs a few times slower: the harness stretches its waits.
+export CANYON_TEST_TIME_SCALE=3
 
 jobs=$(nproc)
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCANYON_SANITIZE=ON -DCANYON_FUZZ=ON
+  -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1" -DCANYON_SANITIZE=ON -DCANYON_FUZZ=ON
 cmake --build build-asan --parallel "$jobs"
-ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 900
+# Most of a screen test's time is spent waiting on replies and timers, so twice
+# as many run at once as there are cores.
+ctest --test-dir build-asan --output-on-failure --parallel "$((jobs * 2))" --timeout 900
 
 # Seeds: the sample server's replies and data files, push payloads and a form.
 corpus=build-asan/fuzz-corpus

@@ -79,7 +79,7 @@ void TLForgetPassword::viewDidLayoutSubviews()
 
 bool TLForgetPassword::eventFilter(QObject *watched, QEvent *event)
 {
-    if (isViewLoaded() && watched == view() && event->type() == QEvent::MouseButtonPress)
+    if (isView(watched) && event->type() == QEvent::MouseButtonPress)
         endEditing();
     return TLBasicViewController::eventFilter(watched, event);
 }

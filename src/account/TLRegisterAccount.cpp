@@ -172,7 +172,7 @@ void TLRegisterAccount::viewDidLayoutSubviews()
 
 bool TLRegisterAccount::eventFilter(QObject *watched, QEvent *event)
 {
-    if (isViewLoaded() && watched == view() && event->type() == QEvent::MouseButtonPress)
+    if (isView(watched) && event->type() == QEvent::MouseButtonPress)
         endEditing();
     return TLBasicViewController::eventFilter(watched, event);
 }

@@ -166,7 +166,7 @@ void TLSignInViewController::viewDidLayoutSubviews()
 
 bool TLSignInViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (isViewLoaded() && watched == view() && event->type() == QEvent::MouseButtonPress)
+    if (isView(watched) && event->type() == QEvent::MouseButtonPress)
         endEditing();
     return TLBasicViewController::eventFilter(watched, event);
 }

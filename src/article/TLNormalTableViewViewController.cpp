@@ -311,7 +311,7 @@ void TLNormalTableViewViewController::showFavourites()
 
 bool TLNormalTableViewViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (isViewLoaded() && watched == view() && event->type() == QEvent::MouseButtonPress) {
+    if (isView(watched) && event->type() == QEvent::MouseButtonPress) {
         endEditing();
         // The bar sits in the navigation bar, outside the view.
         if (m_searchBar && m_searchBar->isFirstResponder())

@@ -210,7 +210,7 @@ void TLPostMessage::viewDidLayoutSubviews()
 
 bool TLPostMessage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == view() && event->type() == QEvent::MouseButtonPress)
+    if (isView(watched) && event->type() == QEvent::MouseButtonPress)
         endEditing();
     return TLBasicViewController::eventFilter(watched, event);
 }

@@ -198,7 +198,7 @@ void TLCommentsListController::onKeyboardNotification(const kit::Notification &n
 bool TLCommentsListController::eventFilter(QObject *watched, QEvent *event)
 {
     // A touch on the screen itself, outside the list and the controls.
-    if (event->type() == QEvent::MouseButtonPress && isViewLoaded() && watched == view())
+    if (event->type() == QEvent::MouseButtonPress && isView(watched))
         endEditing();
     return TLBasicViewController::eventFilter(watched, event);
 }

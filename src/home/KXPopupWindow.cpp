@@ -236,10 +236,10 @@ KXPopupWindow::~KXPopupWindow()
 {
     // However the window goes, the stage and the backdrop go too. Either may
     // be mid-destruction already (with the host), so only ask for it.
-    if (m_bgView)
-        m_bgView->deleteLater();
-    if (m_dimView)
-        m_dimView->deleteLater();
+    if (QObject *stage = m_bgView.object())
+        stage->deleteLater();
+    if (QObject *dim = m_dimView.object())
+        dim->deleteLater();
 }
 
 QSizeF KXPopupWindow::windowMargin()
@@ -389,8 +389,8 @@ void KXPopupWindow::animatePopup()
 {
     if (m_closing || !m_bgView)
         return;
-    QPointer<kit::View> stage = m_bgView;
-    QPointer<kit::View> dim = m_dimView;
+    kit::Guarded<kit::View> stage = m_bgView;
+    kit::Guarded<kit::View> dim = m_dimView;
     auto *placeholder = new kit::View(stage);
     placeholder->setBackgroundColor(Qt::red);
     layoutMaximizeInView(placeholder, stage, float(kPlaceholderInset));
@@ -453,8 +453,8 @@ void KXPopupWindow::closePopupWindow()
     if (m_placeholder)
         m_placeholder->removeFromSuperview();
 
-    QPointer<kit::View> stage = m_bgView;
-    QPointer<kit::View> dim = m_dimView;
+    kit::Guarded<kit::View> stage = m_bgView;
+    kit::Guarded<kit::View> dim = m_dimView;
     const double dimFrom = dim ? dim->backgroundColor().alphaF() : 0;
     auto finish = [stage, dim](bool) {
         // The window is the stage's child and goes with it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Button.h"
+#include "kit/Guarded.h"
 #include "kit/View.h"
 
 #include <QPointer>
@@ -102,8 +103,8 @@ private:
     void webViewDidFailLoad();
     void removeLoader();
 
-    QPointer<kit::View> m_dimView;
-    QPointer<kit::View> m_bgView;
+    kit::Guarded<kit::View> m_dimView;
+    kit::Guarded<kit::View> m_bgView;
     QPointer<kit::View> m_placeholder;
     QPointer<kit::ActivityIndicator> m_loader;
     bool m_useImageView = false;

@@ -129,7 +129,7 @@ void TLHomeViewController::viewDidLayoutSubviews()
 
 bool TLHomeViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (isViewLoaded() && watched == view() && event->type() == QEvent::MouseButtonPress)
+    if (isView(watched) && event->type() == QEvent::MouseButtonPress)
         touchesBegan();
     return TLBasicViewController::eventFilter(watched, event);
 }

@@ -65,9 +65,7 @@ void ViewController::loadView()
 
 bool ViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    // Type first: reading m_view casts to View, which a widget inside ~QWidget
-    // (still watched while it tears down) no longer is.
-    if (event->type() == QEvent::Resize && watched == m_view)
+    if (event->type() == QEvent::Resize && isView(watched))
         viewDidLayoutSubviews();
     return QObject::eventFilter(watched, event);
 }

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QObject>
+#include "kit/Guarded.h"
+
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -33,6 +35,9 @@ public:
 
     View *view();
     bool isViewLoaded() const { return !m_view.isNull(); }
+    // Whether an object is this controller's view, without touching it as a
+    // View: event filters still see a view while it is being destroyed.
+    bool isView(const QObject *object) const { return object && object == m_view.object(); }
     // For loadView overrides: the controller owns the view.
     void setView(View *view);
 
@@ -112,7 +117,7 @@ private:
     QWidget *presentationStage() const;
     void dismissPresented(bool animated, std::function<void()> completion);
 
-    QPointer<View> m_view;
+    Guarded<View> m_view;
     QString m_title;
     NavigationItem *m_navigationItem = nullptr;
     QPointer<ViewController> m_parent;

@@ -6,6 +6,8 @@
 #include "kit/View.h"
 #include "kit/WebView.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <gtest/gtest.h>
 #include <QDeadlineTimer>
@@ -152,9 +154,17 @@ void advance(double seconds)
     flush();
 }
 
+// Sanitizer builds run several times slower; their runs stretch every wait by
+// CANYON_TEST_TIME_SCALE rather than each test guessing its own margin.
+static int timeScale()
+{
+    static const int scale = std::clamp(qEnvironmentVariableIntValue("CANYON_TEST_TIME_SCALE"), 1, 20);
+    return scale;
+}
+
 bool runUntil(const std::function<bool()> &cond, int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(qint64(timeoutMs) * timeScale());
     while (!cond()) {
         if (deadline.hasExpired())
             return cond();
