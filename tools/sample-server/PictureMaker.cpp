@@ -60,7 +60,8 @@ QImage PictureMaker::draw(const Card &card, const QSize &size)
         p.drawText(area, Qt::AlignRight | Qt::AlignBottom, line);
     } else {
         // The title as large as fits on at most two lines; the subtitle below.
-        int px = qBound(9, size.height() / (card.subtitle.isEmpty() ? 4 : 5), 48);
+        // Icons show small on screen: short names fill them.
+        int px = qBound(9, size.height() * (card.subtitle.isEmpty() ? 40 : 30) / 100, 96);
         for (; px > 9; --px) {
             font.setPixelSize(px);
             const QRect need = QFontMetrics(font).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, card.title);
@@ -80,7 +81,7 @@ QImage PictureMaker::draw(const Card &card, const QSize &size)
                        Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWrapAnywhere, card.title);
             QFont small = font;
             small.setBold(false);
-            small.setPixelSize(qMax(8, px * 6 / 10));
+            small.setPixelSize(qMax(8, px * 7 / 10));
             p.setFont(small);
             p.setPen(dark ? QColor(0xF2, 0xB2, 0x33) : navy.lighter(130));
             p.drawText(QRect(area.left(), split + 2, area.width(), area.bottom() - split - 2),
