@@ -48,7 +48,9 @@ QImage PictureMaker::draw(const Card &card, const QSize &size)
     const int stripe = qMax(3, size.height() / 25);
     p.fillRect(QRect(0, size.height() - stripe, size.width(), stripe), cyan);
 
-    const QRect area(4, 4, size.width() - 8, size.height() - stripe - 8);
+    // Wide pictures are often shown cropped to their middle: keep text there.
+    const int inset = size.width() > size.height() * 13 / 10 ? size.width() / 5 : 4;
+    const QRect area(inset, 4, size.width() - 2 * inset, size.height() - stripe - 8);
     QFont font(QStringLiteral("WenQuanYi Micro Hei"));
     const QColor ink = dark ? QColor(Qt::white) : navy;
     if (card.textInCorner) {
@@ -64,7 +66,7 @@ QImage PictureMaker::draw(const Card &card, const QSize &size)
         int px = qBound(9, size.height() * (card.subtitle.isEmpty() ? 40 : 30) / 100, 96);
         for (; px > 9; --px) {
             font.setPixelSize(px);
-            const QRect need = QFontMetrics(font).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, card.title);
+            const QRect need = QFontMetrics(font).boundingRect(area, Qt::AlignCenter | Qt::TextWrapAnywhere, card.title);
             if (need.width() <= area.width() && need.height() <= area.height() * (card.subtitle.isEmpty() ? 1.0 : 0.62) &&
                 QFontMetrics(font).lineSpacing() * 2 >= need.height())
                 break;
