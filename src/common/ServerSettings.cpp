@@ -23,6 +23,16 @@ QString ServerSettings::imageHost()
     return g_single.isEmpty() ? QString::fromUtf8(settings::kImageHost) : QStringLiteral("http://") + g_single;
 }
 
+QUrl ServerSettings::routed(const QUrl &address)
+{
+    if (g_single.isEmpty() || !address.isValid() || address.isRelative())
+        return address;
+    QUrl local(QStringLiteral("http://") + g_single);
+    local.setPath(address.path());
+    local.setQuery(address.query());
+    return local;
+}
+
 QStringList ServerSettings::liveStreamUrls()
 {
     return {QStringLiteral("http://%1/directory/game/wzry").arg(pick(settings::kLiveHost1)),

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 // The server roles' addresses. Built-in settings unless `--server HOST:PORT`
 // points every role at one host (the sample server).
@@ -16,6 +17,9 @@ public:
     static QString qqAvatarHost();
     // Scheme and host, no trailing "/".
     static QString imageHost();
+    // An address from the game data (a hero's video): unchanged, or with
+    // `--server` the same path on that server.
+    static QUrl routed(const QUrl &address);
     // The three live-stream channel pages, in menu order.
     static QStringList liveStreamUrls();
 

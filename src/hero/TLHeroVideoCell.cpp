@@ -1,5 +1,6 @@
 #include "hero/TLHeroVideoCell.h"
 
+#include "common/ServerSettings.h"
 #include "common/TLScreenSize.h"
 #include "gamedb/TLHero.h"
 #include "kit/Device.h"
@@ -17,9 +18,9 @@ TLHeroVideoCell::TLHeroVideoCell(const QString &reuseIdentifier, const TLHero &h
     webView = new kit::WebView(QRectF(8, 8, W - 16, (W - 16) * 0.5625), contentView());
     webView->setScrollEnabled(false);
     webView->setBackgroundColor(Qt::black);
-    // The address is the database's, unchanged.
+    // The database's address; with `--server` the same path on that server.
     if (!hero.video_ossdata.isEmpty())
-        webView->load(QUrl(hero.video_ossdata));
+        webView->load(ServerSettings::routed(QUrl(hero.video_ossdata)));
 
     auto &center = kit::NotificationCenter::defaultCenter();
     center.addObserver(QString::fromLatin1(kit::Window::DidBecomeVisible), this,

@@ -23,7 +23,8 @@ TEST(ShippedData, HeroesCoverEveryTypeWithSkillsAndPictures)
 {
     ASSERT_FALSE(TLHeroOperation::databasePath().isEmpty()) << "wzry.db missing from " << kit::Resources::dir().toStdString();
     const QList<TLHero> heroes = allHeroes();
-    EXPECT_GE(heroes.size(), 40);
+    // The S1 roster (see the README).
+    EXPECT_EQ(heroes.size(), 37);
 
     const QHash<QString, QString> typeNames = {{"1", "战士"}, {"2", "法师"}, {"3", "坦克"},
                                                {"4", "刺客"}, {"5", "射手"}, {"7", "辅助"}};
@@ -39,6 +40,7 @@ TEST(ShippedData, HeroesCoverEveryTypeWithSkillsAndPictures)
     for (const TLHero &h : heroes)
         ids.insert(h.Id);
     int twoTypes = 0;
+    int named = 0;
     for (const TLHero &h : heroes) {
         SCOPED_TRACE(h.name.toStdString());
         const QStringList types = h.herotype.split(QLatin1Char(','));
@@ -67,14 +69,41 @@ TEST(ShippedData, HeroesCoverEveryTypeWithSkillsAndPictures)
         }
 
         const QList<TLHeroType> skills = TLHeroOperation::selectWZRYTableViewWithHero_ID(QString::number(h.Id));
-        EXPECT_EQ(skills.size(), 4);
-        for (const TLHeroType &s : skills) {
+        ASSERT_EQ(skills.size(), 4);
+        // A skill whose name is not confirmed keeps its slot's label and no
+        // made-up text; every named skill says what it does.
+        const QStringList slotLabels = {QStringLiteral("被动"), QStringLiteral("一技能"), QStringLiteral("二技能"),
+                                   QStringLiteral("三技能")};
+        for (int i = 0; i < 4; ++i) {
+            const TLHeroType &s = skills[i];
             EXPECT_FALSE(s.name.isEmpty());
-            EXPECT_FALSE(s.skill_desc.isEmpty());
+            EXPECT_EQ(s.Id, h.Id * 10 + i + 1);
             EXPECT_TRUE(isRelativePath(s.icon_ossdata));
+            if (slotLabels.contains(s.name))
+                EXPECT_EQ(s.name, slotLabels[i]) << "a slot label in its own slot";
+            else
+                EXPECT_FALSE(s.skill_desc.isEmpty()) << s.name.toStdString();
+            named += !slotLabels.contains(s.name);
         }
     }
     EXPECT_GE(twoTypes, 5);
+    EXPECT_GE(named, 4 * 29) << "most skills carry their names";
+}
+
+TEST(ShippedData, TitlesAndOneBuildPerHero)
+{
+    const QHash<QString, QString> titles = {{"安琪拉", "暗夜萝莉"}, {"曹操", "鲜血枭雄"}, {"赵云", "苍天翔龙"}, {"廉颇", "正义爆轰"}};
+    QSet<QString> lateBuilds;
+    int heroes = 0;
+    for (const TLHero &h : allHeroes()) {
+        if (titles.contains(h.name))
+            EXPECT_EQ(h.nickname, titles[h.name]) << h.name.toStdString();
+        for (const QString *list : {&h.base_equip_list, &h.middle_equip_list, &h.later_euip_list})
+            EXPECT_LE(TLNumberText::idList(*list).size(), 4) << h.name.toStdString() << ": the cell has four buttons";
+        lateBuilds.insert(h.later_euip_list);
+        ++heroes;
+    }
+    EXPECT_EQ(lateBuilds.size(), heroes) << "every hero its own late build";
 }
 
 TEST(ShippedData, EquipmentKindsAndRecipesAgree)

@@ -49,7 +49,7 @@ TEST_P(HeroShots, SearchResultsAndNoResult)
     ScreenStage stage(device());
     stage.show(heroPage(QStringLiteral("1"), QStringLiteral("战士")));
     auto *heroes = new TLSearchViewController;
-    heroes->setSearchStr(QStringLiteral("百里"));
+    heroes->setSearchStr(QStringLiteral("孙"));
     heroes->setSearchType(TLSearchViewController::Heroes);
     stage.nav->push(heroes, false);
     kit::testing::flush();

@@ -78,7 +78,9 @@ TEST(HeroTabs, IntroduceShowsBarsVideoAndStory)
 
     auto *video = cellAt<TLHeroVideoCell>(tab, 0, 1);
     ASSERT_NE(video, nullptr);
-    EXPECT_EQ(video->webView->url(), QUrl(hero.video_ossdata));
+    // The stage points every role at the sample server, so the video's address goes there too, same path.
+    EXPECT_EQ(video->webView->url(), QUrl(QStringLiteral("http://%1%2")
+                                              .arg(stage.server->hostAndPort(), QUrl(hero.video_ossdata).path())));
     EXPECT_FALSE(video->webView->scrollEnabled());
     EXPECT_DOUBLE_EQ(table->rectForRow(IndexPath::forRow(0, 1)).height(), (375 - 16) * 0.5625 + 16);
 
@@ -171,10 +173,10 @@ TEST(HeroTabs, TipsAndHeroRowsOpenPartnersAndCounters)
 
     auto *counters = cellAt<TLHeroConfrontCell>(tab, 2, 2);
     ASSERT_NE(counters, nullptr);
-    tap(counters->heroBtn3);  // beconteredhero 105,117,129
+    tap(counters->heroBtn3);  // beconteredhero 120,117,135
     auto *other = stage.topAs<TLHeroDetailViewController>();
     ASSERT_NE(other, nullptr);
-    EXPECT_EQ(other->hero().Id, 129);
+    EXPECT_EQ(other->hero().Id, 135);
     EXPECT_EQ(other->pages().size(), 5);
 }
 

@@ -33,7 +33,52 @@ bool tapVideo(ScreenStage &stage, TLHeroVideoCell *cell)
     return runUntil([cell] { return cell->webView->isFullScreen(); });
 }
 
+const char *const kVideoState = "(function () { var v = document.querySelector('video');"
+                                " return v ? [v.readyState, v.duration, v.currentTime, v.paused, v.videoWidth] : []; })()";
+
 }  // namespace
+
+TEST(HeroVideo, TheHerosClipPlaysInTheIntroductionTab)
+{
+    ScreenStage stage;
+    // The shipped data's address; the stage sends every role to the sample server.
+    const TLHero hero = heroById(107);
+    ASSERT_TRUE(hero.video_ossdata.startsWith(QLatin1String("https://")));
+    TLHeroIntroduceViewController *tab = openTab(stage, hero, 0);
+    ASSERT_NE(tab, nullptr);
+    tab->tableView()->scrollToRow(IndexPath::forRow(0, 1), kit::TableView::ScrollPosition::Top, false);
+    kit::testing::flush();
+    auto *cell = qobject_cast<TLHeroVideoCell *>(tab->tableView()->cellForRow(IndexPath::forRow(0, 1)));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->webView->url().authority(), stage.server->hostAndPort());
+    ASSERT_TRUE(runUntil([&] { return cell->webView->hasEngine() && !cell->webView->isLoading(); }, 15000));
+
+    // The engine's own player page holds the clip: a second and a half, 320 wide.
+    QVariantList state;
+    ASSERT_TRUE(runUntil([&] {
+        state = evaluate(cell->webView, QString::fromLatin1(kVideoState)).toList();
+        return state.size() == 5 && state[0].toInt() >= 1;
+    }, 15000)) << "no video metadata";
+    EXPECT_NEAR(state[1].toDouble(), 1.5, 0.2);
+    EXPECT_EQ(state[4].toInt(), 320);
+
+    // Stopped at the start, a tap on the picture plays it and time runs.
+    evaluate(cell->webView, QStringLiteral("var v = document.querySelector('video'); v.loop = true; v.pause();"
+                                           " v.currentTime = 0; 0"));
+    ASSERT_TRUE(runUntil([&] { return evaluate(cell->webView, QString::fromLatin1(kVideoState)).toList().value(3).toBool(); }));
+    runUntil([] { return false; }, 300);  // drawn once, so the tap finds the video
+    QWidget *content = stage.screen->findChild<QWebEngineView *>()->focusProxy();
+    const QVariantList at = evaluate(cell->webView, QStringLiteral("var r = document.querySelector('video')"
+                                                                   ".getBoundingClientRect(); [r.left + r.width / 2,"
+                                                                   " r.top + r.height / 3]")).toList();
+    ASSERT_EQ(at.size(), 2);
+    kit::testing::tap(content, QPointF(at[0].toDouble(), at[1].toDouble()));
+    EXPECT_TRUE(runUntil([&] {
+        state = evaluate(cell->webView, QString::fromLatin1(kVideoState)).toList();
+        return state.size() == 5 && !state[3].toBool() && state[2].toDouble() > 0.2;
+    }, 15000)) << "the clip does not play";
+    stage.shot(QStringLiteral("HeroVideo"), QStringLiteral("playing"));
+}
 
 TEST(HeroVideo, FullScreenTurnsToLandscapeAndBackAndEndsWithTheCell)
 {

@@ -50,21 +50,21 @@ QStringList heroNames(const TLSearchViewController *search)
 TEST(LocalSearch, NamesThatStartOrEndWithTheTextOnly)
 {
     ScreenStage stage;
-    TLSearchViewController *search = openSearch(stage, QStringLiteral("百里"), TLSearchViewController::Heroes);
-    EXPECT_EQ(heroNames(search), QStringList({"百里玄策", "百里守约"}));
+    TLSearchViewController *search = openSearch(stage, QStringLiteral("孙"), TLSearchViewController::Heroes);
+    EXPECT_EQ(heroNames(search), QStringList({"孙尚香", "孙膑", "孙悟空"}));
     EXPECT_TRUE(search->collectionView()->isVisible());
     EXPECT_FALSE(search->noResultImage()->isVisible());
-    EXPECT_EQ(search->searchBar()->text(), QStringLiteral("百里"));
+    EXPECT_EQ(search->searchBar()->text(), QStringLiteral("孙"));
     EXPECT_EQ(search->navigationItem()->titleView(), search->searchBar());
     EXPECT_EQ(rightItemTitle(search), QStringLiteral("取消"));
 
-    // "里" stands only in the middle of those names.
-    search->searchBar()->setText(QStringLiteral("里"));
+    // "尚" stands only in the middle of a name.
+    search->searchBar()->setText(QStringLiteral("尚"));
     search->searchBarSearchButtonClicked();
     EXPECT_EQ(search->resultCount(), 0);
     EXPECT_FALSE(search->collectionView()->isVisible());
     EXPECT_TRUE(search->noResultImage()->isVisible());
-    EXPECT_EQ(search->noResultLabel()->text(), QStringLiteral("对不起，没有“里”的搜索结果，请尝试搜索其他内容"));
+    EXPECT_EQ(search->noResultLabel()->text(), QStringLiteral("对不起，没有“尚”的搜索结果，请尝试搜索其他内容"));
 }
 
 TEST(LocalSearch, NoMatchShowsThePictureAndMessage)

@@ -1,6 +1,9 @@
 #include "PageRoutes.h"
 
+#include "GameCatalog.h"
+
 #include <QJsonObject>
+#include <algorithm>
 
 namespace {
 QString page(const QString &title, const QString &body)
@@ -18,8 +21,41 @@ QString page(const QString &title, const QString &body)
 struct Channel {
     const char *path;
     const char *site;
+    // The first part of the path; it names the channel's rooms ("/live/g/3").
+    QString key() const { return QString::fromLatin1(path).section(QLatin1Char('/'), 1, 1); }
 };
 const Channel kChannels[] = {{"/directory/game/wzry", "斗鱼"}, {"/g/2336", "虎牙"}, {"/m/channels/wzry", "龙珠"}};
+constexpr int kRooms = 6;
+
+// The hero a room's streamer plays: one per room, by id order, so rooms differ.
+std::optional<std::pair<int, GameCatalog::Hero>> roomHero(int channel, int room)
+{
+    const GameCatalog &game = GameCatalog::shared();
+    QList<int> ids = game.heroes.keys();
+    if (ids.isEmpty())
+        return std::nullopt;
+    std::sort(ids.begin(), ids.end());
+    const int id = ids[(channel * kRooms + room - 1) % ids.size()];
+    return std::make_pair(id, game.heroes[id]);
+}
+
+SampleReply roomPage(int channel, int room, const SampleContext &context)
+{
+    const Channel &c = kChannels[channel];
+    const QString site = QString::fromUtf8(c.site);
+    const QString title = QStringLiteral("%1直播间 %2").arg(site).arg(room);
+    QString body = QStringLiteral("<h1>%1</h1><p class=\"date\">王者荣耀 · 正在直播</p>").arg(title);
+    if (const auto hero = roomHero(channel, room)) {
+        body += QStringLiteral("<video id=\"video\" controls autoplay muted loop poster=\"%1/pic/live/%2-%3.jpg\" "
+                               "src=\"%1/wzry/hero/%4.webm\"></video><p>主播正在用%5（%6）上分。</p>")
+                    .arg(context.origin, c.key())
+                    .arg(room)
+                    .arg(hero->first)
+                    .arg(hero->second.name.toHtmlEscaped(), hero->second.title.toHtmlEscaped());
+    }
+    body += QStringLiteral("<p><a href=\"%1%2\">返回%3直播频道</a></p>").arg(context.origin, QLatin1String(c.path), site);
+    return SampleReply::html(page(title, body));
+}
 }  // namespace
 
 SampleReply PageRoutes::articlePage(const SampleRequest &request, SampleContext &context)
@@ -56,19 +92,31 @@ SampleReply PageRoutes::articlePage(const SampleRequest &request, SampleContext 
 
 std::optional<SampleReply> PageRoutes::handle(const SampleRequest &request, SampleContext &context)
 {
-    for (const Channel &c : kChannels) {
+    for (int ci = 0; ci < int(std::size(kChannels)); ++ci) {
+        const Channel &c = kChannels[ci];
         if (request.path == QLatin1String(c.path)) {
             const QString site = QString::fromUtf8(c.site);
             QString list;
-            for (int i = 1; i <= 6; ++i) {
-                list += QStringLiteral("<p><img src=\"%1/pic/live/%2-%3.jpg\">%4的直播间 %3</p>")
-                            .arg(context.origin, QString::fromLatin1(c.path).section(QLatin1Char('/'), 1, 1))
+            // Each room is a link to its own page.
+            for (int i = 1; i <= kRooms; ++i) {
+                list += QStringLiteral("<p><a href=\"%1/live/%2/%3\"><img src=\"%1/pic/live/%2-%3.jpg\">%4的直播间 %3</a></p>")
+                            .arg(context.origin, c.key())
                             .arg(i)
                             .arg(site);
             }
             return SampleReply::html(page(site + QStringLiteral("直播"),
                                           QStringLiteral("<h1>%1 · 王者荣耀频道</h1>%2").arg(site, list)));
         }
+    }
+    if (request.path.startsWith(QLatin1String("/live/"))) {
+        const QStringList parts = request.path.mid(6).split(QLatin1Char('/'));
+        bool ok = false;
+        const int room = parts.size() == 2 ? parts[1].toInt(&ok) : 0;
+        for (int ci = 0; ok && ci < int(std::size(kChannels)); ++ci) {
+            if (kChannels[ci].key() == parts[0] && room >= 1 && room <= kRooms && parts[1] == QString::number(room))
+                return roomPage(ci, room, context);
+        }
+        return SampleReply::notFound();
     }
     if (request.path.startsWith(QLatin1String("/ad/")) && request.path.endsWith(QLatin1String(".html"))) {
         const QString id = request.path.mid(4).chopped(5);

@@ -2,7 +2,7 @@
 
 #include <QBuffer>
 #include <QFont>
-#include <QImage>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -11,48 +11,91 @@ QSize PictureMaker::sizeFor(const QString &path)
     if (path.startsWith(QLatin1String("/pic/ad/")))
         return {640, 300};
     if (path.startsWith(QLatin1String("/pic/article/")) || path.startsWith(QLatin1String("/pic/content/")) ||
-        path.startsWith(QLatin1String("/pic/live/")))
+        path.startsWith(QLatin1String("/pic/live/")) || path.startsWith(QLatin1String("/uploads/wzry/video/")))
         return {400, 250};
     if (path.startsWith(QLatin1String("/pic/item/")))
         return {96, 96};
+    if (path.endsWith(QLatin1String("-big.jpg")))
+        return {400, 240};
     return {200, 200};
 }
 
-QByteArray PictureMaker::make(const QString &label, const QSize &size, const QByteArray &format)
+QImage PictureMaker::draw(const Card &card, const QSize &size)
 {
     QImage image(size, QImage::Format_RGB32);
-    // Alternate dark and light pictures by label so neighbours differ.
-    // Header pictures are dark: white and gold names are written over them.
-    const bool header = label.contains(QLatin1String("head"));
-    const bool dark = header || qHash(label) % 2 == 0;
     const QColor navy(0x16, 0x48, 0x79);
     const QColor cyan(0x2C, 0xFE, 0xFB);
     const QColor paper(0xE7, 0xEA, 0xDE);
+    // Without a colour of its own, alternate dark and light by title so
+    // neighbours differ; pictures the app writes over are dark.
+    const QColor ground = card.ground.isValid()                               ? card.ground
+                          : card.textInCorner || qHash(card.title) % 2 == 0 ? navy
+                                                                            : paper;
+    const bool dark = ground.lightness() < 150;
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    QLinearGradient ground(0, 0, size.width(), size.height());
-    ground.setColorAt(0, dark ? navy.darker(130) : paper.lighter(104));
-    ground.setColorAt(1, dark ? navy.lighter(125) : paper.darker(108));
-    p.fillRect(image.rect(), ground);
+    QLinearGradient fill(0, 0, size.width(), size.height());
+    fill.setColorAt(0, dark ? ground.darker(130) : ground.lighter(104));
+    fill.setColorAt(1, dark ? ground.lighter(125) : ground.darker(108));
+    p.fillRect(image.rect(), fill);
     // A few diagonal rays, so a picture reads as a picture and not as a box.
-    p.setPen(QPen(dark ? QColor(44, 254, 251, 45) : QColor(22, 72, 121, 35), qMax(2, size.width() / 60)));
+    p.setPen(QPen(dark ? QColor(255, 255, 255, 30) : QColor(22, 72, 121, 35), qMax(2, size.width() / 60)));
     for (int i = -2; i < 6; ++i) {
         const int x = i * size.width() / 4;
         p.drawLine(x, size.height(), x + size.height(), 0);
     }
     const int stripe = qMax(3, size.height() / 25);
     p.fillRect(QRect(0, size.height() - stripe, size.width(), stripe), cyan);
+
+    // Wide pictures are often shown cropped to their middle: keep text there.
+    const int inset = size.width() > size.height() * 13 / 10 ? size.width() / 5 : 4;
+    const QRect area(inset, 4, size.width() - 2 * inset, size.height() - stripe - 8);
     QFont font(QStringLiteral("WenQuanYi Micro Hei"));
-    // Pictures that the app writes text over keep their own name small, in
-    // the corner; the others show it large, so tests and people can tell
-    // which picture landed where.
-    font.setPixelSize(header ? qBound(9, size.height() / 16, 14) : qBound(9, size.height() / 8, 32));
-    p.setFont(font);
-    p.setPen(dark ? (header ? QColor(255, 255, 255, 110) : QColor(Qt::white)) : navy);
-    p.drawText(QRect(4, 4, size.width() - 8, size.height() - stripe - 8),
-               (header ? Qt::AlignRight | Qt::AlignBottom : Qt::AlignCenter) | Qt::TextWrapAnywhere, label);
+    const QColor ink = dark ? QColor(Qt::white) : navy;
+    if (card.textInCorner) {
+        // The app writes its own text over these: ours stays small and faint.
+        font.setPixelSize(qBound(9, size.height() / 16, 14));
+        p.setFont(font);
+        p.setPen(QColor(255, 255, 255, 110));
+        const QString line = card.subtitle.isEmpty() ? card.title : card.title + QLatin1Char(' ') + card.subtitle;
+        p.drawText(area, Qt::AlignRight | Qt::AlignBottom, line);
+    } else {
+        // The title as large as fits on at most two lines; the subtitle below.
+        // Icons show small on screen: short names fill them.
+        int px = qBound(9, size.height() * (card.subtitle.isEmpty() ? 40 : 30) / 100, 96);
+        for (; px > 9; --px) {
+            font.setPixelSize(px);
+            const QRect need = QFontMetrics(font).boundingRect(area, Qt::AlignCenter | Qt::TextWrapAnywhere, card.title);
+            if (need.width() <= area.width() && need.height() <= area.height() * (card.subtitle.isEmpty() ? 1.0 : 0.62) &&
+                QFontMetrics(font).lineSpacing() * 2 >= need.height())
+                break;
+        }
+        font.setPixelSize(px);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(ink);
+        if (card.subtitle.isEmpty()) {
+            p.drawText(area, Qt::AlignCenter | Qt::TextWrapAnywhere, card.title);
+        } else {
+            const int split = area.top() + area.height() * 62 / 100;
+            p.drawText(QRect(area.left(), area.top(), area.width(), split - area.top()),
+                       Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWrapAnywhere, card.title);
+            QFont small = font;
+            small.setBold(false);
+            small.setPixelSize(qMax(8, px * 7 / 10));
+            p.setFont(small);
+            p.setPen(dark ? QColor(0xF2, 0xB2, 0x33) : navy.lighter(130));
+            p.drawText(QRect(area.left(), split + 2, area.width(), area.bottom() - split - 2),
+                       Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere, card.subtitle);
+        }
+    }
     p.end();
+    return image;
+}
+
+QByteArray PictureMaker::encode(const QImage &image, const QByteArray &format)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

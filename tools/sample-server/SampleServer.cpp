@@ -2,6 +2,7 @@
 
 #include "AccountRoutes.h"
 #include "AppSettings.h"
+#include "ClipRoutes.h"
 #include "ContentRoutes.h"
 #include "ItemDbRoutes.h"
 #include "MultipartForm.h"
@@ -238,7 +239,9 @@ SampleReply SampleServer::route(const SampleRequest &request)
         return AccountRoutes::passwordReset(request, context);
     if (auto reply = PageRoutes::handle(request, context))
         return *reply;
-    if (auto reply = PictureRoutes::handle(request))
+    if (auto reply = ClipRoutes::handle(request))
+        return *reply;
+    if (auto reply = PictureRoutes::handle(request, context))
         return *reply;
     return SampleReply::notFound();
 }

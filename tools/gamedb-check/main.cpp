@@ -1,0 +1,215 @@
+// gamedb-check DB_FILE: reads a built game database and names every fault a
+// player would see: an id that leads nowhere, a build list longer than the
+// four buttons of its cell, a recommendation naming an item its lists do not
+// show, partners and counters that contradict each other, and builds copied
+// from hero to hero. Exits 1 when it found any, 2 when it cannot read.
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr size_t kCellButtons = 4;
+// More heroes than this with one and the same late build is a template.
+constexpr int kMostSharingOneBuild = 2;
+
+struct Hero {
+    long id = 0;
+    std::string name;
+    std::string lists[3];  // initial, middle, late
+    std::string reason;
+    std::string partners, counters, counteredBy;
+};
+
+const char *const kListNames[3] = {"initial", "middle", "late"};
+
+std::vector<std::string> split(const std::string &text)
+{
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ','))
+        if (!part.empty())
+            parts.push_back(part);
+    return parts;
+}
+
+bool toId(const std::string &text, long &id)
+{
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    id = std::stol(text);
+    return true;
+}
+
+std::string column(sqlite3_stmt *statement, int i)
+{
+    const unsigned char *text = sqlite3_column_text(statement, i);
+    return text ? reinterpret_cast<const char *>(text) : std::string();
+}
+
+bool query(sqlite3 *db, const char *sql, const std::function<void(sqlite3_stmt *)> &row)
+{
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "gamedb-check: %s\n", sqlite3_errmsg(db));
+        return false;
+    }
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        row(statement);
+    sqlite3_finalize(statement);
+    return true;
+}
+
+int g_faults = 0;
+
+void fault(const Hero &hero, const std::string &what)
+{
+    ++g_faults;
+    std::printf("%s (%ld): %s\n", hero.name.c_str(), hero.id, what.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: gamedb-check DB_FILE\n");
+        return 2;
+    }
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "gamedb-check: cannot open %s\n", argv[1]);
+        sqlite3_close(db);
+        return 2;
+    }
+    std::map<long, std::string> items;
+    std::vector<Hero> heroes;
+    const bool read =
+        query(db, "SELECT id, name FROM tp_wzry_tblequipment",
+              [&](sqlite3_stmt *s) { items[sqlite3_column_int64(s, 0)] = column(s, 1); }) &&
+        query(db,
+              "SELECT id, name, base_equip_list, middle_equip_list, later_euip_list, suggest_reason, bestpartner, "
+              "conterhero, beconteredhero FROM tp_wzry_hero ORDER BY id",
+              [&](sqlite3_stmt *s) {
+                  Hero h;
+                  h.id = sqlite3_column_int64(s, 0);
+                  h.name = column(s, 1);
+                  for (int i = 0; i < 3; ++i)
+                      h.lists[i] = column(s, 2 + i);
+                  h.reason = column(s, 5);
+                  h.partners = column(s, 6);
+                  h.counters = column(s, 7);
+                  h.counteredBy = column(s, 8);
+                  heroes.push_back(h);
+              });
+    sqlite3_close(db);
+    if (!read)
+        return 2;
+
+    std::map<long, const Hero *> byId;
+    for (const Hero &h : heroes)
+        byId[h.id] = &h;
+    auto heroName = [&](long id) { return byId.count(id) ? byId[id]->name : std::to_string(id); };
+
+    // Longest names first, so "闪电匕首" in a reason is not also read as "匕首".
+    std::vector<std::pair<std::string, long>> names;
+    for (const auto &[id, name] : items)
+        if (!name.empty())
+            names.emplace_back(name, id);
+    std::sort(names.begin(), names.end(),
+              [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+
+    // "a counters b", from either side's lists.
+    std::set<std::pair<long, long>> counters;
+    std::map<long, std::set<long>> partners;
+    std::map<std::string, std::vector<const Hero *>> lateBuilds;
+
+    for (const Hero &h : heroes) {
+        std::set<long> shown;
+        for (int i = 0; i < 3; ++i) {
+            const std::vector<std::string> ids = split(h.lists[i]);
+            if (ids.size() > kCellButtons)
+                fault(h, std::string(kListNames[i]) + " list holds " + std::to_string(ids.size()) +
+                             " items, its cell shows " + std::to_string(kCellButtons));
+            for (const std::string &text : ids) {
+                long id = 0;
+                if (!toId(text, id) || !items.count(id))
+                    fault(h, std::string(kListNames[i]) + " list names unknown item " + text);
+                else
+                    shown.insert(id);
+            }
+        }
+        std::string reason = h.reason;
+        for (const auto &[name, id] : names) {
+            bool named = false;
+            for (size_t at = reason.find(name); at != std::string::npos; at = reason.find(name, at)) {
+                named = true;
+                reason.replace(at, name.size(), "\x01");
+            }
+            if (named && !shown.count(id))
+                fault(h, "recommendation names " + name + ", which none of its lists shows");
+        }
+        std::vector<std::string> late = split(h.lists[2]);
+        std::sort(late.begin(), late.end());
+        std::string key;
+        for (const std::string &id : late)
+            key += id + ",";
+        if (!late.empty())
+            lateBuilds[key].push_back(&h);
+
+        const std::pair<const char *, const std::string *> relations[3] = {
+            {"partner", &h.partners}, {"counter", &h.counters}, {"countered-by", &h.counteredBy}};
+        for (const auto &[label, list] : relations) {
+            const std::vector<std::string> ids = split(*list);
+            if (ids.size() > 3)
+                fault(h, std::string(label) + " list holds " + std::to_string(ids.size()) + " heroes, at most 3 show");
+            for (const std::string &text : ids) {
+                long id = 0;
+                if (!toId(text, id) || !byId.count(id) || id == h.id) {
+                    fault(h, std::string(label) + " list names unknown hero " + text);
+                    continue;
+                }
+                if (list == &h.partners)
+                    partners[h.id].insert(id);
+                else if (list == &h.counters)
+                    counters.insert({h.id, id});
+                else
+                    counters.insert({id, h.id});
+            }
+        }
+    }
+
+    for (const Hero &h : heroes) {
+        for (long other : partners[h.id]) {
+            if (counters.count({h.id, other}) || counters.count({other, h.id}))
+                fault(h, "partner " + heroName(other) + " is also in a counter relation with it");
+        }
+    }
+    for (const auto &[a, b] : counters) {
+        if (a < b && counters.count({b, a}))
+            fault(*byId[a], "counters " + heroName(b) + " and is countered by " + heroName(b));
+    }
+    for (const auto &[key, sharing] : lateBuilds) {
+        if (static_cast<int>(sharing.size()) > kMostSharingOneBuild) {
+            std::string who;
+            for (const Hero *h : sharing)
+                who += (who.empty() ? "" : ", ") + h->name;
+            fault(*sharing.front(), "shares its late build with " + std::to_string(sharing.size() - 1) +
+                                        " other heroes: " + who);
+        }
+    }
+    if (g_faults) {
+        std::printf("%d faults\n", g_faults);
+        return 1;
+    }
+    std::printf("%zu heroes, %zu items: no faults\n", heroes.size(), items.size());
+    return 0;
+}
