@@ -1,7 +1,8 @@
 // Process entry of Canyon Guide.
-//   canyon-guide [--device NAME] [--server HOST:PORT] [--push JSON] [ADDRESS]
-// With the app already running, --push and ADDRESS are handed to it and this
-// start exits.
+//   canyon-guide [--device NAME] [--server HOST:PORT] [--push JSON] [--verbose] [ADDRESS]
+// With the app already running, --push and ADDRESS are handed to it (or, with
+// neither, it is brought to the front) and this start exits.
+#include "app/LaunchSupport.h"
 #include "app/TLAppDelegate.h"
 #include "common/ServerSettings.h"
 #include "gamedb/TLPictureAddress.h"
@@ -35,6 +36,7 @@ void prepareWebEngine()
 
 int main(int argc, char **argv)
 {
+    LaunchSupport::prepareConsole(argc, argv);
     prepareWebEngine();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
@@ -53,6 +55,7 @@ int main(int argc, char **argv)
                               QStringLiteral("HOST:PORT"));
     parser.addOption(server);
     parser.addOption(PushLaunch::option());
+    parser.addOption(LaunchSupport::verboseOption());
     QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                   QStringLiteral("Save the screen to FILE after SECONDS and quit (checks)."),
                                   QStringLiteral("FILE[@SECONDS]"));
@@ -87,12 +90,7 @@ int main(int argc, char **argv)
         }
     }
     // A running app takes what this start carries, and this start ends.
-    if (payload && PushRelay::sendToRunning(*payload)) {
-        if (address)
-            PushRelay::sendAddressToRunning(*address);
-        return 0;
-    }
-    if (!payload && address && PushRelay::sendAddressToRunning(*address))
+    if (PushRelay::handOver(payload, address))
         return 0;
     if (parser.isSet(server)) {
         if (!ServerSettings::useSingleServer(parser.value(server))) {
@@ -117,6 +115,7 @@ int main(int argc, char **argv)
     screen->setWindowTitle(QStringLiteral("峡谷指南"));
     screen->show();
     screen->activateWindow();
+    LaunchSupport::raiseOnRequest(relay, screen);
 
     TLAppDelegate delegate(screen);
     delegate.listenForAddresses(&relay);

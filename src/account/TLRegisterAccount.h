@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/TLAgreementControllerDelegate.h"
-#include "common/TLBasicViewController.h"
+#include "app/TLBasicViewController.h"
 
 #include <QJsonValue>
 #include <functional>

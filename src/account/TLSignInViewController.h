@@ -2,7 +2,7 @@
 
 #include "account/TLSignInSwitches.h"
 #include "account/TLSignInViewControllerDelegate.h"
-#include "common/TLBasicViewController.h"
+#include "app/TLBasicViewController.h"
 
 #include <QPointer>
 

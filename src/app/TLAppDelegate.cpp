@@ -249,13 +249,13 @@ void TLAppDelegate::configLaunchAD()
             }
             if (m_skipButton)
                 m_skipButton->hide();
-            ConsoleLog::write(QStringLiteral("没广告"));
+            ConsoleLog::write(lcAds(), QStringLiteral("没广告"));
             shouldRemoveAD();
         },
         [this](const TLNetError &) {
             if (m_skipButton)
                 m_skipButton->hide();
-            ConsoleLog::write(QStringLiteral("没广告"));
+            ConsoleLog::write(lcAds(), QStringLiteral("没广告"));
             shouldRemoveAD();
         },
         this);
@@ -306,8 +306,8 @@ void TLAppDelegate::jumpToADWithURLString(const QString &url, const QString &aid
 {
     TLNetworkTool::shareTool().requestDataDicWithBaseUrl(
         ServerSettings::contentHost(), QStringLiteral("index.php"), adClickParams(aid),
-        [](const QJsonObject &reply) { ConsoleLog::write(QStringLiteral("returnValue:") + TLReplyValue::consoleHead(compact(reply))); },
-        [](const TLNetError &error) { ConsoleLog::write(QStringLiteral("errorCode:") + error.displayText()); },
+        [](const QJsonObject &reply) { ConsoleLog::write(lcAds(), QStringLiteral("returnValue:") + TLReplyValue::consoleHead(compact(reply))); },
+        [](const TLNetError &error) { ConsoleLog::write(lcAds(), QStringLiteral("errorCode:") + error.displayText()); },
         QCoreApplication::instance());
     kit::UrlOpener::open(QUrl(url));
 }
@@ -346,7 +346,7 @@ void TLAppDelegate::didReceiveRemoteNotification(const QJsonObject &payload)
     m_pushDic = payload;
     // Equal payloads are still two pushes: each banner knows its own by number.
     m_pushSerial = ++m_lastPushSerial;
-    ConsoleLog::write(compact(payload));
+    ConsoleLog::write(lcPush(), compact(payload));
     // While the cover is up the payload waits for the home shell.
     if (!isHomeShown())
         return;
@@ -369,11 +369,11 @@ void TLAppDelegate::presentBanner(const QJsonObject &payload)
     m_bannerSerial = serial;
     QPointer<kit::DropDownBanner> guard(banner);
     banner->setOnTopButton([this, serial] {
-        ConsoleLog::write(QStringLiteral("Top button tapped"));
+        ConsoleLog::write(lcPush(), QStringLiteral("Top button tapped"));
         if (m_pushSerial == serial && !m_pushDic.isEmpty())
             jumpToPushService();
     });
-    banner->setOnBottomButton([] { ConsoleLog::write(QStringLiteral("Bottom button tapped")); });
+    banner->setOnBottomButton([] { ConsoleLog::write(lcPush(), QStringLiteral("Bottom button tapped")); });
     banner->setOnDismissed([this, serial, guard] {
         // Only the banner's own payload goes with it.
         if (m_pushSerial == serial)
@@ -428,7 +428,7 @@ void TLAppDelegate::jumpToPushService()
 
 void TLAppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(const QByteArray &token)
 {
-    ConsoleLog::write(QStringLiteral("device-token-") + QString::fromLatin1(token.left(32).toHex()));
+    ConsoleLog::write(lcPush(), QStringLiteral("device-token-") + QString::fromLatin1(token.left(32).toHex()));
     PushClient &push = PushClient::shared();
     push.registerDeviceToken(token);
     FeedbackService &feedback = FeedbackService::shared();
@@ -454,7 +454,7 @@ void TLAppDelegate::listenForAddresses(PushRelay *relay)
 void TLAppDelegate::didFinishShare(const ShareResponse &response)
 {
     if (response.responseCode == ShareClient::kShared && !response.platformNames.isEmpty())
-        ConsoleLog::write(QStringLiteral("share to sns name is ") + response.platformNames.first());
+        ConsoleLog::write(lcShare(), QStringLiteral("share to sns name is ") + response.platformNames.first());
 }
 
 void TLAppDelegate::jumpToAppstore()

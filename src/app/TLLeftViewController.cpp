@@ -5,10 +5,10 @@
 #include "account/TLSignInViewController.h"
 #include "account/TLUserView.h"
 #include "app/TLAboutUsViewController.h"
+#include "app/TLBasicViewController.h"
 #include "app/TLLeftTableViewCell.h"
 #include "article/TLNormalTableViewViewController.h"
 #include "common/ConsoleLog.h"
-#include "common/TLBasicViewController.h"
 #include "common/TLCurrentUser.h"
 #include "common/TLGlobal.h"
 #include "feedback/TLSuggestionViewController.h"
@@ -97,7 +97,7 @@ void TLLeftViewController::signInAtStart()
                 [self](int status, const QString &) {
                     if (!self || status != CommentService::kSuccess)
                         return;
-                    ConsoleLog::write(QStringLiteral("login success!"));
+                    ConsoleLog::write(lcAccount(), QStringLiteral("login success!"));
                     kit::NotificationCenter::defaultCenter().post(CommentService::shared().loginNotificationName(),
                                                                   self);
                 });
@@ -187,7 +187,7 @@ void TLLeftViewController::selectRow(int row)
              SharePlatform::Qzone, SharePlatform::Douban, SharePlatform::QQ, SharePlatform::Sms});
         break;
     case Rate:
-        ConsoleLog::write(QStringLiteral("跳转到APP Stroe"));
+        ConsoleLog::write(lcApp(), QStringLiteral("跳转到APP Stroe"));
         if (!TLAppStoreURL.isEmpty())
             kit::UrlOpener::open(QUrl(TLAppStoreURL));
         break;

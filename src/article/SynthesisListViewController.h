@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TLBasicViewController.h"
+#include "app/TLBasicViewController.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,5 +1,6 @@
 #include "article/SynthesisTableController.h"
 
+#include "app/TLFailureNote.h"
 #include "article/NXVerticalSelectionList.h"
 #include "article/SynthesisContentController.h"
 #include "article/SynthesisTableViewCell.h"
@@ -122,6 +123,7 @@ void SynthesisTableController::setCurrentSelectedCatogory(const QString &categor
     if (category == m_currentSelectedCatogory)
         return;
     m_currentSelectedCatogory = category;
+    TLFailureNote::hideOver(tableView);
     // The rows of the category shown before must not stay under the new one.
     if (tableView)
         tableView->reloadData();
@@ -147,6 +149,8 @@ void SynthesisTableController::requestDataWithCategoryName(const QString &catego
         return;
     state.loading = true;
     const int generation = state.generation;
+    if (category == m_currentSelectedCatogory)
+        TLFailureNote::hideOver(tableView);
     const QVariantMap params{{QStringLiteral("g"), QStringLiteral("terraria")},
                              {QStringLiteral("m"), QStringLiteral("api")},
                              {QStringLiteral("a"), QStringLiteral("equip")},
@@ -161,9 +165,12 @@ void SynthesisTableController::requestDataWithCategoryName(const QString &catego
             m_state[index].loading = false;
             takeReply(index, reply, next);
         },
-        [this, index, generation](const TLNetError &) {
-            if (m_state.at(index).generation == generation)
-                m_state[index].loading = false;
+        [this, index, generation, category](const TLNetError &) {
+            if (m_state.at(index).generation != generation)
+                return;
+            m_state[index].loading = false;
+            if (category == m_currentSelectedCatogory && m_dataDic.value(category).isEmpty())
+                TLFailureNote::showOver(tableView);
         },
         this);
 }
@@ -245,7 +252,7 @@ void SynthesisTableController::didSelectRow(kit::TableView *, const kit::IndexPa
     auto *detail = new SynthesisContentController;
     detail->setItemID(itemId);
     detail->setTitle(QStringLiteral("正文"));
-    ConsoleLog::write(itemId);
+    ConsoleLog::write(lcArticle(), itemId);
     navigationController()->push(detail, true);
 }
 

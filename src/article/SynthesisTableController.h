@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/TLBasicViewController.h"
 #include "article/NXVerticalSelectionListDataSource.h"
-#include "common/TLBasicViewController.h"
 #include "kit/TableViewDataSource.h"
 
 #include <QHash>

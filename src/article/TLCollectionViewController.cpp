@@ -1,5 +1,6 @@
 #include "article/TLCollectionViewController.h"
 
+#include "app/TLFailureNote.h"
 #include "article/TLCollectionTitleCell.h"
 #include "article/TLCollectionViewCell.h"
 #include "article/TLTitleGridArticle.h"
@@ -107,9 +108,13 @@ void TLCollectionViewController::loadDataWithID(const QString &requestId, bool r
         takeAnswer(items, next);
     };
     auto failed = [this, generation](const TLNetError &) {
-        if (generation == m_generation)
-            m_loading = false;
+        if (generation != m_generation)
+            return;
+        m_loading = false;
+        if (m_collectionViewData.isEmpty())
+            TLFailureNote::showOver(m_collectionView);
     };
+    TLFailureNote::hideOver(m_collectionView);
     TLNetworkTool &tool = TLNetworkTool::shareTool();
     switch (m_pageRequestIDType) {
     case CarouselByTypeId:

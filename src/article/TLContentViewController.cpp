@@ -147,7 +147,7 @@ void TLContentViewController::viewDidLoad()
         return;
     }
     contentWebView->load(QUrl(m_url));
-    ConsoleLog::write(m_url);
+    ConsoleLog::write(lcArticle(), m_url);
 }
 
 void TLContentViewController::viewWillAppear(bool animated)
@@ -169,7 +169,7 @@ void TLContentViewController::viewDidDisappear(bool animated)
 
 void TLContentViewController::videoStarted(const kit::Notification &note)
 {
-    ConsoleLog::write(QStringLiteral("1111"));
+    ConsoleLog::write(lcArticle(), QStringLiteral("1111"));
     // The video player shows in a plain window; the app's own kinds do not turn.
     if (note.object && typeid(*note.object) == typeid(kit::Window))
         kit::Device::setOrientation(kit::DeviceOrientation::LandscapeLeft);
@@ -514,7 +514,7 @@ void TLContentViewController::vote(TLArticleVote &vote, kit::Button *button, kit
                            return;
                        }
                        counter->replied(tap, true);
-                       ConsoleLog::write(doneLine);
+                       ConsoleLog::write(lcArticle(), doneLine);
                    },
                    failed);
 }

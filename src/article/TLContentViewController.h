@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/TLBasicViewController.h"
 #include "article/TLArticleVote.h"
-#include "common/TLBasicViewController.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/Button.h"
 #include "kit/CountBadge.h"

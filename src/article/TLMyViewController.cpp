@@ -57,13 +57,13 @@ void TLMyViewController::loadNextPage()
 
 void TLMyViewController::pageTaken()
 {
-    ConsoleLog::write(QString::number(m_paging.rows().size()));
+    ConsoleLog::write(lcArticle(), QString::number(m_paging.rows().size()));
     reloadGrid();
 }
 
 void TLMyViewController::pageFailed()
 {
-    ConsoleLog::write(QStringLiteral("出错了"));
+    ConsoleLog::write(lcArticle(), QStringLiteral("出错了"));
 }
 
 kit::CollectionViewCell *TLMyViewController::cellForItem(kit::CollectionView *view, const kit::IndexPath &indexPath)

@@ -1,5 +1,6 @@
 #include "article/TLNormalTableViewViewController.h"
 
+#include "app/TLFailureNote.h"
 #include "article/TLArticleRowFill.h"
 #include "article/TLContentViewController.h"
 #include "article/TLHoldFoundCell.h"
@@ -457,9 +458,18 @@ void TLNormalTableViewViewController::send(const TLArticlePaging::Ticket &ticket
         }
     };
     auto error = [self, ticket](const TLNetError &) {
-        if (self)
-            self->m_paging.fail(ticket);
+        if (!self || !self->m_paging.isCurrent(ticket))
+            return;
+        self->m_paging.fail(ticket);
+        if (self->m_rows.isEmpty()) {
+            // A failed search is no "nothing found": the list area says why.
+            if (self->m_noResultView)
+                self->m_noResultView->setHidden(true);
+            self->m_tableView->show();
+            TLFailureNote::showOver(self->m_tableView);
+        }
     };
+    TLFailureNote::hideOver(m_tableView);
     if (search)
         TLNetworkTool::shareTool().requestSizePageDataWithTypeID(id, 10, ticket.page, ticket.keyword, complete,
                                                                  error, this);

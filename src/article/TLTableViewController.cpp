@@ -1,5 +1,6 @@
 #include "article/TLTableViewController.h"
 
+#include "app/TLFailureNote.h"
 #include "article/PaddingImageLabelTableCell.h"
 #include "article/PaddingLabelTableCell.h"
 #include "article/TLArticleRowFill.h"
@@ -170,9 +171,13 @@ void TLTableViewController::send(const TLArticlePaging::Ticket &ticket, const QS
             self->m_tableView->reloadData();
     };
     auto error = [self, ticket](const TLNetError &) {
-        if (self)
-            self->m_paging.fail(ticket);
+        if (!self || !self->m_paging.isCurrent(ticket))
+            return;
+        self->m_paging.fail(ticket);
+        if (self->m_rows.isEmpty())
+            TLFailureNote::showOver(self->m_tableView);
     };
+    TLFailureNote::hideOver(m_tableView);
     TLNetworkTool &tool = TLNetworkTool::shareTool();
     switch (kind) {
     case ByArcenumID:

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/TLBasicViewController.h"
 #include "article/TLArticlePaging.h"
 #include "article/TLPagerPage.h"
-#include "common/TLBasicViewController.h"
 #include "kit/TableView.h"
 #include "net/TLKorvashItem.h"
 

@@ -41,8 +41,10 @@ bool TLTitleGridPaging::take(Ticket ticket, const QList<TLKorvashItem> &items, i
     return true;
 }
 
-void TLTitleGridPaging::fail(Ticket ticket)
+bool TLTitleGridPaging::fail(Ticket ticket)
 {
-    if (isCurrent(ticket))
-        m_loading = false;
+    if (!isCurrent(ticket))
+        return false;
+    m_loading = false;
+    return true;
 }

@@ -42,8 +42,9 @@ public:
     // not count; otherwise its records are appended, "next" is kept and the
     // page counter rises.
     bool take(Ticket ticket, const QList<TLKorvashItem> &items, int next);
-    // A failure for `ticket` only ends the request.
-    void fail(Ticket ticket);
+    // A failure for `ticket` only ends the request. Returns false for a
+    // stale ticket, which changes nothing.
+    bool fail(Ticket ticket);
 
 private:
     bool isCurrent(Ticket ticket) const { return m_loading && ticket == m_generation; }

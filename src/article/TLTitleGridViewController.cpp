@@ -1,5 +1,6 @@
 #include "article/TLTitleGridViewController.h"
 
+#include "app/TLFailureNote.h"
 #include "article/TLTitleGridArticle.h"
 #include "article/TLTitleGridMetrics.h"
 #include "kit/FlowLayout.h"
@@ -21,6 +22,7 @@ void TLTitleGridViewController::requestNextPage(const PageRequest &send)
     if (!ticket)
         return;
     const TLTitleGridPaging::Ticket t = *ticket;
+    TLFailureNote::hideOver(m_collectionView);
     send(
         m_paging.page(),
         [this, t](const QList<TLKorvashItem> &items, int next) {
@@ -28,7 +30,8 @@ void TLTitleGridViewController::requestNextPage(const PageRequest &send)
                 pageTaken();
         },
         [this, t](const TLNetError &) {
-            m_paging.fail(t);
+            if (m_paging.fail(t) && m_paging.rows().isEmpty())
+                TLFailureNote::showOver(m_collectionView);
             pageFailed();
         });
 }

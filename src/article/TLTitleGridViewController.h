@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/TLBasicViewController.h"
 #include "article/TLTitleGridPaging.h"
-#include "common/TLBasicViewController.h"
 #include "kit/CollectionView.h"
 #include "kit/CollectionViewDataSource.h"
 #include "net/TLNetworkTool.h"

@@ -1,5 +1,6 @@
 #include "board/TLBoardListController.h"
 
+#include "app/TLFailureNote.h"
 #include "board/TLSendHeartLayout.h"
 #include "common/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
@@ -36,6 +37,7 @@ void TLBoardListController::loadList(const QString &title, const QString &cellId
 
 void TLBoardListController::showPage(const QList<TLPlayer> &players, bool reload)
 {
+    TLFailureNote::hideOver(collectionView);
     if (reload)
         m_rows = players;
     else
@@ -54,4 +56,10 @@ void TLBoardListController::willDisplayCell(kit::CollectionView *, kit::Collecti
 {
     if (m_paging.wantsNextPage(indexPath.item(), int(m_rows.size())))
         loadDataWithID(m_requestID, false);
+}
+
+void TLBoardListController::showFailure()
+{
+    if (m_rows.isEmpty())
+        TLFailureNote::showOver(collectionView);
 }

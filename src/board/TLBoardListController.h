@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/TLBasicViewController.h"
 #include "board/TLBoardPaging.h"
-#include "common/TLBasicViewController.h"
 #include "kit/CollectionView.h"
 #include "kit/CollectionViewDataSource.h"
 #include "net/TLPlayer.h"
@@ -43,6 +43,8 @@ protected:
     void loadList(const QString &title, const QString &cellId, kit::CollectionView::CellFactory factory);
     // Puts an accepted reply into the rows.
     void showPage(const QList<TLPlayer> &players, bool reload);
+    // A current request failed: an empty list says so.
+    void showFailure();
 
     QString m_requestID;
     QList<TLPlayer> m_rows;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/TLBasicViewController.h"
 #include "board/TLChangeScreen.h"
-#include "common/TLBasicViewController.h"
 
 // The tablet's edit screen for one own entry: nickname and introduction.
 class TLChangePadViewController : public TLChangeScreen<TLBasicViewController> {

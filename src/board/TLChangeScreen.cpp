@@ -1,8 +1,8 @@
 #include "board/TLChangeScreen.h"
 
+#include "app/TLBasicViewController.h"
 #include "board/TLChangeForm.h"
 #include "board/TLEntryEditor.h"
-#include "common/TLBasicViewController.h"
 #include "kit/Button.h"
 #include "kit/NavigationController.h"
 #include "kit/TextField.h"

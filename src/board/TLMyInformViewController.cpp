@@ -55,8 +55,10 @@ void TLMyInformViewController::loadDataWithID(const QString &id, bool reload)
             self->showPage(players, reload);
         },
         [self, generation](const TLNetError &) {
-            if (self)
-                self->m_paging.fail(generation);
+            if (!self || generation != self->m_paging.generation())
+                return;
+            self->m_paging.fail(generation);
+            self->showFailure();
         },
         this);
 }

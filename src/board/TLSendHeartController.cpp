@@ -117,6 +117,7 @@ void TLSendHeartController::loadDataWithID(const QString &id, bool reload)
         self->m_paging.fail(generation);
         if (self->refreshHeader)
             self->refreshHeader->endRefreshing();
+        self->showFailure();
     };
     TLNetworkTool &tool = TLNetworkTool::shareTool();
     const int page = m_paging.currentPage();

@@ -328,10 +328,10 @@ void TLCommentsListController::zanButtonClicked(kit::Button *, TLCommentsCell *c
 
 void TLCommentsListController::acceptLike(const Item &item, const QString &json)
 {
-    ConsoleLog::write(TLReplyValue::consoleHead(json));
+    ConsoleLog::write(lcComment(), TLReplyValue::consoleHead(json));
     if (const auto count = TLCommentReplies::likeCount(json)) {
-        ConsoleLog::write(QStringLiteral("1111"));
-        ConsoleLog::write(QString::number(*count));
+        ConsoleLog::write(lcComment(), QStringLiteral("1111"));
+        ConsoleLog::write(lcComment(), QString::number(*count));
         item->setZanCount(QString::number(*count));
     } else {
         // Take the early +1 back; the comment stays liked for this visit.

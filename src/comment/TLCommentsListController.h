@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/TLBasicViewController.h"
 #include "comment/TLCommentItem.h"
 #include "comment/TLCommentPaging.h"
 #include "comment/TLCommentsCellDelegate.h"
-#include "common/TLBasicViewController.h"
 #include "kit/NotificationCenter.h"
 #include "kit/TableView.h"
 

@@ -90,7 +90,7 @@ QString TLGlobal::getValueOfUrl(const QString &url, const QString &key)
     const QString needle = key + QLatin1Char('=');
     const int at = url.indexOf(needle);
     if (at < 0) {
-        ConsoleLog::write(QStringLiteral("%1:没在url:%2里没找到key:%3").arg(QLatin1String(Q_FUNC_INFO), url, key));
+        ConsoleLog::write(lcApp(), QStringLiteral("%1:没在url:%2里没找到key:%3").arg(QLatin1String(Q_FUNC_INFO), url, key));
         return {};
     }
     const int start = at + needle.size();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TLBasicViewController.h"
+#include "app/TLBasicViewController.h"
 #include "equipment/TLEquipUpCell.h"
 #include "gamedb/TLEquipment.h"
 #include "kit/TableViewDataSource.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TLBasicViewController.h"
+#include "app/TLBasicViewController.h"
 #include "kit/ScrollViewDelegate.h"
 
 #include <QColor>

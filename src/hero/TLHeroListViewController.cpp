@@ -62,7 +62,7 @@ void TLHeroListViewController::viewDidLayoutSubviews()
 
 void TLHeroListViewController::searchBarText(const QString &text)
 {
-    ConsoleLog::write(QStringLiteral("searchText:%1").arg(text));
+    ConsoleLog::write(lcHero(), QStringLiteral("searchText:%1").arg(text));
     if (text.isEmpty() || !navigationController())
         return;
     auto *search = new TLSearchViewController;

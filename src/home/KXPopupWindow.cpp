@@ -379,7 +379,7 @@ void KXPopupWindow::loadResourceHtml()
             error = QStringLiteral("The text is not valid UTF-8");
     }
     if (!error.isEmpty()) {
-        ConsoleLog::write(QStringLiteral("error loading %1: %2").arg(m_fileName, error));
+        ConsoleLog::write(lcHome(), QStringLiteral("error loading %1: %2").arg(m_fileName, error));
         return;
     }
     m_webView->loadHtml(html, QUrl::fromLocalFile(QDir(kit::Resources::dir()).absolutePath() + QLatin1Char('/')));

@@ -189,7 +189,7 @@ void TLHomeViewController::loadHomeDataIfReload(bool reload)
                 [self](const TLNetError &error) {
                     if (!self)
                         return;
-                    ConsoleLog::write(QStringLiteral("carousel ad: ") + error.displayText());
+                    ConsoleLog::write(lcAds(), QStringLiteral("carousel ad: ") + error.displayText());
                     self->m_cycleScroll->reloadData();
                 },
                 self);
@@ -197,9 +197,9 @@ void TLHomeViewController::loadHomeDataIfReload(bool reload)
         [](const TLNetError &error) {
             const QJsonObject reply = error.replyDictionary();
             if (!reply.isEmpty())
-                ConsoleLog::write(QStringLiteral("errorcode=") + reply.value(QStringLiteral("errcode")).toVariant().toString());
+                ConsoleLog::write(lcHome(), QStringLiteral("errorcode=") + reply.value(QStringLiteral("errcode")).toVariant().toString());
             else
-                ConsoleLog::write(QStringLiteral("网络异常"));
+                ConsoleLog::write(lcHome(), QStringLiteral("网络异常"));
         },
         this);
 }
@@ -351,10 +351,10 @@ void TLHomeViewController::addAD()
     m_sharedAdView = AdNetwork::shared().createBanner(
         AdPlacement{QString::fromUtf8(settings::kAdPlaceId), publisher, 0, false}, view());
     m_sharedAdView->setFrame(TLHomeMetrics::bannerFrame());
-    auto log = [](const char *line) { return [line] { ConsoleLog::write(QString::fromUtf8(line)); }; };
+    auto log = [](const char *line) { return [line] { ConsoleLog::write(lcAds(), QString::fromUtf8(line)); }; };
     connect(m_sharedAdView, &AdBanner::willShow, this, log("banner will show"));
     connect(m_sharedAdView, &AdBanner::failedToShow, this,
-            [](int code) { ConsoleLog::write(QStringLiteral("banner failed to show: %1").arg(code)); });
+            [](int code) { ConsoleLog::write(lcAds(), QStringLiteral("banner failed to show: %1").arg(code)); });
     connect(m_sharedAdView, &AdBanner::shown, this, log("banner shown"));
     connect(m_sharedAdView, &AdBanner::clicked, this, log("banner clicked"));
     connect(m_sharedAdView, &AdBanner::landingPageClosed, this, log("banner landing page closed"));
@@ -367,15 +367,15 @@ void TLHomeViewController::addAD()
     host->setTag(kInterstitialHostTag);
     view()->addSubview(host);
     connect(m_interstitialView, &AdInterstitial::loadFailed, this, [this] {
-        ConsoleLog::write(QStringLiteral("interstitial failed to load"));
+        ConsoleLog::write(lcAds(), QStringLiteral("interstitial failed to load"));
         removeInterstitialHost();
     });
     connect(m_interstitialView, &AdInterstitial::presentFailed, this, [this](int code) {
-        ConsoleLog::write(QStringLiteral("interstitial failed to present: %1").arg(code));
+        ConsoleLog::write(lcAds(), QStringLiteral("interstitial failed to present: %1").arg(code));
         removeInterstitialHost();
     });
     connect(m_interstitialView, &AdInterstitial::dismissed, this, [this] {
-        ConsoleLog::write(QStringLiteral("interstitial dismissed"));
+        ConsoleLog::write(lcAds(), QStringLiteral("interstitial dismissed"));
         removeInterstitialHost();
     });
     connect(m_interstitialView, &AdInterstitial::presented, this, log("interstitial presented"));

@@ -7,7 +7,7 @@
 #include "kit/ImageView.h"
 #include "services/AdBanner.h"
 #include "services/AdInterstitial.h"
-#include "common/TLBasicViewController.h"
+#include "app/TLBasicViewController.h"
 #include "home/NXCycleScrollViewDataSource.h"
 #include "home/NXCycleScrollViewDelegate.h"
 #include "home/TLCarouselData.h"

@@ -58,7 +58,18 @@ void KeyboardManager::setEnabled(bool enabled)
     m_enabled = enabled;
     if (!enabled)
         setLift(0, false);
-    else if (m_shown && m_field)
+    else if (m_onScreen && m_shown && m_field)
+        liftFor(m_field, false);
+}
+
+void KeyboardManager::setOnScreenKeyboard(bool onScreen)
+{
+    if (m_onScreen == onScreen)
+        return;
+    m_onScreen = onScreen;
+    if (!onScreen)
+        setLift(0, false);
+    else if (m_enabled && m_shown && m_field)
         liftFor(m_field, false);
 }
 
@@ -74,7 +85,7 @@ namespace {
 QVariantMap keyboardInfo(bool showing)
 {
     const double w = Device::screenWidth();
-    const double h = KeyboardManager::keyboardHeight();
+    const double h = KeyboardManager::instance().coveredHeight();
     const double top = Device::screenHeight() - (showing ? h : 0);
     return {{QString::fromLatin1(KeyboardManager::FrameEndKey), QRectF(0, top, w, h)},
             {QString::fromLatin1(KeyboardManager::DurationKey), KeyboardManager::kDuration}};
@@ -88,7 +99,7 @@ void KeyboardManager::show(QWidget *field)
     const quint64 generation = ++m_generation;
     const QVariantMap info = keyboardInfo(true);
     NotificationCenter::defaultCenter().post(QString::fromLatin1(WillShow), nullptr, info);
-    if (m_enabled && m_field)
+    if (m_enabled && m_onScreen && m_field)
         liftFor(m_field, true);
     finishLater(generation, QString::fromLatin1(DidShow), info);
 }

@@ -12,12 +12,15 @@ namespace kit {
 
 class Animation;
 
-// Stands in for the on-screen keyboard: when a text input gains keyboard
-// focus the keyboard "shows" (notifications with its end frame at the
-// bottom of the screen and the profile's keyboard height), and when focus
-// leaves text input it "hides". While enabled it lifts the edited field's
-// window content so the field stays above the keyboard. Moving from one
-// text input to another posts the show pair again, for the new field.
+// Stands in for the phone's keyboard: when a text input gains keyboard focus
+// the keyboard "shows", and when focus leaves text input it "hides". Moving
+// from one text input to another posts the show pair again, for the new field.
+// A desktop types on a hardware keyboard, so by default the notifications
+// carry a zero-height end frame at the bottom of the screen, as a tablet with
+// a keyboard attached reports it, and nothing moves. With the on-screen
+// keyboard switched on (tests of keyboard handling do), the end frame has the
+// profile's keyboard height and, while enabled, the manager lifts the edited
+// field's window content so the field stays above the keyboard.
 class KeyboardManager : public QObject {
     Q_OBJECT
 public:
@@ -45,9 +48,17 @@ public:
     bool isToolbarEnabled() const { return m_toolbar; }
     void setToolbarEnabled(bool enabled) { m_toolbar = enabled; }
 
+    // Off (the default) for a hardware keyboard. Switching puts any lifted
+    // content back or lifts it for the field being edited.
+    bool hasOnScreenKeyboard() const { return m_onScreen; }
+    void setOnScreenKeyboard(bool onScreen);
+
+    // Whether a text input has the keyboard (of either kind).
     bool isVisible() const { return m_shown; }
-    // The keyboard's height on the current device profile.
+    // The on-screen keyboard's height on the current device profile.
     static double keyboardHeight();
+    // What the keyboard covers now: keyboardHeight(), or 0 for a hardware one.
+    double coveredHeight() const { return m_onScreen ? keyboardHeight() : 0; }
     static bool isTextInput(const QWidget *w);
 
 private:
@@ -63,6 +74,7 @@ private:
 
     bool m_enabled = true;
     bool m_toolbar = true;
+    bool m_onScreen = false;
     bool m_shown = false;
     quint64 m_generation = 0;
     QPointer<QWidget> m_field;

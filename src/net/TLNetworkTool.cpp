@@ -159,7 +159,7 @@ void requestArticles(const QVariantMap &params, TLNetworkTool::ArticleListBlock 
                 if (ids.size() > kConsoleHead)
                     break;
             }
-            ConsoleLog::write(QStringLiteral("_responseData=") +
+            ConsoleLog::write(lcNet(), QStringLiteral("_responseData=") +
                               TLReplyValue::consoleHead(QLatin1Char('(') + ids + QLatin1Char(')'), kConsoleHead));
         },
         error, failAsNothing(error), context);
@@ -379,9 +379,9 @@ void TLNetworkTool::requestSingleDataWithDictionary(const QVariantMap &params, c
     get<Single>(
         baseUri, path, params, &judgeSingle,
         [complete](Single &single) {
-            ConsoleLog::write(QStringLiteral("responseObject==") + single.head);
+            ConsoleLog::write(lcNet(), QStringLiteral("responseObject==") + single.head);
             const QString msg = TLReplyValue::text(single.reply.value(QStringLiteral("msg")));
-            ConsoleLog::write(QStringLiteral("msg==") + TLReplyValue::consoleHead(msg, kConsoleHead));
+            ConsoleLog::write(lcNet(), QStringLiteral("msg==") + TLReplyValue::consoleHead(msg, kConsoleHead));
             call(complete, single.reply, single.next);
         },
         error, failAsNothing(error), context);

@@ -1,14 +1,15 @@
 #include "services/LocalPushClient.h"
 
+#include "services/LogCategories.h"
+
 #include <QRandomGenerator>
-#include <cstdio>
 
 LocalPushClient::LocalPushClient(QObject *parent) : PushClient(parent) {}
 
 void LocalPushClient::log(const char *line) const
 {
     if (m_log)
-        std::fprintf(stderr, "push: %s\n", line);
+        qCDebug(lcPush, "%s", line);
 }
 
 void LocalPushClient::start(const QString &, const QJsonObject &) {}

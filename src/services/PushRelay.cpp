@@ -1,5 +1,6 @@
 #include "services/PushRelay.h"
 
+#include "services/LogCategories.h"
 #include "services/PushClient.h"
 #include "services/PushLaunch.h"
 
@@ -7,7 +8,6 @@
 #include <QJsonDocument>
 #include <QLocalSocket>
 #include <QStandardPaths>
-#include <cstdio>
 
 namespace {
 constexpr int kConnectTimeoutMs = 1000;
@@ -15,6 +15,8 @@ constexpr int kWriteTimeoutMs = 2000;
 // An address travels as this prefix and its encoded form; any other line is
 // a payload (a JSON object).
 const QByteArray kAddressPrefix("url ");
+// A start with nothing to hand over sends this line alone.
+const QByteArray kRaiseLine("raise");
 }  // namespace
 
 QString PushRelay::defaultName()
@@ -72,7 +74,7 @@ void PushRelay::read(QLocalSocket *socket)
     const qsizetype end = buffered.indexOf('\n');
     if (end < 0) {
         if (buffered.size() > PushLaunch::kMaxPayloadBytes) {
-            std::fprintf(stderr, "push relay: payload too large, dropped\n");
+            qCWarning(lcPush, "push relay: payload too large, dropped");
             socket->abort();
             return;
         }
@@ -83,21 +85,27 @@ void PushRelay::read(QLocalSocket *socket)
     const QByteArray line = buffered.left(end);
     socket->disconnectFromServer();
     QString message;
+    if (line == kRaiseLine) {
+        emit raiseRequested();
+        return;
+    }
     if (line.startsWith(kAddressPrefix)) {
         const auto address = PushLaunch::parseAddress(QString::fromUtf8(line.mid(kAddressPrefix.size())), &message);
         if (!address) {
-            std::fprintf(stderr, "push relay: %s\n", qPrintable(message));
+            qCWarning(lcPush, "push relay: %s", qPrintable(message));
             return;
         }
         emit addressReceived(*address);
+        emit raiseRequested();
         return;
     }
     const auto payload = PushLaunch::parsePayload(QString::fromUtf8(line), &message);
     if (!payload) {
-        std::fprintf(stderr, "push relay: %s\n", qPrintable(message));
+        qCWarning(lcPush, "push relay: %s", qPrintable(message));
         return;
     }
     PushClient::shared().deliverPayload(*payload);
+    emit raiseRequested();
 }
 
 bool PushRelay::sendToRunning(const QJsonObject &payload, const QString &name)
@@ -108,6 +116,26 @@ bool PushRelay::sendToRunning(const QJsonObject &payload, const QString &name)
 bool PushRelay::sendAddressToRunning(const QUrl &address, const QString &name)
 {
     return send(kAddressPrefix + address.toEncoded(), name);
+}
+
+bool PushRelay::raiseRunning(const QString &name)
+{
+    return send(kRaiseLine, name);
+}
+
+bool PushRelay::handOver(const std::optional<QJsonObject> &payload, const std::optional<QUrl> &address,
+                         const QString &name)
+{
+    if (payload) {
+        if (!sendToRunning(*payload, name))
+            return false;
+        if (address)
+            sendAddressToRunning(*address, name);
+        return true;
+    }
+    if (address)
+        return sendAddressToRunning(*address, name);
+    return raiseRunning(name);
 }
 
 bool PushRelay::send(const QByteArray &line, const QString &name)

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <optional>
 
 class QLocalSocket;
 
@@ -12,7 +13,8 @@ class QLocalSocket;
 // the one that runs already, over a local socket only this user can reach.
 // The running app listens; a payload it receives goes to the push client's
 // receive handler, as a payload from a push server would, and an address
-// comes out of addressReceived.
+// comes out of addressReceived. A second start with nothing to hand over
+// asks the running app to come to the front; so does everything it takes.
 class PushRelay : public QObject {
     Q_OBJECT
 public:
@@ -29,9 +31,17 @@ public:
     // From the second start: true when a running app took the payload.
     static bool sendToRunning(const QJsonObject &payload, const QString &name = defaultName());
     static bool sendAddressToRunning(const QUrl &address, const QString &name = defaultName());
+    static bool raiseRunning(const QString &name = defaultName());
+    // What a second start does: hands the payload and the address over, or
+    // with neither asks for the window. True when a running app took it, so
+    // this start should end.
+    static bool handOver(const std::optional<QJsonObject> &payload, const std::optional<QUrl> &address,
+                         const QString &name = defaultName());
 
 signals:
     void addressReceived(const QUrl &address);
+    // A later start wants the app in front (after its payload or address).
+    void raiseRequested();
 
 private:
     void accept();

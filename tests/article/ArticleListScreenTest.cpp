@@ -1,9 +1,11 @@
 #include "ArticleScreenSupport.h"
 
+#include "app/TLFailureNote.h"
 #include "article/TLContentViewController.h"
 #include "article/TLNoPicTableCell.h"
 #include "article/TLNormalTableViewViewController.h"
 #include "article/TLTableViewCell.h"
+#include "article/TLCollectionViewController.h"
 #include "article/TLTableViewController.h"
 #include "kit/Label.h"
 #include "kit/SearchBar.h"
@@ -63,6 +65,47 @@ TEST_F(ArticleScreenTest, FailedFirstPageLeavesTheTableHiddenAndAsksNoMore)
     EXPECT_TRUE(waitFor([&] { return !page->paging().isLoading(); }));
     EXPECT_TRUE(page->tableView()->isHidden());
     EXPECT_TRUE(page->rows().isEmpty());
+}
+
+// A first page that fails in any way says so over the empty list; a reload
+// that works takes the words away.
+TEST_F(ArticleScreenTest, AFailedFirstPageSaysSoUntilAReloadWorks)
+{
+    for (SampleFault::Kind kind : {SampleFault::ServerError, SampleFault::NotJson, SampleFault::DropConnection}) {
+        SCOPED_TRACE(kind);
+        server->setFault(QStringLiteral("/index.php"), SampleFault::of(kind), "a=lists");
+        auto *page = listPage(QStringLiteral("31323"), TLTableViewController::PagedByTypeID, 0);
+        show(page);
+        ASSERT_TRUE(waitFor([&] { return TLFailureNote::shownOver(page->tableView()) != nullptr; }));
+        TLFailureNote *note = TLFailureNote::shownOver(page->tableView());
+        EXPECT_EQ(note->text(), QStringLiteral("网络异常"));
+        EXPECT_TRUE(note->isVisibleTo(window));
+        EXPECT_EQ(note->geometry().center(), page->tableView()->geometry().center());
+        EXPECT_TRUE(page->tableView()->geometry().contains(note->geometry()));
+        if (kind == SampleFault::ServerError)
+            shot(QStringLiteral("ArticleList"), QStringLiteral("failed"));
+
+        server->clearFaults();
+        page->loadDataWithID(QStringLiteral("31323"), true);
+        ASSERT_TRUE(waitFor([&] { return page->rows().size() == 10; }));
+        EXPECT_EQ(TLFailureNote::shownOver(page->tableView()), nullptr);
+        window->setRootViewController(nullptr);
+        kit::testing::flush();
+    }
+}
+
+// A later page that fails keeps the rows and says nothing over them.
+TEST_F(ArticleScreenTest, AFailedLaterPageKeepsTheRowsWithoutWords)
+{
+    server->setFault(QStringLiteral("/index.php"), SampleFault::of(SampleFault::ServerError), "page=2");
+    auto *page = listPage(QStringLiteral("31323"), TLTableViewController::PagedByTypeID, 0);
+    show(page);
+    ASSERT_TRUE(waitFor([&] { return page->rows().size() == 10; }));
+    page->tableView()->scrollToRow(kit::IndexPath::forRow(9, 0), kit::TableView::ScrollPosition::Bottom, false);
+    ASSERT_TRUE(waitFor([&] { return server->lastRequest(QStringLiteral("/index.php")).value("page") == "2"; }));
+    ASSERT_TRUE(waitFor([&] { return !page->paging().isLoading(); }));
+    EXPECT_EQ(page->rows().size(), 10);
+    EXPECT_EQ(TLFailureNote::shownOver(page->tableView()), nullptr);
 }
 
 TEST_F(ArticleScreenTest, ListRowsShowCutDatesAndOpenTheArticleWithTheWholeDate)

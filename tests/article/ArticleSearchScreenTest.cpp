@@ -1,5 +1,6 @@
 #include "ArticleScreenSupport.h"
 
+#include "app/TLFailureNote.h"
 #include "article/TLContentViewController.h"
 #include "article/TLHoldFoundCell.h"
 #include "article/TLNormalTableViewCell.h"
@@ -107,6 +108,34 @@ TEST_F(ArticleScreenTest, TypedSearchWithoutResultsShowsTheNoResultView)
               QStringLiteral("对不起，没有“无此内容”的搜索结果，请尝试搜索其他内容"));
     EXPECT_FALSE(screen->searchBar()->isFirstResponder());
     EXPECT_EQ(screen->searchBar()->placeholder(), QString()) << "the bar holds text, so no placeholder";
+}
+
+// A search the server fails is not "nothing found": the list area says so,
+// and the next search that works shows its rows.
+TEST_F(ArticleScreenTest, AFailedSearchSaysSoInsteadOfNothingFound)
+{
+    for (const char *device : {"iphone4", "ipadpro"}) {
+        SCOPED_TRACE(device);
+        DeviceScope scope(QString::fromLatin1(device));
+        server->setFault(QStringLiteral("/index.php"), SampleFault::of(SampleFault::ServerError), "a=lists");
+        auto *screen = searchScreen();
+        show(screen);
+        kit::testing::typeText(screen->searchBar()->lineEdit(), QStringLiteral("的"));
+        kit::testing::pressKey(screen->searchBar()->lineEdit(), Qt::Key_Return);
+        ASSERT_TRUE(waitFor([&] { return TLFailureNote::shownOver(screen->tableView()) != nullptr; }));
+        EXPECT_EQ(TLFailureNote::shownOver(screen->tableView())->text(), QStringLiteral("网络异常"));
+        EXPECT_TRUE(TLFailureNote::shownOver(screen->tableView())->isVisibleTo(window));
+        EXPECT_TRUE(screen->noResultView()->isHidden());
+        settle();
+        shot(QStringLiteral("ArticleSearch"), QStringLiteral("failed"));
+
+        server->clearFaults();
+        kit::testing::pressKey(screen->searchBar()->lineEdit(), Qt::Key_Return);
+        ASSERT_TRUE(waitFor([&] { return screen->rowCount() > 0; }));
+        EXPECT_EQ(TLFailureNote::shownOver(screen->tableView()), nullptr);
+        window->setRootViewController(nullptr);
+        kit::testing::flush();
+    }
 }
 
 TEST_F(ArticleScreenTest, NextSearchPageUsesTheKeywordOfItsSearch)

@@ -3,6 +3,7 @@
 #include "BoardTestSupport.h"
 
 #include "account/TLSignInViewController.h"
+#include "app/TLFailureNote.h"
 #include "board/TLAlterPadView.h"
 #include "board/TLAlterView.h"
 #include "board/TLHeartCell.h"
@@ -188,6 +189,20 @@ TEST_F(BoardListTest, AFailedRefreshKeepsTheRowsAndStopsTheSpinner)
         EXPECT_FALSE(list->isLoading());
         server->clearFaults();
     }
+}
+
+TEST_F(BoardListTest, AFailedFirstPageSaysSoAndAPullThatWorksShowsTheRows)
+{
+    server->setFault(QStringLiteral("/index.php"), SampleFault::of(SampleFault::ServerError), QStringLiteral("a=index"));
+    TLSendHeartController *list = openList();
+    ASSERT_TRUE(waitFor([&] { return TLFailureNote::shownOver(list->collectionView) != nullptr; }));
+    EXPECT_EQ(TLFailureNote::shownOver(list->collectionView)->text(), QStringLiteral("网络异常"));
+    kit::testing::screenshot(screen(), QStringLiteral("BoardList"), QStringLiteral("failed"));
+
+    server->clearFaults();
+    list->refreshHeader->beginRefreshing();
+    ASSERT_TRUE(waitFor([&] { return list->collectionViewData().size() == 10; }));
+    EXPECT_EQ(TLFailureNote::shownOver(list->collectionView), nullptr);
 }
 
 TEST_F(BoardListTest, CopyingAQqNumberTakesItsDigits)

@@ -2,6 +2,7 @@
 // bump, editing, the delayed return and the signed-in user they need.
 #include "BoardTestSupport.h"
 
+#include "app/TLFailureNote.h"
 #include "board/TLBumpLock.h"
 #include "board/TLChangeForm.h"
 #include "board/TLChangePadViewController.h"
@@ -87,6 +88,18 @@ TEST_F(BoardMyInformTest, ListsTheSignedInUsersEntries)
         EXPECT_TRUE(buttonsShown(i)) << i;
     EXPECT_EQ(cellAt(0)->updateBtn->tag(), 0);
     EXPECT_EQ(cellAt(3)->changeBtn->tag(), 3);
+}
+
+// A first page that fails says so instead of leaving the list blank.
+TEST_F(BoardMyInformTest, AFailedFirstPageSaysSo)
+{
+    server->setFault(QStringLiteral("/index.php"), SampleFault::of(SampleFault::ServerError),
+                     QStringLiteral("uid=20000"));
+    openMine(false);
+    ASSERT_TRUE(waitFor([this] { return TLFailureNote::shownOver(mine->collectionView) != nullptr; }));
+    EXPECT_EQ(TLFailureNote::shownOver(mine->collectionView)->text(), QStringLiteral("网络异常"));
+    EXPECT_TRUE(mine->collectionViewData().isEmpty());
+    EXPECT_FALSE(mine->isLoading());
 }
 
 TEST_F(BoardMyInformTest, StaysEmptyWithNobodySignedIn)

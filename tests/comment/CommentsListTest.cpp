@@ -335,6 +335,7 @@ TEST_F(CommentsScreen, NobodySignedInOpensTheSignInScreenAndKeepsTheText)
 
 TEST_F(CommentsScreen, TheKeyboardMovesTheInputBarAndTheManagerStaysOff)
 {
+    kit::KeyboardManager::instance().setOnScreenKeyboard(true);
     const char *devices[] = {"iphone5", "iphone6plus", "ipad"};
     for (const char *name : devices) {
         SCOPED_TRACE(name);
@@ -368,8 +369,27 @@ TEST_F(CommentsScreen, TheKeyboardMovesTheInputBarAndTheManagerStaysOff)
     }
 }
 
+// A desktop types on its own keyboard: the bar stays at the bottom while the
+// field edits, with nothing blank below it.
+TEST_F(CommentsScreen, WithAHardwareKeyboardTheInputBarStaysAtTheBottom)
+{
+    for (const char *name : {"iphone4", "ipadpro"}) {
+        SCOPED_TRACE(name);
+        kit::testing::DeviceScope device(QString::fromLatin1(name));
+        open();
+        tap(list->textField());
+        ASSERT_TRUE(list->textField()->isFirstResponder());
+        EXPECT_DOUBLE_EQ(list->postBar()->frame().bottom(), list->view()->height());
+        EXPECT_DOUBLE_EQ(nav->view()->frame().top(), 0);
+        kit::testing::screenshot(nav->view(), QStringLiteral("comments"), QStringLiteral("hardware-keyboard"));
+        nav->pop(false);
+        flush();
+    }
+}
+
 TEST_F(CommentsScreen, TheBarMovesOverEightTenthsOfASecond)
 {
+    kit::KeyboardManager::instance().setOnScreenKeyboard(true);
     kit::Animation::setInstant(false);
     open();
     tap(list->textField());
@@ -385,6 +405,7 @@ TEST_F(CommentsScreen, TheBarMovesOverEightTenthsOfASecond)
 
 TEST_F(CommentsScreen, TheFieldTakesTheKeyboardWhenAskedAndObservingEndsWithTheScreen)
 {
+    kit::KeyboardManager::instance().setOnScreenKeyboard(true);
     auto &center = kit::NotificationCenter::defaultCenter();
     const QString willShow = QString::fromLatin1(kit::KeyboardManager::WillShow);
     const int before = center.observerCount(willShow);

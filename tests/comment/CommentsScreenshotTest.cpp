@@ -2,6 +2,7 @@
 
 #include "common/TLColorFromHex.h"
 #include "kit/ImageView.h"
+#include "kit/KeyboardManager.h"
 #include "kit/NavigationBarAppearance.h"
 
 using commenttest::CommentsScreen;
@@ -41,6 +42,7 @@ bool avatarsShown(TLCommentsListController *list)
 
 TEST_P(CommentsScreenshots, ListWithCommentsAndWithTheKeyboardUp)
 {
+    kit::KeyboardManager::instance().setOnScreenKeyboard(true);
     kit::testing::DeviceScope device(QString::fromLatin1(GetParam()));
     const QString avatar = QStringLiteral("http://%1/avatar.php?uid=7&size=big").arg(server->hostAndPort());
     open();

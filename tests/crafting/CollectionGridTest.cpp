@@ -1,6 +1,7 @@
 // The article grid: paging by request kind, its two cell kinds, layout rules
 // and taps.
 #include "CraftingStage.h"
+#include "app/TLFailureNote.h"
 #include "article/TLCollectionTitleCell.h"
 #include "article/TLCollectionViewCell.h"
 #include "article/TLCollectionViewController.h"
@@ -104,6 +105,23 @@ TEST(ArticleGrid, EmptyAnswerByKind)
         EXPECT_EQ(g->hasNext(), c.pageAfter == 2 ? 1 : 0);
         EXPECT_EQ(g->collectionView()->numberOfItems(0), 0);
     }
+}
+
+TEST(ArticleGrid, AFailedFirstPageSaysSoUntilAReloadWorks)
+{
+    CraftingStage stage;
+    seedArticles(*stage.server, 12);
+    stage.server->setFault("/index.php", SampleFault::of(SampleFault::ServerError), "typeid=6644");
+    TLCollectionViewController *g = grid("6644", TLCollectionViewController::PagedByTypeId);
+    stage.show(g);
+    ASSERT_TRUE(stage.waitFor([g] { return TLFailureNote::shownOver(g->collectionView()) != nullptr; }));
+    EXPECT_EQ(TLFailureNote::shownOver(g->collectionView())->text(), QStringLiteral("网络异常"));
+    stage.shot(QStringLiteral("ArticleGrid"), QStringLiteral("failed"));
+
+    stage.server->clearFaults();
+    g->loadDataWithID(QStringLiteral("6644"), true);
+    ASSERT_TRUE(stage.waitFor([g] { return g->collectionViewData().size() == 10; }));
+    EXPECT_EQ(TLFailureNote::shownOver(g->collectionView()), nullptr);
 }
 
 TEST(ArticleGrid, FailedPageIsAskedAgainOnTheNextScrollToTheEnd)

@@ -1,6 +1,7 @@
 // The item list: its first request, per-category paging and switching,
 // the arrows, stale answers and taps.
 #include "CraftingStage.h"
+#include "app/TLFailureNote.h"
 #include "article/NXVerticalSelectionList.h"
 #include "article/SynthesisContentController.h"
 #include "article/SynthesisTableController.h"
@@ -60,6 +61,22 @@ TEST(ItemList, FirstLayoutAsksForTheFirstPageOfWeapons)
     EXPECT_EQ(r.value("pageSize"), "10");
     EXPECT_EQ(list.page->currentPageOf(kWeapons), 1);
     EXPECT_TRUE(list.page->hasNextOf(kWeapons));
+}
+
+// A category whose first page fails says so; another category that loads
+// shows its rows without the words.
+TEST(ItemList, AFailedFirstPageOfACategorySaysSo)
+{
+    CraftingStage stage;
+    stage.server->setFault("/index.php", SampleFault::of(SampleFault::ServerError), "class=" + kWeapons);
+    ItemList list(stage);
+    ASSERT_TRUE(stage.waitFor([&] { return TLFailureNote::shownOver(list.page->tableView) != nullptr; }));
+    EXPECT_EQ(TLFailureNote::shownOver(list.page->tableView)->text(), QStringLiteral("网络异常"));
+    EXPECT_EQ(list.rows(), 0);
+
+    list.page->setCurrentSelectedCatogory(kTools);
+    ASSERT_TRUE(list.waitRows(10));
+    EXPECT_EQ(TLFailureNote::shownOver(list.page->tableView), nullptr);
 }
 
 TEST(ItemList, CategoryPagesToItsEndThenAsksNoMore)

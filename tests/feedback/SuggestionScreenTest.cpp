@@ -279,6 +279,7 @@ TEST(SuggestionScreen, TextTypedWhileAPostFailsIsKeptAfterTheLostMessage)
 
 TEST(SuggestionScreen, InputBarRidesTheKeyboardAndReturns)
 {
+    kit::KeyboardManager::instance().setOnScreenKeyboard(true);
     for (const char *device : {"iphone5", "iphone6plus", "ipad"}) {
         SCOPED_TRACE(device);
         kit::testing::DeviceScope scope(QString::fromLatin1(device));
@@ -304,8 +305,26 @@ TEST(SuggestionScreen, InputBarRidesTheKeyboardAndReturns)
     }
 }
 
+// A desktop types on its own keyboard: the bar stays at the bottom while the
+// field edits, with nothing blank below it.
+TEST(SuggestionScreen, WithAHardwareKeyboardTheInputBarStaysAtTheBottom)
+{
+    for (const char *device : {"iphone4", "ipadpro"}) {
+        SCOPED_TRACE(device);
+        kit::testing::DeviceScope scope(QString::fromLatin1(device));
+        FeedbackStage s(sampleConversation());
+        const double h = s.viewHeight();
+        kit::testing::typeText(s.vc->m_textField->lineEdit(), QStringLiteral("还有一个问题"));
+        ASSERT_TRUE(s.vc->m_textField->isFirstResponder());
+        flush();
+        EXPECT_DOUBLE_EQ(s.inView(s.vc->bgView).bottom(), h);
+        kit::testing::screenshot(s.screen.get(), QStringLiteral("feedback"), QStringLiteral("hardware-keyboard"));
+    }
+}
+
 TEST(SuggestionScreen, KeyboardMovesTheBarOverEightTenthsOfASecond)
 {
+    kit::KeyboardManager::instance().setOnScreenKeyboard(true);
     FeedbackStage s;
     kit::Animation::setInstant(false);
     const double h = s.viewHeight();

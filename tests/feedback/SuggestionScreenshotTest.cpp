@@ -10,6 +10,7 @@ using feedbacktest::FeedbackStage;
 
 TEST(SuggestionScreenshots, ConversationWithKeyboardDownAndUp)
 {
+    kit::KeyboardManager::instance().setOnScreenKeyboard(true);
     const QJsonArray conversation{
         entry(QStringLiteral("英雄详情页的技能介绍有错别字，麻烦看一下。"), QStringLiteral("user_reply")),
         entry(QStringLiteral("感谢反馈！我们已经改正了，下个版本上线。"), QStringLiteral("dev_reply")),

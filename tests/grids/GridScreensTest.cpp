@@ -1,4 +1,5 @@
 #include "GridStage.h"
+#include "app/TLFailureNote.h"
 #include "article/TLChooseCollectionViewController.h"
 #include "article/TLChooseViewController.h"
 #include "article/TLContentViewController.h"
@@ -242,6 +243,24 @@ TEST(GridPaging, PageSizeAndTypeIdOfEachScreen)
         EXPECT_FALSE(sent.first().has(QStringLiteral("order")));
         EXPECT_EQ(aidsOf(screens[c.screen].paging(vc).rows()),
                   QStringList({"1017", "1018", "1019", "1020", "1021", "1022"}));
+    }
+}
+
+// Every title grid whose first page fails says so over its empty grid.
+TEST(GridPaging, AFailedFirstPageSaysSo)
+{
+    for (const GridScreen &screen : typeIdScreens()) {
+        SCOPED_TRACE(screen.name);
+        GridStage stage(QStringLiteral("iphone4"));
+        stage.server->setFault(QStringLiteral("/index.php"), SampleFault::of(SampleFault::ServerError),
+                               QStringLiteral("a=lists"));
+        kit::ViewController *vc = screen.make(QStringLiteral("35326"));
+        stage.show(vc);
+        ASSERT_TRUE(GridStage::idle(screen.paging(vc)));
+        TLFailureNote *note = TLFailureNote::shownOver(screen.grid(vc));
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text(), QStringLiteral("网络异常"));
+        EXPECT_TRUE(screen.paging(vc).rows().isEmpty());
     }
 }
 

@@ -24,8 +24,9 @@ namespace {
 // bottom (the keyboard would cover it), one at the top and a button.
 class KeyboardFixture {
 public:
-    KeyboardFixture()
+    explicit KeyboardFixture(bool onScreen = true)
     {
+        KeyboardManager::instance().setOnScreenKeyboard(onScreen);
         const double w = kit::Device::screenWidth();
         const double h = kit::Device::screenHeight();
         window = std::make_unique<QWidget>();
@@ -218,4 +219,37 @@ TEST(KeyboardManager, AnimatedLiftEndsWithTheDidNotification)
     kit::testing::advance(0.3);
     EXPECT_EQ(f.names(), "KeyboardWillShow,KeyboardDidShow,KeyboardWillHide,KeyboardDidHide");
     EXPECT_EQ(kit::frameOf(f.content), QRectF(0, 0, 375, 667));
+}
+
+TEST(KeyboardManager, HardwareKeyboardByDefaultReportsNoHeightAndMovesNothing)
+{
+    KeyboardManager &manager = KeyboardManager::instance();
+    EXPECT_FALSE(manager.hasOnScreenKeyboard());
+    for (const char *device : {"iphone4", "ipadpro"}) {
+        SCOPED_TRACE(device);
+        kit::testing::DeviceScope scope(QString::fromLatin1(device));
+        KeyboardFixture f(false);
+        const auto &d = kit::Device::current();
+        const QRectF frame(0, 0, d.width, d.height);
+        f.lowField->setFocus();
+        flush();
+        ASSERT_EQ(f.names(), "KeyboardWillShow,KeyboardDidShow");
+        EXPECT_EQ(f.frameEnd(0), QRectF(0, d.height, d.width, 0));
+        EXPECT_EQ(kit::frameOf(f.content), frame);
+        EXPECT_TRUE(manager.isVisible());
+        EXPECT_EQ(manager.coveredHeight(), 0);
+
+        // Switched on mid-edit, the on-screen keyboard lifts the field at once;
+        // back to the hardware one, everything returns.
+        manager.setOnScreenKeyboard(true);
+        EXPECT_LT(kit::frameOf(f.content).y(), 0);
+        manager.setOnScreenKeyboard(false);
+        EXPECT_EQ(kit::frameOf(f.content), frame);
+
+        f.notes.clear();
+        f.button->setFocus();
+        flush();
+        ASSERT_EQ(f.names(), "KeyboardWillHide,KeyboardDidHide");
+        EXPECT_EQ(f.frameEnd(0), QRectF(0, d.height, d.width, 0));
+    }
 }

@@ -36,6 +36,8 @@ private:
         kit::Animation::setInstant(true);
         kit::Clock::useVirtualTime(kVirtualStart);
         kit::KeyboardManager::instance().setEnabled(true);
+        // The desktop's hardware keyboard; keyboard tests switch the on-screen one on.
+        kit::KeyboardManager::instance().setOnScreenKeyboard(false);
         kit::KeyboardManager::instance().setToolbarEnabled(true);
         // Nothing a test does may start the desktop's browser.
         kit::UrlOpener::setHandler([](const QUrl &) { return true; });

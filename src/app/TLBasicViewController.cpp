@@ -1,4 +1,4 @@
-#include "common/TLBasicViewController.h"
+#include "app/TLBasicViewController.h"
 
 #include "AppSettings.h"
 #include "article/TLNormalTableViewViewController.h"

@@ -1,0 +1,82 @@
+#include "app/LaunchSupport.h"
+
+#include "services/LogCategories.h"
+#include "services/PushRelay.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QWidget>
+
+namespace LaunchSupport {
+
+namespace {
+const QString kVerbose = QStringLiteral("verbose");
+// The engine's information block (GL type, surface) and its uncategorised
+// notes ("Sandboxing disabled by user.") at every start; the app itself logs
+// nothing uncategorised below a warning.
+const QString kQuietRules =
+    QStringLiteral("qt.webenginecontext.debug=false\nqt.webenginecontext.info=false\ndefault.info=false");
+// Only the engine's fatal messages reach the console.
+const QByteArray kQuietEngineFlags("--log-level=3 --disable-logging");
+}  // namespace
+
+QCommandLineOption verboseOption()
+{
+    return QCommandLineOption(kVerbose, QStringLiteral("Print debug lines (every canyon.* logging category)."));
+}
+
+ConsoleSettings consoleSettings(const QStringList &arguments, const QByteArray &userEngineFlags, bool offscreen)
+{
+    ConsoleSettings settings;
+    // Options end at "--"; the program name comes first.
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &arg = arguments.at(i);
+        if (arg == QLatin1String("--"))
+            break;
+        if (arg == QLatin1String("--") + kVerbose || arg == QLatin1String("-") + kVerbose)
+            settings.verbose = true;
+    }
+    if (settings.verbose) {
+        settings.rules = LogCategories::verboseRules();
+        return settings;
+    }
+    settings.rules = kQuietRules;
+    if (userEngineFlags.trimmed().isEmpty()) {
+        QByteArray flags = kQuietEngineFlags;
+        // Without a display there is no GPU to use.
+        if (offscreen)
+            flags += " --disable-gpu";
+        settings.engineFlags = flags;
+    }
+    return settings;
+}
+
+void prepareConsole(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const ConsoleSettings settings = consoleSettings(arguments, qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"),
+                                                     qgetenv("QT_QPA_PLATFORM") == "offscreen");
+    QLoggingCategory::setFilterRules(settings.rules);
+    if (settings.engineFlags)
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", *settings.engineFlags);
+}
+
+void bringToFront(QWidget *window)
+{
+    if (!window)
+        return;
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void raiseOnRequest(PushRelay &relay, QWidget *window)
+{
+    QPointer<QWidget> guard(window);
+    QObject::connect(&relay, &PushRelay::raiseRequested, window, [guard] { bringToFront(guard); });
+}
+
+}  // namespace LaunchSupport
