@@ -18,6 +18,7 @@
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/Resources.h"
+#include "kit/ScrollView.h"
 #include "kit/SearchBar.h"
 #include "kit/SideMenuContainer.h"
 #include "kit/UrlOpener.h"
@@ -80,7 +81,11 @@ void TLHomeViewController::viewDidLoad()
 
 void TLHomeViewController::buildViews()
 {
-    kit::View *root = view();
+    m_contentScroll = new kit::ScrollView(view());
+    m_contentScroll->setBounces(false);
+    m_contentScroll->setShowsHorizontalScrollIndicator(false);
+    m_contentScroll->contentView()->installEventFilter(this);
+    kit::View *root = m_contentScroll->contentView();
     m_carouselbg = new kit::ImageView;
     root->addSubview(m_carouselbg);
     m_cycleScroll = new NXCycleScrollView;
@@ -112,7 +117,12 @@ void TLHomeViewController::viewDidLayoutSubviews()
     TLBasicViewController::viewDidLayoutSubviews();
     if (!m_cycleScroll)
         return;
-    const TLHomeMetrics::Frames f = TLHomeMetrics::frames(view()->bounds().size());
+    const QSizeF viewSize = view()->bounds().size();
+    const QSizeF content(viewSize.width(), TLHomeMetrics::contentHeightFor(viewSize));
+    m_contentScroll->setFrame(view()->bounds());
+    m_contentScroll->setContentSize(content);
+    m_contentScroll->setScrollEnabled(content.height() > viewSize.height());
+    const TLHomeMetrics::Frames f = TLHomeMetrics::frames(content);
     m_carouselbg->setFrame(f.carouselFrame);
     m_cycleScroll->setFrame(f.carousel);
     m_gridBackground->setFrame(f.gridBackground);
@@ -129,7 +139,8 @@ void TLHomeViewController::viewDidLayoutSubviews()
 
 bool TLHomeViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (isViewLoaded() && watched == view() && event->type() == QEvent::MouseButtonPress)
+    if (isViewLoaded() && (watched == view() || (m_contentScroll && watched == m_contentScroll->contentView()))
+        && event->type() == QEvent::MouseButtonPress)
         touchesBegan();
     return TLBasicViewController::eventFilter(watched, event);
 }
