@@ -350,9 +350,16 @@ TEST_F(LeftMenuTest, SignInAndRegistrationShowWholeBeforeAnyTyping)
 {
     kit::Animation::setInstant(false);
     launch();
+    // A field of the screen below holds the focus, as the home search bar can.
+    auto *below = new kit::TextField(content->view());
+    below->setFrame(QRectF(10, 10, 200, 30));
+    below->lineEdit()->setFocus();
+    kit::testing::flush();
     openMenu();
     tap(menu->userView);
-    kit::testing::advance(1.0);
+    // The presentation slides in over 0.4 s.
+    for (int i = 0; i < 10; ++i)
+        kit::testing::advance(0.1);
     auto *signIn = qobject_cast<TLSignInViewController *>(presentedRoot());
     ASSERT_NE(signIn, nullptr);
     kit::NavigationController *nav = signIn->navigationController();
