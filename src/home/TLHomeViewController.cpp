@@ -81,11 +81,18 @@ void TLHomeViewController::viewDidLoad()
 
 void TLHomeViewController::buildViews()
 {
-    m_contentScroll = new kit::ScrollView(view());
-    m_contentScroll->setBounces(false);
-    m_contentScroll->setShowsHorizontalScrollIndicator(false);
-    m_contentScroll->contentView()->installEventFilter(this);
-    kit::View *root = m_contentScroll->contentView();
+    kit::View *root = view();
+    // A screen shorter than the content (320 x 480) shows it in a scroll
+    // view, so the carousel keeps its proportions.
+    const kit::DeviceProfile &screen = kit::Device::current();
+    const QSizeF viewSize(screen.width, screen.height - 64);
+    if (TLHomeMetrics::contentHeightFor(viewSize) > viewSize.height()) {
+        m_contentScroll = new kit::ScrollView(view());
+        m_contentScroll->setBounces(false);
+        m_contentScroll->setShowsHorizontalScrollIndicator(false);
+        m_contentScroll->contentView()->installEventFilter(this);
+        root = m_contentScroll->contentView();
+    }
     m_carouselbg = new kit::ImageView;
     root->addSubview(m_carouselbg);
     m_cycleScroll = new NXCycleScrollView;
@@ -117,11 +124,12 @@ void TLHomeViewController::viewDidLayoutSubviews()
     TLBasicViewController::viewDidLayoutSubviews();
     if (!m_cycleScroll)
         return;
-    const QSizeF viewSize = view()->bounds().size();
-    const QSizeF content(viewSize.width(), TLHomeMetrics::contentHeightFor(viewSize));
-    m_contentScroll->setFrame(view()->bounds());
-    m_contentScroll->setContentSize(content);
-    m_contentScroll->setScrollEnabled(content.height() > viewSize.height());
+    QSizeF content = view()->bounds().size();
+    if (m_contentScroll) {
+        content.setHeight(TLHomeMetrics::contentHeightFor(content));
+        m_contentScroll->setFrame(view()->bounds());
+        m_contentScroll->setContentSize(content);
+    }
     const TLHomeMetrics::Frames f = TLHomeMetrics::frames(content);
     m_carouselbg->setFrame(f.carouselFrame);
     m_cycleScroll->setFrame(f.carousel);

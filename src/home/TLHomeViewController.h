@@ -59,8 +59,8 @@ public:
 
     // Outlets.
     NXCycleScrollView *cycleScroll() const { return m_cycleScroll; }
-    // Holds the carousel and the grid; it scrolls when the screen is shorter
-    // than the content (320 x 480).
+    // Holds the carousel and the grid on a screen shorter than the content
+    // (320 x 480), where they scroll; null elsewhere.
     kit::ScrollView *contentScroll() const { return m_contentScroll; }
     kit::ImageView *carouselbg() const { return m_carouselbg; }
     kit::CollectionView *buttonsCollectionView() const { return m_buttonsCollectionView; }
