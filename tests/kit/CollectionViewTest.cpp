@@ -257,9 +257,12 @@ TEST(CollectionView, DelegateInsetsApplyPerSection)
     g.items.insets[1] = EdgeInsets{30, 20, 0, 20};
     g.view->reloadData();
     EXPECT_EQ(frameOf(g.view->cellForItem(IndexPath::forItem(0, 0))), QRectF(0, 0, 50, 50));
-    EXPECT_EQ(frameOf(g.view->cellForItem(IndexPath::forItem(1, 0))), QRectF(270, 0, 50, 50));
+    // Short lines keep a full line's spacing: five fit in 320, four in 280.
+    EXPECT_EQ(frameOf(g.view->cellForItem(IndexPath::forItem(1, 0))), QRectF(67.5, 0, 50, 50));
     EXPECT_EQ(frameOf(g.view->cellForItem(IndexPath::forItem(0, 1))), QRectF(20, 80, 50, 50));
-    EXPECT_EQ(frameOf(g.view->cellForItem(IndexPath::forItem(1, 1))), QRectF(250, 80, 50, 50));
+    const QRectF second = frameOf(g.view->cellForItem(IndexPath::forItem(1, 1)));
+    EXPECT_NEAR(second.x(), 20 + 50 + 80.0 / 3, 1e-9);
+    EXPECT_EQ(second.y(), 80);
 }
 
 TEST(CollectionView, ReloadWithFewerItemsDropsTheRestAndLookupsStayInRange)
