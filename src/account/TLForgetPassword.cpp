@@ -20,10 +20,6 @@
 namespace {
 const QString kPlaceholder = QStringLiteral("填写注册时的邮箱");
 
-void showBar(QWidget *host, const TLBarMessage &message)
-{
-    kit::NotificationBar::show(host, message.text, message.style, 0);
-}
 }  // namespace
 
 TLForgetPassword::TLForgetPassword(QObject *parent) : TLBasicViewController(parent) {}
@@ -70,11 +66,17 @@ void TLForgetPassword::viewDidLayoutSubviews()
     const double w = view()->width();
     const double margin = pad ? std::round(w * 0.2) : 15;
     const double rowH = pad ? 54 : 44;
-    inputArea->setFrame(QRectF(margin, 20, w - 2 * margin, rowH));
+    // Below the notification bar while one shows, so it hides no field.
+    inputArea->setFrame(QRectF(margin, 20 + TLFormLook::barInset(view()), w - 2 * margin, rowH));
     emailField->setFrame(QRectF(10, 0, w - 2 * margin - 20, rowH));
     emailField->setFont(kit::Font::system(pad ? 20 : 16));
     findbackButton->setFrame(QRectF(margin, inputArea->frame().bottom() + 25, w - 2 * margin, rowH));
     findbackButton->setFont(kit::Font::system(pad ? 22 : 18));
+}
+
+void TLForgetPassword::showBar(const TLBarMessage &message)
+{
+    TLFormLook::showBar(view(), message, this, [this] { viewDidLayoutSubviews(); });
 }
 
 bool TLForgetPassword::eventFilter(QObject *watched, QEvent *event)
@@ -95,7 +97,7 @@ void TLForgetPassword::findbackButtonClicked()
     if (m_busy)
         return;
     if (const auto problem = TLResetRules::inputProblem(emailField->text())) {
-        showBar(view(), *problem);
+        showBar(*problem);
         return;
     }
     findbackPassword();
@@ -111,16 +113,16 @@ void TLForgetPassword::findbackPassword()
         [this](const QJsonValue &reply) {
             finished();
             if (const auto message = TLResetRules::replyMessage(reply))
-                showBar(view(), *message);
+                showBar(*message);
         },
         [this](const TLNetError &) {
             finished();
-            showBar(view(), TLResetRules::networkFailure());
+            showBar(TLResetRules::networkFailure());
         },
         this);
     if (!sent) {
         finished();
-        showBar(view(), TLResetRules::networkFailure());
+        showBar(TLResetRules::networkFailure());
     }
 }
 

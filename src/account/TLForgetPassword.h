@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/TLBarMessage.h"
 #include "app/TLBasicViewController.h"
 
 #include <QJsonValue>
@@ -36,6 +37,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The bar under the navigation bar, with the form moved down out of its way.
+    void showBar(const TLBarMessage &message);
     void findbackPassword();
     void finished();
 

@@ -39,10 +39,6 @@ Metrics metrics(double width)
     return {15, 44, 16};
 }
 
-void showBar(QWidget *host, const TLBarMessage &message)
-{
-    kit::NotificationBar::show(host, message.text, message.style, 0);
-}
 }  // namespace
 
 TLRegisterAccount::TLRegisterAccount(QObject *parent) : TLBasicViewController(parent) {}
@@ -142,7 +138,8 @@ void TLRegisterAccount::viewDidLayoutSubviews()
     const Metrics m = metrics(w);
     const QFont font = kit::Font::system(m.fontSize);
     const double areaW = w - 2 * m.margin;
-    inputArea->setFrame(QRectF(m.margin, 20, areaW, 3 * m.rowHeight));
+    // Below the notification bar while one shows, so it hides no field.
+    inputArea->setFrame(QRectF(m.margin, 20 + TLFormLook::barInset(view()), areaW, 3 * m.rowHeight));
     const double toggleW = 44;
     emailField->setFrame(QRectF(10, 0, areaW - 20, m.rowHeight));
     password->setFrame(QRectF(10, m.rowHeight, areaW - 25 - toggleW, m.rowHeight));
@@ -168,6 +165,11 @@ void TLRegisterAccount::viewDidLayoutSubviews()
 
     registerButton->setFrame(QRectF(m.margin, rowY + box + 25, areaW, m.rowHeight));
     registerButton->setFont(kit::Font::system(m.fontSize + 2));
+}
+
+void TLRegisterAccount::showBar(const TLBarMessage &message)
+{
+    TLFormLook::showBar(view(), message, this, [this] { viewDidLayoutSubviews(); });
 }
 
 bool TLRegisterAccount::eventFilter(QObject *watched, QEvent *event)
@@ -227,7 +229,7 @@ void TLRegisterAccount::registerButtonClicked()
         return;
     if (const auto problem =
             TLRegisterRules::inputProblem(emailField->text(), password->text(), nickName->text())) {
-        showBar(view(), *problem);
+        showBar(*problem);
         return;
     }
     registerAccount();
@@ -258,7 +260,7 @@ void TLRegisterAccount::replied(const QJsonValue &reply, const QString &userName
     const TLRegisterRules::Outcome outcome = TLRegisterRules::replyOutcome(reply);
     if (!outcome.success) {
         if (outcome.message)
-            showBar(view(), *outcome.message);
+            showBar(*outcome.message);
         return;
     }
     // The sign-in screen below shows the bar once this screen has gone.
@@ -268,9 +270,9 @@ void TLRegisterAccount::replied(const QJsonValue &reply, const QString &userName
     if (nav) {
         nav->pop(true);
         if (kit::ViewController *top = nav->topViewController())
-            showBar(top->view(), *outcome.message);
+            TLFormLook::showBar(top->view(), *outcome.message, top, {});
     } else {
-        showBar(view(), *outcome.message);
+        showBar(*outcome.message);
     }
 }
 
@@ -278,5 +280,5 @@ void TLRegisterAccount::failed()
 {
     m_busy = false;
     setButtonReady();
-    showBar(view(), TLRegisterRules::networkFailure());
+    showBar(TLRegisterRules::networkFailure());
 }

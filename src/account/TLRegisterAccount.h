@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/TLBarMessage.h"
 #include "account/TLAgreementControllerDelegate.h"
 #include "app/TLBasicViewController.h"
 
@@ -57,6 +58,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The bar under the navigation bar, with the form moved down out of its way.
+    void showBar(const TLBarMessage &message);
     void buildInterface();
     void applyAgreementState();
     void setButtonReady();

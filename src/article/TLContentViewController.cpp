@@ -27,6 +27,7 @@
 
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QUrlQuery>
 #include <QtMath>
 #include <typeinfo>
 
@@ -74,6 +75,46 @@ TLContentViewController *TLContentViewController::withItem(const TLKorvashItem &
 bool TLContentViewController::needsTitleAndDate(const QString &title, const QString &time)
 {
     return title.isEmpty() || time.isEmpty();
+}
+
+QString TLContentViewController::articleIdOf(const QUrl &address)
+{
+    const QUrlQuery query(address);
+    const QUrl ours(pageAddress(QStringLiteral("1")));
+    if (address.host() != ours.host() || address.port() != ours.port() || address.path() != ours.path()
+        || query.queryItemValue(QStringLiteral("m")) != QStringLiteral("Article")
+        || query.queryItemValue(QStringLiteral("a")) != QStringLiteral("show"))
+        return {};
+    const QString aid = query.queryItemValue(QStringLiteral("aid"));
+    return pageAddress(aid).isEmpty() ? QString() : aid;
+}
+
+void TLContentViewController::followArticle(const QString &aid)
+{
+    m_aid = aid;
+    m_url = pageAddress(aid);
+    m_title.clear();
+    m_time.clear();
+    m_litpic.clear();
+    titleLabel->setText(QString());
+    timeLabel->setText(QString());
+    // Counts, votes and the topic belonged to the article left behind.
+    m_zan = TLArticleVote{10};
+    m_cai = TLArticleVote{1};
+    m_commenCount.clear();
+    m_topicID.clear();
+    commenbutton->setImage(named(QStringLiteral("pinglun")));
+    zanButton->setImage(named(QStringLiteral("bar_zan")));
+    caiButton->setImage(named(QStringLiteral("bar_cai")));
+    for (kit::CountBadge *badge : {commentBadge.data(), zanBadge.data(), caiBadge.data()}) {
+        badge->setBadgeColor(kit::CountBadge::defaultColor());
+        badge->setText(QStringLiteral(""));
+    }
+    collectButton->setImage(named(TLGlobal::isAidInLocalCollection(m_aid) ? QStringLiteral("yishoucang")
+                                                                          : QStringLiteral("shoucang")));
+    configParams();
+    getTopicID();
+    getDingData();
 }
 
 QString TLContentViewController::pageAddress(const QString &aid)
@@ -194,7 +235,12 @@ void TLContentViewController::buildViews()
 
     contentWebView = new kit::WebView(root);
     connect(contentWebView, &kit::WebView::didStartLoad, this, [this] { activityIndicator->startAnimating(); });
-    connect(contentWebView, &kit::WebView::didFinishLoad, this, [this] { activityIndicator->stopAnimating(); });
+    connect(contentWebView, &kit::WebView::didFinishLoad, this, [this] {
+        activityIndicator->stopAnimating();
+        const QString aid = articleIdOf(contentWebView->url());
+        if (!aid.isEmpty() && aid != m_aid)
+            followArticle(aid);
+    });
     connect(contentWebView, &kit::WebView::didFailLoad, this, [this] {
         activityIndicator->stopAnimating();
         kit::Toast::show(view(), QString::fromUtf8(kLoadFailed));

@@ -95,6 +95,9 @@ public:
 
     // Decisions kept apart from the screen.
     static bool needsTitleAndDate(const QString &title, const QString &time);
+    // The article id of a content-API article page address, or "" for any
+    // other address.
+    static QString articleIdOf(const QUrl &address);
     // The page address of an article id, or "" when the id is not a number.
     static QString pageAddress(const QString &aid);
     // The script that asks the picture address under a point; numbers in the
@@ -130,6 +133,9 @@ private:
     void requestContent(const QVariantMap &params, std::function<void(const QJsonObject &)> done,
                         std::function<void()> failed = {});
     void showPicture(const QUrl &address);
+    // A link inside the page (such as "下一篇文章") has loaded another
+    // article: the header, likes, comments and favourite follow it.
+    void followArticle(const QString &aid);
 
     QString m_url;
     QString m_commenCount;

@@ -116,11 +116,19 @@ void TLBoardCell::layoutSubviews()
     const double right = b.width() - kMargin;
     const auto widthOf = [&font](const kit::Label *label) { return kit::Font::textWidth(label->text(), font) + 4; };
     const double buttonW = sideButtonWidth();
-    const double timeW = widthOf(uploadTime);
     const double g = qMin(lh, m_fontSize * 1.2);
 
     nameLabel->setFrame(QRectF(x0, lineY(0), widthOf(nameLabel), lh));
     const double nameX = nameLabel->frame().right();
+    // The nickname comes first: when it and the time do not both fit, the
+    // time's text gets smaller (to three quarters at most) before the
+    // nickname is shortened.
+    const double room = right - g - 4 - kMargin - nameX - widthOf(playerName);
+    double timeSize = m_fontSize;
+    while (timeSize > m_fontSize * 0.75 && kit::Font::textWidth(uploadTime->text(), kit::Font::system(timeSize)) + 4 > room)
+        timeSize -= 0.5;
+    uploadTime->setFont(kit::Font::system(timeSize));
+    const double timeW = kit::Font::textWidth(uploadTime->text(), uploadTime->font()) + 4;
     const double nameW = qMax(0.0, qMin(widthOf(playerName), right - timeW - g - 4 - kMargin - nameX));
     playerName->setFrame(QRectF(nameX, lineY(0), nameW, lh));
     gender->setFrame(QRectF(playerName->frame().right() + 4, lineY(0) + (lh - g) / 2, g, g));

@@ -17,6 +17,8 @@
 #include "net/TLReplyValue.h"
 
 #include <QEvent>
+#include <QPainter>
+#include <QtMath>
 #include <QPointer>
 
 namespace {
@@ -27,20 +29,38 @@ const QColor kPostColor(0x16, 0x48, 0x79);
 // The platform's light grey (white level 2/3).
 const QColor kBusyColor(170, 170, 170);
 
+// The check box picture at `box` points, followed by `gap` clear points so
+// the caption does not touch it.
+QPixmap choiceImage(const QString &name, double box, double gap)
+{
+    const qreal ratio = 2;
+    QPixmap out(qCeil((box + gap) * ratio), qCeil(box * ratio));
+    out.fill(Qt::transparent);
+    out.setDevicePixelRatio(ratio);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRectF(0, 0, box, box), kit::Resources::image(name), QRectF());
+    return out;
+}
+
 kit::Button *makeChoice(QWidget *parent, const QString &title)
 {
     auto *button = new kit::Button(parent);
     button->setTitle(title);
     button->setTitleColor(QColor(0x33, 0x33, 0x33));
     button->setTitleColor(QColor(0x16, 0x48, 0x79), kit::Button::Selected);
-    button->setImage(kit::Resources::image(QStringLiteral("复选框")));
-    button->setImage(kit::Resources::image(QStringLiteral("复选框选中")), kit::Button::Selected);
+    // A box as tall as the caption's text, a third of it away from it.
+    const bool pad = kit::Device::isPad();
+    const double box = pad ? 28 : 20;
+    const double gap = pad ? 10 : 6;
+    button->setImage(choiceImage(QStringLiteral("复选框"), box, gap));
+    button->setImage(choiceImage(QStringLiteral("复选框选中"), box, gap), kit::Button::Selected);
     button->setAdjustsImageWhenHighlighted(false);
     return button;
 }
 
-// On the wide tablet form a choice's box lines up with the fields' left edge
-// instead of floating in the middle of its third of the row.
+// A choice's box lines up with the fields' left edge instead of floating in
+// the middle of its third of the row.
 void alignChoiceLeft(QWidget *widget)
 {
     auto *button = qobject_cast<kit::Button *>(widget);
@@ -184,10 +204,8 @@ void TLPostMessage::viewDidLayoutSubviews()
         if (c) {
             kit::setFrameOf(a, QRectF(x, y, fieldW / 3, rowH));
             kit::setFrameOf(c, QRectF(x + fieldW / 3, y, fieldW / 3, rowH));
-            if (pad) {
-                alignChoiceLeft(a);
-                alignChoiceLeft(c);
-            }
+            alignChoiceLeft(a);
+            alignChoiceLeft(c);
         } else {
             kit::setFrameOf(a, QRectF(x, y + 4, fieldW, rowH - 8));
         }

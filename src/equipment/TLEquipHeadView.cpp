@@ -17,6 +17,9 @@ TLEquipHeadView::TLEquipHeadView(const QRectF &frame, const TLEquipment &equipme
     const double h = frame.height();
     const bool pad = kit::Device::isPad();
     const double textX = 0.7 * h + 0.2 * w;
+    // The name and price labels reach past the given width; the view is
+    // widened to hold them so that it does not clip them.
+    setFrame({frame.x(), frame.y(), qMax(w, qMax(textX + 0.7 * w, textX + 0.3 * h + 0.3 * w)), h});
 
     iconImage = new kit::ImageView(QRectF(0.1 * w, 0.15 * h, 0.7 * h, 0.7 * h), this);
     setImageWithURL(iconImage, TLPictureAddress::forPath(equipment.icon_ossdata));

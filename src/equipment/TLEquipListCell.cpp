@@ -9,6 +9,8 @@
 #include "kit/Resources.h"
 #include "services/WebImage.h"
 
+#include <cmath>
+
 TLEquipListCell::TLEquipListCell(QWidget *parent) : kit::CollectionViewCell(QStringLiteral("TLEquipListCell"), parent)
 {
     widthConstraint = TLScreenSize::pick(20, 10, 12, 15, 10);
@@ -30,6 +32,8 @@ void TLEquipListCell::fill(const TLEquipment &equipment)
     nameLabel->setText(equipment.name);
     goldLabel->setText(equipment.gold);
     goldImage->setImage(kit::Resources::image(QStringLiteral("jinbi")));
+    // The price's width and the name's size follow the new texts.
+    setNeedsLayout();
 }
 
 void TLEquipListCell::layoutSubviews()
@@ -40,7 +44,12 @@ void TLEquipListCell::layoutSubviews()
     bgImage->setFrame({0, 0, w, h});
     iconImage->setFrame({0, 0, w, w});
     const double line = (h - w) / 2;
-    nameLabel->setFrame({-w * 0.2, w, w * 1.4, line});
+    // The cell clips what leaves it: a name wider than the cell is drawn a
+    // little smaller so that it shows whole.
+    const double nameSize = TLScreenSize::pick(22, 11, 13, 15, 11);
+    const double nameWidth = kit::Font::textWidth(nameLabel->text(), kit::Font::system(nameSize)) + 2;
+    nameLabel->setFont(kit::Font::system(nameWidth > w ? std::floor(nameSize * w / nameWidth) : nameSize));
+    nameLabel->setFrame({0, w, w, line});
     const double coin = widthConstraint;
     const double goldWidth = kit::Font::textWidth(goldLabel->text(), goldLabel->font());
     const double x = (w - coin - 2 - goldWidth) / 2;

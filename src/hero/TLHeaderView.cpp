@@ -8,6 +8,8 @@
 #include "kit/Label.h"
 #include "kit/Resources.h"
 
+#include <cmath>
+
 namespace {
 kit::Label *addLabel(QWidget *parent, const QRectF &frame, const QString &text, const QString &color, double size)
 {
@@ -58,7 +60,12 @@ TLHeaderView::TLHeaderView(const QRectF &frame, const TLHero &hero, QWidget *par
     addLabel(this, {0.65 * V, 0.01 * V, 0.55 * V, 0.2 * V}, hero.name, white, TLScreenSize::pick(24, 17, 18, 19, 17));
     addLabel(this, {0.15 * V, 0.21 * V, 0.8 * V, 0.2 * V}, typeNames(hero.herotype), white, small);
     if (!hero.price_text.isEmpty()) {
-        addLabel(this, {0.15 * V, 0.42 * V, 0.8 * V, 0.2 * V}, hero.price_text, white, small);
+        // A price given in words ("完成新手引导赠送") may be wider than its
+        // place; the label, and the view with it, take the text's width.
+        const double textW = std::ceil(kit::Font::textWidth(hero.price_text, kit::Font::system(small))) + 2;
+        auto *price = addLabel(this, {0.15 * V, 0.42 * V, qMax(0.8 * V, textW), 0.2 * V}, hero.price_text, white, small);
+        if (price->frame().right() > width())
+            setFrame({frame.x(), frame.y(), price->frame().right(), frame.height()});
         return;
     }
     addImage(this, {0.15 * V, 0.44 * V, 0.16 * V, 0.16 * V}, QStringLiteral("jinbi"));

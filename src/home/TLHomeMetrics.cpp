@@ -82,6 +82,13 @@ QRectF TLHomeMetrics::interstitialFrame()
     return QRectF(0, 0, 0.8 * d.width, 0.8 * (d.height - 64));
 }
 
+double TLHomeMetrics::contentHeightFor(const QSizeF &viewSize)
+{
+    if (screen().isPad())
+        return viewSize.height();
+    return qMax(viewSize.height(), constraints().contentHeight);
+}
+
 TLHomeMetrics::Frames TLHomeMetrics::frames(const QSizeF &viewSize)
 {
     const Constraints c = constraints();

@@ -23,6 +23,10 @@ public:
         int sections = 0;
         QList<int> itemsPerSection;
     };
+    // The height the content is laid out in for a view of `viewSize`: the
+    // phone's content height when the screen is shorter (it scrolls then),
+    // else the view's own height.
+    static double contentHeightFor(const QSizeF &viewSize);
     struct Frames {
         QRectF carouselFrame;     // carouselbg
         QRectF carousel;          // inside carouselbg

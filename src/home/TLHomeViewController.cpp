@@ -18,6 +18,7 @@
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/Resources.h"
+#include "kit/ScrollView.h"
 #include "kit/SearchBar.h"
 #include "kit/SideMenuContainer.h"
 #include "kit/UrlOpener.h"
@@ -81,6 +82,17 @@ void TLHomeViewController::viewDidLoad()
 void TLHomeViewController::buildViews()
 {
     kit::View *root = view();
+    // A screen shorter than the content (320 x 480) shows it in a scroll
+    // view, so the carousel keeps its proportions.
+    const kit::DeviceProfile &screen = kit::Device::current();
+    const QSizeF viewSize(screen.width, screen.height - 64);
+    if (TLHomeMetrics::contentHeightFor(viewSize) > viewSize.height()) {
+        m_contentScroll = new kit::ScrollView(view());
+        m_contentScroll->setBounces(false);
+        m_contentScroll->setShowsHorizontalScrollIndicator(false);
+        m_contentScroll->contentView()->installEventFilter(this);
+        root = m_contentScroll->contentView();
+    }
     m_carouselbg = new kit::ImageView;
     root->addSubview(m_carouselbg);
     m_cycleScroll = new NXCycleScrollView;
@@ -112,7 +124,13 @@ void TLHomeViewController::viewDidLayoutSubviews()
     TLBasicViewController::viewDidLayoutSubviews();
     if (!m_cycleScroll)
         return;
-    const TLHomeMetrics::Frames f = TLHomeMetrics::frames(view()->bounds().size());
+    QSizeF content = view()->bounds().size();
+    if (m_contentScroll) {
+        content.setHeight(TLHomeMetrics::contentHeightFor(content));
+        m_contentScroll->setFrame(view()->bounds());
+        m_contentScroll->setContentSize(content);
+    }
+    const TLHomeMetrics::Frames f = TLHomeMetrics::frames(content);
     m_carouselbg->setFrame(f.carouselFrame);
     m_cycleScroll->setFrame(f.carousel);
     m_gridBackground->setFrame(f.gridBackground);
@@ -129,7 +147,9 @@ void TLHomeViewController::viewDidLayoutSubviews()
 
 bool TLHomeViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (isView(watched) && event->type() == QEvent::MouseButtonPress)
+    // Type first: the view is still watched while it is being destroyed.
+    if (event->type() == QEvent::MouseButtonPress
+        && (isView(watched) || (m_contentScroll && watched == m_contentScroll->contentView())))
         touchesBegan();
     return TLBasicViewController::eventFilter(watched, event);
 }

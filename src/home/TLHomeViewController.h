@@ -26,6 +26,7 @@ namespace kit {
 class Button;
 class CollectionView;
 class ImageView;
+class ScrollView;
 class SearchBar;
 class View;
 }  // namespace kit
@@ -58,6 +59,9 @@ public:
 
     // Outlets.
     NXCycleScrollView *cycleScroll() const { return m_cycleScroll; }
+    // Holds the carousel and the grid on a screen shorter than the content
+    // (320 x 480), where they scroll; null elsewhere.
+    kit::ScrollView *contentScroll() const { return m_contentScroll; }
     kit::ImageView *carouselbg() const { return m_carouselbg; }
     kit::CollectionView *buttonsCollectionView() const { return m_buttonsCollectionView; }
     CollectionViewLineLayout *collectionLineLayout() const { return m_collectionLineLayout; }
@@ -106,6 +110,7 @@ private:
     QStringList m_nameArray;
     QString m_bottomAdUrl;
 
+    QPointer<kit::ScrollView> m_contentScroll;
     QPointer<NXCycleScrollView> m_cycleScroll;
     QPointer<kit::ImageView> m_carouselbg;
     QPointer<kit::View> m_gridBackground;

@@ -33,13 +33,15 @@ FlowLayout::Result FlowLayout::compute(const Params &params, const QSizeF &bound
             const int perLine =
                 qMax(1, step > 0 ? int(std::floor((available + params.interitemSpacing) / step + 1e-9)) : items);
             const int lines = (items + perLine - 1) / perLine;
+            // Every line, a short last one too, takes the spacing of a full
+            // line, so columns stay aligned and a short line keeps to the start.
+            const double gap = perLine > 1 ? (available - perLine * itemCross) / (perLine - 1) : 0;
             for (int line = 0; line < lines; ++line) {
                 const int count = qMin(perLine, items - line * perLine);
                 const double main = cursor + line * (itemMain + params.lineSpacing);
-                const double gap = count > 1 ? (available - count * itemCross) / (count - 1) : 0;
                 for (int i = 0; i < count; ++i) {
                     double cross = crossStart + i * (itemCross + gap);
-                    if (count == 1)
+                    if (perLine == 1)
                         cross = crossStart + qMax(0.0, (available - itemCross) / 2);
                     frames.append(vertical ? QRectF(cross, main, itemCross, itemMain)
                                            : QRectF(main, cross, itemMain, itemCross));

@@ -8,9 +8,11 @@
 namespace kit {
 
 // Items of one size in lines: as many per line as fit with at least the
-// inter-item spacing, the spare room spread between them (a line of one
-// item centres it). Lines are the line spacing apart; sections follow each
-// other, each inside its inset (the delegate may give one per section).
+// inter-item spacing, the spare room spread between them. A short last line
+// keeps the spacing of a full one from the start of the line; a layout with
+// room for one item a line centres it. Lines are the line spacing apart;
+// sections follow each other, each inside its inset (the delegate may give
+// one per section).
 class FlowLayout : public CollectionViewLayout {
 public:
     enum class Direction { Vertical, Horizontal };

@@ -7,6 +7,8 @@
 #include "kit/Label.h"
 #include "kit/Resources.h"
 
+#include <QFontMetricsF>
+
 TLFuwenCell::TLFuwenCell(QWidget *parent) : kit::TableViewCell(QStringLiteral("TLFuwenCell"), parent)
 {
     iconWidthConstraint = TLScreenSize::byIdiom(40, 30);
@@ -39,6 +41,44 @@ double TLFuwenCell::textMargin()
 double TLFuwenCell::detailFontSize()
 {
     return TLScreenSize::pick(24, 22, 14, 15, 16, 14);
+}
+
+QString TLFuwenCell::breakBetweenWords(const QString &text, const QFont &font, double width)
+{
+    const QFontMetricsF fm(font);
+    QStringList out;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (fm.horizontalAdvance(line) <= width) {
+            out << line;
+            continue;
+        }
+        QStringList words;
+        QString word;
+        for (const QChar c : line) {
+            const bool valueStarts = (c == QLatin1Char('+') || c == QLatin1Char('-')) && !word.isEmpty();
+            if (valueStarts) {
+                words << word;
+                word.clear();
+            }
+            word += c;
+            if (c == QChar(0x00B7)) {
+                words << word;
+                word.clear();
+            }
+        }
+        if (!word.isEmpty())
+            words << word;
+        QString current;
+        for (const QString &w : words) {
+            if (!current.isEmpty() && fm.horizontalAdvance(current + w) > width) {
+                out << current;
+                current.clear();
+            }
+            current += w;
+        }
+        out << current;
+    }
+    return out.join(QLatin1Char('\n'));
 }
 
 void TLFuwenCell::suborAddbtnClick(kit::Button *button)

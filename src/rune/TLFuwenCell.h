@@ -3,6 +3,8 @@
 #include "kit/ScrollViewDelegate.h"
 #include "kit/TableViewCell.h"
 
+#include <QFont>
+
 namespace kit {
 class Button;
 class ImageView;
@@ -40,6 +42,11 @@ public:
     // Room the detail text leaves for the icon and the buttons.
     static double textMargin();
     static double detailFontSize();
+    // Breaks each line of `text` that is wider than `width` at its word
+    // boundaries (after "·", before a "+" or "-" value), filling each line
+    // with as many words as fit; a word wider than a line is left to the
+    // label's own wrapping.
+    static QString breakBetweenWords(const QString &text, const QFont &font, double width);
 
     void layoutSubviews() override;
 

@@ -15,12 +15,18 @@ TLFuwenTableHeadView::TLFuwenTableHeadView(const QRectF &frame, const QString &n
     titleLabel = new kit::Label(QStringLiteral("   %1").arg(name), QRectF(), this);
     titleLabel->setFont(kit::Font::system(TLScreenSize::pick(23, 15, 16, 17, 15)));
     imageView = new kit::ImageView(this);
-    imageView->setImage(kit::Resources::image(QStringLiteral("headOpenImage")));
+    setOpen(false);
     headBtn = new kit::Button(this);
     connect(headBtn, &kit::Button::tapped, this, [this] { btnClick(headBtn); });
     line = new kit::ImageView(this);
     line->setBackgroundColor(Qt::white);
     layoutSubviews();
+}
+
+void TLFuwenTableHeadView::setOpen(bool open)
+{
+    m_open = open;
+    imageView->setImage(kit::Resources::image(open ? QStringLiteral("headOpenImage") : QStringLiteral("headCloseImage")));
 }
 
 void TLFuwenTableHeadView::btnClick(kit::Button *button)

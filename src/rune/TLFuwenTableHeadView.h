@@ -29,6 +29,11 @@ public:
     kit::Button *headBtn = nullptr;
     kit::ImageView *line = nullptr;
 
+    // The open level points its arrow down ("headOpenImage"), a closed one to
+    // the side ("headCloseImage").
+    void setOpen(bool open);
+    bool isOpen() const { return m_open; }
+
     void setDelegate(TLFuwenHeadViewDelegate *delegate) { m_delegate.set(delegate); }
     void btnClick(kit::Button *button);
 
@@ -36,4 +41,5 @@ public:
 
 private:
     kit::DelegateRef<TLFuwenHeadViewDelegate> m_delegate;
+    bool m_open = false;
 };

@@ -140,12 +140,11 @@ void TLFuwenViewController::headView(TLFuwenTableHeadView *head, kit::Button *)
     const int s = head->tag() - kHeadTagBase;
     m_selectSection = s;
     for (TLFuwenTableHeadView *h : m_heads)
-        h->imageView->setImage(kit::Resources::image(QStringLiteral("headOpenImage")));
+        h->setOpen(h == head);
 
     double listHeight = 0;
     for (const TLFuwen &rune : shownRunes())
-        listHeight += plotCellHeightWithText(rowText(rune), m_fuwenTableView) + 8;
-    head->imageView->setImage(kit::Resources::image(QStringLiteral("headCloseImage")));
+        listHeight += plotCellHeightWithText(shownRowText(rune), m_fuwenTableView) + 8;
 
     const double hh = headHeight();
     const double limit = fuwenAreaHeight() - 5 * hh;
@@ -199,12 +198,21 @@ QString TLFuwenViewController::rowText(const TLFuwen &rune)
     return QStringLiteral("%1:\n%2").arg(rune.name, rune.common_attr.split(QLatin1Char('/')).join(QLatin1Char('\n')));
 }
 
+QString TLFuwenViewController::shownRowText(const TLFuwen &rune) const
+{
+    return TLFuwenCell::breakBetweenWords(rowText(rune), measureFont(), paneWidth() - TLFuwenCell::textMargin());
+}
+
+QFont TLFuwenViewController::measureFont()
+{
+    return kit::Font::named(QStringLiteral("Heiti SC"), TLFuwenCell::detailFontSize());
+}
+
 double TLFuwenViewController::plotCellHeightWithText(const QString &text, kit::TableView *table) const
 {
     const double width = table == m_hejiTableView ? table->frame().width() - 16
                                                   : paneWidth() - TLFuwenCell::textMargin();
-    const QFont font = kit::Font::named(QStringLiteral("Heiti SC"), TLFuwenCell::detailFontSize());
-    return kit::Font::textHeight(text, font, width);
+    return kit::Font::textHeight(text, measureFont(), width);
 }
 
 QList<QStringList> TLFuwenViewController::getHejiCellValuewithHejidataArray()
@@ -253,7 +261,7 @@ kit::TableViewCell *TLFuwenViewController::cellForRow(kit::TableView *table, con
     cell->setBackgroundColor(TLColorFromHex(QStringLiteral("F8F8F8")));
     cell->setSelectionStyle(kit::TableViewCell::SelectionStyle::None);
     setImageWithURL(cell->iconImage, iconAddress(rune));
-    cell->detailLabel->setText(rowText(rune));
+    cell->detailLabel->setText(shownRowText(rune));
     const bool placed = !rune.count.isEmpty() && rune.count != QLatin1String("0");
     cell->subBtn->setVisible(placed);
     cell->countLable->setVisible(placed);
@@ -272,5 +280,5 @@ double TLFuwenViewController::heightForRow(kit::TableView *table, const kit::Ind
     }
     if (indexPath.row < 0 || indexPath.row >= shownRunes().size())
         return 0;
-    return plotCellHeightWithText(rowText(shownRunes().at(indexPath.row)), table) + 8;
+    return plotCellHeightWithText(shownRowText(shownRunes().at(indexPath.row)), table) + 8;
 }

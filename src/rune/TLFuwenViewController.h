@@ -50,6 +50,10 @@ public:
 
     // Row text of a rune: "name:" and its common attributes one per line.
     static QString rowText(const TLFuwen &rune);
+    // The row text as the row shows it: a line too wide for the row breaks
+    // between words ("锋芒·" / "一级:") rather than inside one.
+    QString shownRowText(const TLFuwen &rune) const;
+    static QFont measureFont();
     // The rune's icon on the image host: "/uploads/wzry/fw/", its id, ".png".
     static QString iconAddress(const TLFuwen &rune);
     double plotCellHeightWithText(const QString &text, kit::TableView *table) const;

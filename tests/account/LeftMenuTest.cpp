@@ -14,7 +14,9 @@
 #include "common/TLGlobal.h"
 #include "common/UserPreference.h"
 #include "feedback/TLSuggestionViewController.h"
+#include "kit/Animation.h"
 #include "kit/Button.h"
+#include "kit/NavigationBar.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "kit/NotificationCenter.h"
@@ -310,7 +312,7 @@ TEST_F(LeftMenuTest, MenuWorksWithoutTheShell)
 
 TEST_F(LeftMenuTest, ScreenshotsOnPhoneAndTablet)
 {
-    for (const char *device : {"iphone5", "ipad"}) {
+    for (const char *device : kit::testing::screenProfiles({"iphone5", "ipad"})) {
         DeviceScope scope(QString::fromUtf8(device));
         TLCurrentUid = "";
         launch();
@@ -324,4 +326,56 @@ TEST_F(LeftMenuTest, ScreenshotsOnPhoneAndTablet)
         shot("LeftMenu", "signed-in");
         stage.reset();
     }
+}
+
+namespace {
+
+// The navigation bar's height and the colour of the screen's bottom edge.
+struct Look {
+    double barHeight = 0;
+    QColor bottom;
+};
+
+Look lookOf(QWidget *screen, kit::NavigationController *nav)
+{
+    const QImage picture = screen->grab().toImage();
+    return {nav->navigationBar()->height(), picture.pixelColor(picture.width() / 2, picture.height() - 2)};
+}
+
+}  // namespace
+
+// Sign-in and registration come up as they stay: the bar at its height and
+// the form's white to the bottom, before anything is typed.
+TEST_F(LeftMenuTest, SignInAndRegistrationShowWholeBeforeAnyTyping)
+{
+    kit::Animation::setInstant(false);
+    launch();
+    // A field of the screen below holds the focus, as the home search bar can.
+    auto *below = new kit::TextField(content->view());
+    below->setFrame(QRectF(10, 10, 200, 30));
+    below->lineEdit()->setFocus();
+    kit::testing::flush();
+    openMenu();
+    tap(menu->userView);
+    // The presentation slides in over 0.4 s.
+    for (int i = 0; i < 10; ++i)
+        kit::testing::advance(0.1);
+    auto *signIn = qobject_cast<TLSignInViewController *>(presentedRoot());
+    ASSERT_NE(signIn, nullptr);
+    kit::NavigationController *nav = signIn->navigationController();
+    const Look first = lookOf(screen(), nav);
+    shot("SignIn", "presented");
+    type(signIn->userName, "c");
+    kit::testing::advance(0.5);
+    const Look typed = lookOf(screen(), nav);
+    EXPECT_EQ(first.barHeight, typed.barHeight);
+    EXPECT_EQ(first.bottom, typed.bottom);
+    EXPECT_NE(first.bottom, QColor(Qt::black));
+
+    tap(signIn->registerAccountButton);
+    kit::testing::advance(1.0);
+    const Look reg = lookOf(screen(), nav);
+    shot("Register", "pushed");
+    EXPECT_EQ(reg.barHeight, typed.barHeight);
+    EXPECT_NE(reg.bottom, QColor(Qt::black));
 }

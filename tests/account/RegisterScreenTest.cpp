@@ -300,7 +300,7 @@ TEST_F(FormTest, AboutPage)
 
 TEST_F(FormTest, ScreenshotsOnPhoneAndTablet)
 {
-    for (const char *device : {"iphone5", "ipad"}) {
+    for (const char *device : kit::testing::screenProfiles({"iphone5", "ipad"})) {
         DeviceScope scope(QString::fromUtf8(device));
         openRegistration();
         fillRegistration("new@example.com", "newpass1", "新玩家");
@@ -322,4 +322,31 @@ TEST_F(FormTest, ScreenshotsOnPhoneAndTablet)
         shot("About", "shown");
         stage.reset();
     }
+}
+
+// While the notification bar shows, the form sits below it; once the bar has
+// gone the form is back in its place.
+TEST_F(FormTest, TheNotificationBarHidesNoField)
+{
+    const auto expectClear = [this](kit::View *form, QWidget *topField) {
+        kit::NotificationBar *shown = bar();
+        ASSERT_NE(shown, nullptr);
+        QWidget *host = shown->parentWidget();
+        const QRectF barRect = shown->frame();
+        const QRectF field(topField->mapTo(host, QPoint(0, 0)), topField->size());
+        EXPECT_LE(barRect.bottom(), field.top()) << "the bar covers the top field";
+        kit::testing::advance(3);
+        EXPECT_EQ(bar(), nullptr);
+        EXPECT_DOUBLE_EQ(form->frame().top(), 20);
+    };
+    openRegistration();
+    const double formTop = reg->inputArea->frame().top();
+    EXPECT_DOUBLE_EQ(formTop, 20);
+    tap(reg->registerButton);
+    expectClear(reg->inputArea, reg->emailField);
+    stage.reset();
+
+    auto *reset = pushOverOpener<TLForgetPassword>();
+    tap(reset->findbackButton);
+    expectClear(reset->inputArea, reset->emailField);
 }

@@ -355,7 +355,7 @@ TEST_F(SignInTest, NoSecretReachesTheConsole)
 
 TEST_F(SignInTest, ScreenshotsOnPhoneAndTablet)
 {
-    for (const char *device : {"iphone5", "ipad"}) {
+    for (const char *device : kit::testing::screenProfiles({"iphone5", "ipad"})) {
         DeviceScope scope(QString::fromUtf8(device));
         open();
         fill("canyon", "123456");

@@ -173,7 +173,7 @@ TEST_F(ArticleScreenTest, ListKindsOnEveryLayout)
         {"guides", "5263", TLTableViewController::ByArcenumID, 1},
         {"videos", "31331", TLTableViewController::PagedByTypeID, 0},
     };
-    for (const char *device : {"iphone5", "iphone6", "ipadpro"}) {
+    for (const char *device : kit::testing::screenProfiles({"iphone5"})) {
         DeviceScope scope(device);
         for (const auto &l : lists) {
             auto *page = listPage(QString::fromLatin1(l.id), l.request, l.cell);

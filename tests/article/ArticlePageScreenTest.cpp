@@ -268,11 +268,49 @@ TEST_F(ArticlePageTest, FailedPageLoadStopsTheIndicatorAndSaysSo)
     EXPECT_FALSE(page->activityIndicator->isAnimating());
 }
 
+TEST_F(ArticlePageTest, NextArticleLinkBringsItsTitleDateAndCounts)
+{
+    server->store().likesOf("1002") = {5, 0};
+    auto *page = articlePage("1001", QStringLiteral("版本更新"), "2016-05-01 12:30:00");
+    show(page);
+    ASSERT_TRUE(waitForPage(page));
+    ASSERT_TRUE(waitForCounts(page));
+    kit::testing::evaluate(page->contentWebView,
+                           QStringLiteral("document.querySelector('a[href*=\"aid=1002\"]').click(); true"));
+    const QJsonObject *next = server->store().article(QStringLiteral("1002"));
+    ASSERT_NE(next, nullptr);
+    const QString title = next->value(QStringLiteral("title")).toString();
+    ASSERT_TRUE(waitFor([&] { return page->titleLabel->text() == title; }, 15000))
+        << page->titleLabel->text().toStdString();
+    EXPECT_EQ(page->timeLabel->text(), next->value(QStringLiteral("pubdate")).toString());
+    EXPECT_EQ(page->m_aid, QStringLiteral("1002"));
+    ASSERT_TRUE(waitFor([page] { return page->zanCount() == QStringLiteral("5"); }));
+    bool topicAsked = false;
+    for (const auto &call : comments->calls)
+        topicAsked = topicAsked || (call.name == QStringLiteral("loadTopic") && call.args.value(2) == "1002");
+    EXPECT_TRUE(topicAsked);
+}
+
+TEST(ArticleAddress, OnlyArticlePagesOfTheContentHostNameAnArticle)
+{
+    const QUrl page(TLContentViewController::pageAddress(QStringLiteral("1002")));
+    EXPECT_EQ(TLContentViewController::articleIdOf(page), QStringLiteral("1002"));
+    QUrl other = page;
+    other.setHost(QStringLiteral("example.org"));
+    EXPECT_EQ(TLContentViewController::articleIdOf(other), QString());
+    QUrl list = page;
+    list.setQuery(QStringLiteral("m=Article&a=lists&aid=1002"));
+    EXPECT_EQ(TLContentViewController::articleIdOf(list), QString());
+    QUrl word = page;
+    word.setQuery(QStringLiteral("m=Article&a=show&aid=x1"));
+    EXPECT_EQ(TLContentViewController::articleIdOf(word), QString());
+}
+
 TEST_F(ArticlePageTest, ArticlePageOnEveryLayout)
 {
     server->store().likesOf("1001") = {7, 3};
     comments->answers["topicCommentCount"] = {0, R"({"result":{"1":{"comments":12}}})"};
-    for (const char *device : {"iphone5", "iphone6", "ipadpro"}) {
+    for (const char *device : kit::testing::screenProfiles({"iphone5"})) {
         DeviceScope scope(device);
         auto *page = articlePage("1001", QStringLiteral("版本更新：新英雄铠登场，峡谷迎来新战士"), "2016-06-30 17:15:00");
         show(page);

@@ -222,7 +222,7 @@ TEST_F(ArticleScreenTest, SearchRowOpensTheArticle)
 
 TEST_F(ArticleScreenTest, SearchOnEveryLayout)
 {
-    for (const char *device : {"iphone5", "iphone6", "ipadpro"}) {
+    for (const char *device : kit::testing::screenProfiles({"iphone5"})) {
         DeviceScope scope(device);
         auto *screen = searchScreen();
         show(screen);
@@ -298,7 +298,7 @@ TEST_F(ArticleScreenTest, FavouritesListStoredRecordsAndOpenThemWithTheWholeDate
 
 TEST_F(ArticleScreenTest, FavouritesOnEveryLayout)
 {
-    for (const char *device : {"iphone5", "iphone6", "ipadpro"}) {
+    for (const char *device : kit::testing::screenProfiles({"iphone5"})) {
         DeviceScope scope(device);
         show(favouritesScreen());
         settle();
@@ -311,7 +311,7 @@ TEST_F(ArticleScreenTest, FavouritesOnEveryLayout)
                                       {"litpic", QStringLiteral("http://%1/pic/article/%2.jpg").arg(server->hostAndPort(), aid)}},
                                      false);
     }
-    for (const char *device : {"iphone5", "iphone6", "ipadpro"}) {
+    for (const char *device : kit::testing::screenProfiles({"iphone5"})) {
         DeviceScope scope(device);
         auto *screen = favouritesScreen();
         show(screen);

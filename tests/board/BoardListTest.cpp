@@ -354,6 +354,10 @@ TEST_P(BoardListScreenshot, ListAndPrompt)
     ASSERT_TRUE(waitFor([&] { return list->collectionViewData().size() == 10; }));
     settle(300);  // avatars
     shot(QStringLiteral("BoardList"), QStringLiteral("list"));
+    for (TLHeartCell *cell : kit::testing::findAll<TLHeartCell>(screen())) {
+        if (cell->isVisible())
+            EXPECT_EQ(cell->playerName->displayedLines().join(QString()), cell->playerName->text());
+    }
     kit::UserDefaults::standard().remove(QStringLiteral("ISPROMPT"));
     list = openList(true);
     ASSERT_TRUE(waitFor([&] { return list->collectionViewData().size() == 10; }));
@@ -361,7 +365,7 @@ TEST_P(BoardListScreenshot, ListAndPrompt)
     shot(QStringLiteral("BoardList"), QStringLiteral("prompt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, BoardListScreenshot, ::testing::Values("iphone5", "ipad"));
+INSTANTIATE_TEST_SUITE_P(Devices, BoardListScreenshot, ::testing::ValuesIn(kit::testing::screenProfiles({"iphone5", "ipad"})));
 
 }  // namespace
 }  // namespace board_test

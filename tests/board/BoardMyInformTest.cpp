@@ -332,11 +332,21 @@ TEST_P(BoardMyInformScreenshot, EntriesAndEdit)
     openMine();
     settle(300);
     shot(QStringLiteral("BoardMine"), QStringLiteral("entries"));
+    // Nicknames show whole beside the posting time.
+    const QList<TLMyInformCell *> cells = kit::testing::findAll<TLMyInformCell>(screen());
+    ASSERT_FALSE(cells.isEmpty());
+    for (TLMyInformCell *cell : cells) {
+        if (!cell->isVisible())
+            continue;
+        EXPECT_EQ(cell->playerName->displayedLines().join(QString()), cell->playerName->text());
+        EXPECT_EQ(cell->uploadTime->displayedLines().join(QString()), cell->uploadTime->text());
+        EXPECT_LE(cell->gender->frame().right(), cell->uploadTime->frame().left());
+    }
     openEdit(0);
     shot(QStringLiteral("BoardMine"), QStringLiteral("edit"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, BoardMyInformScreenshot, ::testing::Values("iphone5", "ipad"));
+INSTANTIATE_TEST_SUITE_P(Devices, BoardMyInformScreenshot, ::testing::ValuesIn(kit::testing::screenProfiles({"iphone5", "ipad"})));
 
 }  // namespace
 }  // namespace board_test

@@ -234,9 +234,20 @@ TEST_P(BoardPostScreenshot, Form)
     kit::testing::tap(form->postButton->parentWidget(), QPointF(20, form->postButton->frame().bottom() + 40));
     EXPECT_FALSE(form->briefTextView->isFirstResponder());
     shot(QStringLiteral("BoardPost"), QStringLiteral("filled"));
+    // Each row's first choice starts where the fields start; the boxes are
+    // as tall as the caption text and stand apart from it.
+    const double fieldLeft = form->playerNumber->frame().left();
+    for (kit::Button *first : {form->isQQ, form->isMale})
+        EXPECT_NEAR(first->frame().left() + first->imageRect().left(), fieldLeft, 1);
+    for (kit::Button *choice : {form->isQQ, form->isWeixin, form->isMale, form->isFemale}) {
+        const QRectF box = choice->imageRect();
+        EXPECT_GE(box.height(), choice->font().pixelSize());
+        EXPECT_GE(choice->titleRect().left() - (box.left() + box.height()), 6);
+    }
+    EXPECT_EQ(kit::testing::cutText(form->view()), QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, BoardPostScreenshot, ::testing::Values("iphone5", "ipad"));
+INSTANTIATE_TEST_SUITE_P(Devices, BoardPostScreenshot, ::testing::ValuesIn(kit::testing::screenProfiles({"iphone5", "ipad"})));
 
 }  // namespace
 }  // namespace board_test

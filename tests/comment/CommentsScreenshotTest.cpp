@@ -65,4 +65,4 @@ TEST_P(CommentsScreenshots, EmptyList)
     kit::testing::screenshot(screen.get(), QStringLiteral("comments"), QStringLiteral("empty"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, CommentsScreenshots, ::testing::Values("iphone5", "ipad"));
+INSTANTIATE_TEST_SUITE_P(Devices, CommentsScreenshots, ::testing::ValuesIn(kit::testing::screenProfiles({"iphone5", "ipad"})));

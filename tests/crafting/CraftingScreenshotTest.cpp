@@ -12,7 +12,7 @@
 
 namespace {
 
-const char *const kDevices[] = {"iphone5", "ipad"};
+const std::vector<const char *> kDevices = kit::testing::screenProfiles({"iphone5", "ipad"});
 
 TEST(CraftingScreens, MenuAndPictureGrid)
 {

@@ -7,6 +7,7 @@
 #include "equipment/TLEquipListViewController.h"
 #include "equipment/TLHeroStoryCell.h"
 #include "gamedb/TLHeroOperation.h"
+#include "hero/TLScreenSize.h"
 #include "hero/TLSearchViewController.h"
 #include "kit/Button.h"
 #include "kit/CollectionView.h"
@@ -144,6 +145,36 @@ TEST(EquipmentScreens, PageSearchTextOpensTheEquipmentSearchUnlessEmpty)
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->searchStr(), QStringLiteral("剑"));
     EXPECT_EQ(search->searchType(), TLSearchViewController::Equipment);
+}
+
+// Every item's name and price show whole in the detail header and in the
+// list grid, on the smallest phone, a middle one and the largest tablet.
+TEST(EquipmentScreens, NamesAndPricesShowWholeOnEveryProfile)
+{
+    for (const char *device : {"iphone4", "iphone5", "iphone6", "ipadpro"}) {
+        SCOPED_TRACE(device);
+        ScreenStage stage(QString::fromLatin1(device));
+        const double W = TLScreenSize::width();
+        for (const char *kind : {"1", "2", "3", "4", "5"}) {
+            for (const TLEquipment &e : TLHeroOperation::selectWZRYTableViewWithequiptype(QString::fromLatin1(kind))) {
+                SCOPED_TRACE(e.name.toStdString());
+                kit::View host(QRectF(0, 0, W, 0.307 * W));
+                auto *head = new TLEquipHeadView(QRectF(0, 0.05 * W, 0.44 * W, 0.2 * W), e, &host);
+                EXPECT_EQ(kit::testing::cutText(&host), QStringList());
+                for (kit::Label *label : {head->nameLabel, head->goldLabel})
+                    EXPECT_TRUE(QRectF(head->rect()).contains(label->frame())) << label->text().toStdString();
+            }
+            auto *page = new TLEquipListViewController;
+            page->setEquipType(QString::fromLatin1(kind));
+            stage.show(page);
+            kit::CollectionView *grid = page->collectionView();
+            for (double y : {0.0, grid->contentSize().height()}) {
+                grid->setContentOffset({0, qMax(0.0, y - grid->height())});
+                kit::testing::flush();
+                EXPECT_EQ(kit::testing::cutText(grid), QStringList()) << "kind " << kind;
+            }
+        }
+    }
 }
 
 class EquipmentShots : public ::testing::TestWithParam<const char *> {};

@@ -19,7 +19,7 @@ TEST(SuggestionScreenshots, ConversationWithKeyboardDownAndUp)
         entry(QStringLiteral("好的，已经记下来了。"), QStringLiteral("master_reply")),
         entry(QStringLiteral("谢谢！"), QStringLiteral("user_reply")),
     };
-    for (const char *device : {"iphone5", "iphone6plus", "ipad"}) {
+    for (const char *device : kit::testing::screenProfiles({"iphone5", "iphone6plus", "ipad"})) {
         SCOPED_TRACE(device);
         kit::testing::DeviceScope scope(QString::fromLatin1(device));
         FeedbackStage s(conversation);

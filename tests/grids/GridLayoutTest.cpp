@@ -17,7 +17,7 @@ using kit::IndexPath;
 
 namespace {
 
-const char *const kDevices[] = {"iphone5", "ipad"};
+const std::vector<const char *> kDevices = kit::testing::screenProfiles({"iphone5", "ipad"});
 
 template <typename Cell>
 Cell *firstCell(kit::CollectionView *grid)

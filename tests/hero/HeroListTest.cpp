@@ -204,3 +204,32 @@ TEST(HeroHeader, FontSizesFollowThePhoneSize)
 }
 
 }  // namespace
+
+namespace {
+
+// A short last row keeps to the columns of the full rows, from the left.
+TEST(HeroList, AShortLastRowKeepsTheColumnsFromTheLeft)
+{
+    for (const char *device : {"iphone4", "iphone6", "ipadpro"}) {
+        SCOPED_TRACE(device);
+        ScreenStage stage(QString::fromLatin1(device));
+        for (const char *type : {"1", "2", "3", "4", "5", "7"}) {
+            SCOPED_TRACE(type);
+            auto *page = heroPage(QString::fromLatin1(type), QStringLiteral("英雄"));
+            stage.show(page);
+            kit::CollectionView *grid = page->collectionView();
+            const int n = grid->numberOfItems(0);
+            QList<double> columns;
+            kit::CollectionViewLayout *layout = grid->collectionViewLayout();
+            const double firstY = layout->attributesForItem(IndexPath::forItem(0, 0)).frame.y();
+            for (int i = 0; i < n && layout->attributesForItem(IndexPath::forItem(i, 0)).frame.y() == firstY; ++i)
+                columns << layout->attributesForItem(IndexPath::forItem(i, 0)).frame.x();
+            ASSERT_FALSE(columns.isEmpty());
+            const int last = n - 1 - (n - 1) % int(columns.size());
+            for (int i = last; i < n; ++i)
+                EXPECT_DOUBLE_EQ(layout->attributesForItem(IndexPath::forItem(i, 0)).frame.x(), columns[i - last]);
+        }
+    }
+}
+
+}  // namespace

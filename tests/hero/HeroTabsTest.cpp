@@ -5,6 +5,8 @@
 #include "equipment/TLEquipDetailViewController.h"
 #include "equipment/TLHeroStoryCell.h"
 #include "hero/TLBasicAttrCell.h"
+#include "hero/TLHeaderView.h"
+#include "hero/TLScreenSize.h"
 #include "hero/TLHeroConfrontCell.h"
 #include "article/TLNormalTableViewCell.h"
 #include "hero/TLHeroVideoCell.h"
@@ -279,6 +281,48 @@ TEST(HeroTabs, DateOfKeepsTextBeforeTheFirstSpace)
     EXPECT_EQ(TLHeroIntroduceViewController::dateOf("2016-05-01 10:20"), QStringLiteral("2016-05-01"));
     EXPECT_EQ(TLHeroIntroduceViewController::dateOf("2016-05-01"), QStringLiteral("2016-05-01"));
     EXPECT_EQ(TLHeroIntroduceViewController::dateOf(""), QString());
+}
+
+}  // namespace
+
+namespace {
+
+// Every hero's story, use and counter tips show to their last line, and the
+// header's name and price show whole, on the small, middle and large profiles.
+TEST(HeroTabs, StoriesAndHeadersShowWholeOnEveryProfile)
+{
+    for (const char *device : {"iphone4", "iphone5", "iphone6", "ipadpro"}) {
+        SCOPED_TRACE(device);
+        ScreenStage stage(QString::fromLatin1(device));
+        const double W = TLScreenSize::width();
+        auto *page = openTab(stage, heroById(166), 0);  // 亚瑟: a price in words
+        ASSERT_NE(page, nullptr);
+        auto *detail = stage.topAs<TLHeroDetailViewController>();
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(kit::testing::cutText(detail->view()), QStringList());
+        auto *story = cellAt<TLHeroStoryCell>(page, 0, 2);
+        ASSERT_NE(story, nullptr);
+        EXPECT_EQ(kit::testing::cutText(story), QStringList());
+
+        for (const char *type : {"1", "2", "3", "4", "5", "7"}) {
+            for (const TLHero &hero : TLHeroOperation::SelectWZRYTableViewWithHerotype(QString::fromLatin1(type))) {
+                SCOPED_TRACE(hero.name.toStdString());
+                kit::View host(QRectF(0, 0, W, W * 0.4));
+                new TLHeaderView(QRectF(0, W * 0.09, W * TLScreenSize::byIdiom(0.28, 0.4), W * 0.25), hero, &host);
+                EXPECT_EQ(kit::testing::cutText(&host), QStringList());
+                // The story row is as high as its text; the tips rows 10 more.
+                const std::pair<QString, double> rows[] = {
+                    {hero.describes, 0}, {hero.use_tips, 10}, {hero.against_tips, 10}};
+                for (const auto &[text, extra] : rows) {
+                    TLHeroStoryCell cell;
+                    cell.setFrame(QRectF(0, 0, W, page->plotCellHeightWithText(text) + extra));
+                    cell.textlabel->setText(text);
+                    cell.layoutSubviews();
+                    EXPECT_EQ(kit::testing::cutText(&cell), QStringList());
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

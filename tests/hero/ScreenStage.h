@@ -23,5 +23,5 @@ public:
     QString shot(const QString &test, const QString &step) { return AppStage::shot(test, step, 400); }
 };
 
-// The devices every screen is shot on.
-inline const char *const kShotDevices[] = {"iphone5", "iphone6plus", "ipad"};
+// The devices every screen is shot on: the standard profiles and these.
+inline const std::vector<const char *> kShotDevices = kit::testing::screenProfiles({"iphone5", "iphone6plus", "ipad"});

@@ -44,21 +44,21 @@ TEST(CollectionFlow, FramesForSizesSpacingsInsetsAndWidths)
     const double p = 768;
     const QSizeF equipPad(0.145 * p, 0.22 * p);
     const Case cases[] = {
-        {"hero grid, 3 a row in W - 16 on a 320 phone; a lone last item is centred",
+        {"hero grid, 3 a row in W - 16 on a 320 phone; a lone last item keeps to the left",
          {hero, 0.04 * w, 0.04 * w, D::Vertical},
          {w - 16, 552},
          {{7, {}}},
          {{0, 0, hero.width(), hero.height()}, {106.56, 0, hero.width(), hero.height()},
           {213.12, 0, hero.width(), hero.height()}, {0, 121.6, hero.width(), hero.height()},
           {106.56, 121.6, hero.width(), hero.height()}, {213.12, 121.6, hero.width(), hero.height()},
-          {106.56, 243.2, hero.width(), hero.height()}},
+          {0, 243.2, hero.width(), hero.height()}},
          {w - 16, 352}},
         {"equipment grid, 4 a row within the insets on a phone",
          {equip, 0.081 * w, 0.069 * w, D::Vertical},
          {w, 460},
          {{5, EdgeInsets{0.052 * w, 0.09 * w, 0.052 * w, 0.09 * w}}},
          {{28.8, 16.64, 46.4, 89.6}, {100.8, 16.64, 46.4, 89.6}, {172.8, 16.64, 46.4, 89.6},
-          {244.8, 16.64, 46.4, 89.6}, {136.8, 132.16, 46.4, 89.6}},
+          {244.8, 16.64, 46.4, 89.6}, {28.8, 132.16, 46.4, 89.6}},
          {w, 238.4}},
         {"equipment grid, 4 a row on a tablet too",
          {equipPad, 0.03 * p, 0.03 * p, D::Vertical},
@@ -68,7 +68,7 @@ TEST(CollectionFlow, FramesForSizesSpacingsInsetsAndWidths)
           {241.92, 39.936, equipPad.width(), equipPad.height()},
           {414.72, 39.936, equipPad.width(), equipPad.height()},
           {587.52, 39.936, equipPad.width(), equipPad.height()},
-          {328.32, 231.936, equipPad.width(), equipPad.height()}},
+          {69.12, 231.936, equipPad.width(), equipPad.height()}},
          {p, 39.936 * 2 + 168.96 * 2 + 23.04}},
         {"an exact fit keeps its last item",
          {{30, 30}, 5, 5, D::Vertical},
@@ -76,11 +76,11 @@ TEST(CollectionFlow, FramesForSizesSpacingsInsetsAndWidths)
          {{3, {}}},
          {{0, 0, 30, 30}, {35, 0, 30, 30}, {70, 0, 30, 30}},
          {100, 30}},
-        {"two on a line of room for three go to the edges",
+        {"two on a line of room for three keep a full line's spacing from the left",
          {{30, 30}, 5, 5, D::Vertical},
          {100, 100},
          {{2, {}}},
-         {{0, 0, 30, 30}, {70, 0, 30, 30}},
+         {{0, 0, 30, 30}, {35, 0, 30, 30}},
          {100, 30}},
         {"an item wider than the line sits at the inset",
          {{150, 20}, 4, 4, D::Vertical},
@@ -92,14 +92,28 @@ TEST(CollectionFlow, FramesForSizesSpacingsInsetsAndWidths)
          {{40, 40}, 10, 10, D::Horizontal},
          {200, 100},
          {{5, {}}},
-         {{0, 0, 40, 40}, {0, 60, 40, 40}, {50, 0, 40, 40}, {50, 60, 40, 40}, {100, 30, 40, 40}},
+         {{0, 0, 40, 40}, {0, 60, 40, 40}, {50, 0, 40, 40}, {50, 60, 40, 40}, {100, 0, 40, 40}},
          {140, 100}},
         {"sections stack, each in its inset; an empty one keeps its inset",
          {{20, 20}, 10, 10, D::Vertical},
          {100, 100},
          {{2, EdgeInsets{5, 10, 5, 10}}, {0, EdgeInsets{7, 0, 3, 0}}, {1, {}}},
-         {{10, 5, 20, 20}, {70, 5, 20, 20}, {40, 40, 20, 20}},
+         {{10, 5, 20, 20}, {40, 5, 20, 20}, {0, 40, 20, 20}},
          {100, 60}},
+        {"short last lines of two and three take the full line's columns",
+         {{20, 20}, 10, 10, D::Vertical},
+         {110, 100},
+         {{6, {}}, {7, {}}},
+         {{0, 0, 20, 20}, {30, 0, 20, 20}, {60, 0, 20, 20}, {90, 0, 20, 20}, {0, 30, 20, 20}, {30, 30, 20, 20},
+          {0, 50, 20, 20}, {30, 50, 20, 20}, {60, 50, 20, 20}, {90, 50, 20, 20}, {0, 80, 20, 20}, {30, 80, 20, 20},
+          {60, 80, 20, 20}},
+         {110, 100}},
+        {"a line with room for one item centres it",
+         {{60, 20}, 10, 10, D::Vertical},
+         {100, 100},
+         {{2, {}}},
+         {{20, 0, 60, 20}, {20, 30, 60, 20}},
+         {100, 50}},
         {"no sections, no content", {{20, 20}, 10, 10, D::Vertical}, {100, 100}, {}, {}, {100, 0}},
     };
     for (const Case &c : cases) {
@@ -243,9 +257,12 @@ TEST(CollectionView, DelegateInsetsApplyPerSection)
     g.items.insets[1] = EdgeInsets{30, 20, 0, 20};
     g.view->reloadData();
     EXPECT_EQ(frameOf(g.view->cellForItem(IndexPath::forItem(0, 0))), QRectF(0, 0, 50, 50));
-    EXPECT_EQ(frameOf(g.view->cellForItem(IndexPath::forItem(1, 0))), QRectF(270, 0, 50, 50));
+    // Short lines keep a full line's spacing: five fit in 320, four in 280.
+    EXPECT_EQ(frameOf(g.view->cellForItem(IndexPath::forItem(1, 0))), QRectF(67.5, 0, 50, 50));
     EXPECT_EQ(frameOf(g.view->cellForItem(IndexPath::forItem(0, 1))), QRectF(20, 80, 50, 50));
-    EXPECT_EQ(frameOf(g.view->cellForItem(IndexPath::forItem(1, 1))), QRectF(250, 80, 50, 50));
+    const QRectF second = frameOf(g.view->cellForItem(IndexPath::forItem(1, 1)));
+    EXPECT_NEAR(second.x(), 20 + 50 + 80.0 / 3, 1e-9);
+    EXPECT_EQ(second.y(), 80);
 }
 
 TEST(CollectionView, ReloadWithFewerItemsDropsTheRestAndLookupsStayInRange)

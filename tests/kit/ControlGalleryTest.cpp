@@ -189,4 +189,4 @@ TEST_P(ControlGallery, Screenshot)
         EXPECT_LE(child->geometry().bottom(), root.height()) << child->metaObject()->className();
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, ControlGallery, ::testing::Values("iphone5", "ipad"));
+INSTANTIATE_TEST_SUITE_P(Devices, ControlGallery, ::testing::Values("iphone5", "iphone6", "ipad", "ipadpro"));

@@ -351,6 +351,6 @@ TEST_P(Gallery, EveryComponentOnScreen)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, Gallery, ::testing::Values("iphone5", "ipad"));
+INSTANTIATE_TEST_SUITE_P(Profiles, Gallery, ::testing::ValuesIn(kit::testing::screenProfiles({"iphone5", "ipad"})));
 
 }  // namespace

@@ -219,7 +219,7 @@ TEST_F(NavigationBarTest, ModalCoversTheWindowUntilDismissed)
 
 TEST_F(NavigationBarTest, ScreenshotOfAStackWithTheAppLook)
 {
-    for (const char *device : {"iphone5", "ipad"}) {
+    for (const char *device : kit::testing::screenProfiles({"iphone5", "ipad"})) {
         kit::testing::DeviceScope scope(QString::fromLatin1(device));
         NavigationBarAppearance &look = NavigationBarAppearance::shared();
         look.backgroundColor = QColor(0x16, 0x48, 0x79);

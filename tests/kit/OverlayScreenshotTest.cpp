@@ -174,7 +174,7 @@ TEST_P(OverlayScreenshotTest, Banner)
     shoot(window.get(), QStringLiteral("banner"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, OverlayScreenshotTest, ::testing::Values("iphone5", "ipad"),
+INSTANTIATE_TEST_SUITE_P(Devices, OverlayScreenshotTest, ::testing::ValuesIn(kit::testing::screenProfiles({"iphone5", "ipad"})),
                          [](const auto &info) { return std::string(info.param); });
 
 }  // namespace

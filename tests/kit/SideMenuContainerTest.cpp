@@ -209,7 +209,7 @@ TEST_F(SideMenuTest, ModalScreensCoverEverything)
 
 TEST(SideMenuScreenshot, OpenMenuOverTheNavigationStack)
 {
-    for (const char *device : {"iphone5", "ipad"}) {
+    for (const char *device : kit::testing::screenProfiles({"iphone5", "ipad"})) {
         kit::testing::DeviceScope scope(QString::fromLatin1(device));
         QStringList log;
         NavigationBarAppearance::shared().backgroundColor = QColor(0x16, 0x48, 0x79);

@@ -57,4 +57,4 @@ private:
 };
 
 // The devices the pop-ups are shot on.
-inline const char *const kShotDevices[] = {"iphone5", "ipad"};
+inline const std::vector<const char *> kShotDevices = kit::testing::screenProfiles({"iphone5", "ipad"});

@@ -3,7 +3,10 @@
 #include "../hero/ScreenStage.h"
 #include "hero/TLScreenSize.h"
 #include "kit/Button.h"
+#include "kit/Font.h"
 #include "kit/Label.h"
+#include "kit/Resources.h"
+#include "kit/ImageView.h"
 #include "kit/TableView.h"
 #include "rune/TLFuwenCell.h"
 #include "rune/TLFuwenTotals.h"
@@ -185,6 +188,84 @@ TEST_F(FuwenScreen, AccordionCapsALongListAndPinsTheLowerHeadersUnderIt)
     openLevel(4);
     EXPECT_EQ(screen->fuwenTableView()->frame(), table);
     EXPECT_EQ(screen->selectSection(), 4);
+}
+
+TEST_F(FuwenScreen, OnlyTheOpenLevelPointsItsArrowDown)
+{
+    const QImage down = kit::Resources::image(QStringLiteral("headOpenImage")).toImage();
+    const QImage side = kit::Resources::image(QStringLiteral("headCloseImage")).toImage();
+    // The down arrow is drawn lower in its square than the side arrow.
+    ASSERT_NE(down, side);
+    for (int open : {0, 3, 4, 4}) {
+        SCOPED_TRACE(open);
+        openLevel(open);
+        for (int j = 0; j < 5; ++j) {
+            SCOPED_TRACE(j);
+            EXPECT_EQ(screen->headView(j)->isOpen(), j == open);
+            EXPECT_EQ(screen->headView(j)->imageView->image().toImage(), j == open ? down : side);
+        }
+    }
+    selectColour(1);
+    EXPECT_TRUE(screen->headView(0)->isOpen());
+    EXPECT_FALSE(screen->headView(4)->isOpen());
+}
+
+TEST(FuwenRowText, TooWideLinesBreakBetweenWords)
+{
+    const QFont font = kit::Font::system(14);
+    const QFontMetricsF fm(font);
+    const double w = fm.horizontalAdvance(QStringLiteral("物理攻击"));
+    struct Case {
+        const char *text;
+        double width;
+        const char *shown;
+    } const cases[] = {
+        {"锋芒·一级:\n物理攻击+0.6", w, "锋芒·\n一级:\n物理攻击\n+0.6"},
+        {"长生:\n最大生命+75", w, "长生:\n最大生命\n+75"},
+        {"锋芒·一级:\n物理攻击+0.6", 400, "锋芒·一级:\n物理攻击+0.6"},
+        {"冷却缩减-0.6", 1000, "冷却缩减-0.6"},
+        {"冷却缩减-0.6", w, "冷却缩减\n-0.6"},
+        {"物理护甲穿透+6.4", w, "物理护甲穿透\n+6.4"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TLFuwenCell::breakBetweenWords(QString::fromUtf8(c.text), font, c.width), QString::fromUtf8(c.shown));
+    }
+}
+
+// Every rune name of every colour and level fits its row on a narrow phone
+// once broken at the "·"; the row is as high as the text it shows.
+TEST(FuwenRowText, RuneNamesFitTheirRowsOnEveryProfile)
+{
+    for (const char *device : {"iphone4", "iphone5", "iphone6", "ipadpro"}) {
+        SCOPED_TRACE(device);
+        ScreenStage stage(QString::fromLatin1(device));
+        auto *screen = new TLFuwenViewController;
+        stage.show(screen);
+        const QFontMetricsF fm(TLFuwenViewController::measureFont());
+        for (int colour = 0; colour < 3; ++colour) {
+            for (int level = 0; level < 5; ++level) {
+                for (const TLFuwen &rune : screen->placements().levelList(colour, level)) {
+                    const QString shown = screen->shownRowText(rune);
+                    SCOPED_TRACE(shown.toStdString());
+                    const QStringList nameLines = shown.section(QLatin1Char(':'), 0, 0).split(QLatin1Char('\n'));
+                    QString name = nameLines.join(QString());
+                    EXPECT_EQ(name, rune.name);
+                    for (const QString &line : nameLines)
+                        EXPECT_LE(fm.horizontalAdvance(line + QLatin1Char(':')),
+                                  screen->fuwenTableView()->width() - TLFuwenCell::textMargin());
+                }
+            }
+        }
+        tap(screen->tabButton(2));
+        tap(screen->headView(4)->headBtn);
+        auto *cell = qobject_cast<TLFuwenCell *>(screen->fuwenTableView()->cellForRow(IndexPath::forRow(0, 0)));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->detailLabel->text(), screen->shownRowText(screen->placements().levelList(2, 4).first()));
+        const double needed = kit::Font::textHeight(cell->detailLabel->text(), cell->detailLabel->font(),
+                                                    cell->detailLabel->width());
+        EXPECT_LE(needed, cell->detailLabel->height() + 0.5);
+    }
 }
 
 class FuwenScreenShots : public ::testing::TestWithParam<const char *> {};

@@ -21,6 +21,7 @@
 #include "kit/Device.h"
 #include "kit/Label.h"
 #include "kit/Resources.h"
+#include "kit/ScrollView.h"
 #include "kit/SearchBar.h"
 #include "kit/SegmentedTabStrip.h"
 #include "kit/TextField.h"
@@ -518,3 +519,28 @@ TEST_F(HomeTest, LiveStreamEntryShowsTheChannelPagesOnEveryDevice)
 }
 
 }  // namespace
+
+// On a 320 x 480 phone the content keeps the 504 points of the 320 x 568 one
+// and scrolls, so the carousel keeps its shape; taller screens do not scroll.
+TEST_F(HomeTest, AShortPhoneScrollsTheContentSoTheCarouselKeepsItsShape)
+{
+    QSizeF tallCarousel;
+    {
+        kit::testing::DeviceScope device(QStringLiteral("iphone5"));
+        showHome();
+        EXPECT_EQ(home->contentScroll(), nullptr);
+        tallCarousel = home->cycleScroll()->size();
+        stage.reset();
+    }
+    kit::testing::DeviceScope device(QStringLiteral("iphone4"));
+    showHome();
+    kit::ScrollView *scroll = home->contentScroll();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->size(), home->view()->size());
+    EXPECT_DOUBLE_EQ(scroll->contentSize().height(), 504);
+    EXPECT_EQ(home->cycleScroll()->size(), tallCarousel);
+    scroll->setContentOffset(scroll->maxContentOffset());
+    flush();
+    EXPECT_LE(scroll->contentSize().height() - scroll->contentOffset().y(), home->view()->height() + 0.5);
+    kit::testing::screenshot(stage->screen.get(), QStringLiteral("Home"), QStringLiteral("scrolled"));
+}

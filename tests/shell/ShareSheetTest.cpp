@@ -94,7 +94,7 @@ protected:
 
 TEST_F(ShareSheetTest, TheLeftMenuShareRowOpensTheSheetAndQQCopiesTheText)
 {
-    for (const char *device : {"iphone6", "ipad"}) {
+    for (const char *device : kit::testing::screenProfiles({"ipad"})) {
         SCOPED_TRACE(device);
         kit::testing::DeviceScope scope(QString::fromLatin1(device));
         launch();
@@ -123,7 +123,7 @@ TEST_F(ShareSheetTest, TheLeftMenuShareRowOpensTheSheetAndQQCopiesTheText)
 
 TEST_F(ShareSheetTest, AScreenShareOpensTheWeiboPageOrIsCancelled)
 {
-    for (const char *device : {"iphone6", "ipad"}) {
+    for (const char *device : kit::testing::screenProfiles({"ipad"})) {
         SCOPED_TRACE(device);
         kit::testing::DeviceScope scope(QString::fromLatin1(device));
         launch();

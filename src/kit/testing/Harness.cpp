@@ -3,6 +3,8 @@
 #include "kit/Clock.h"
 #include "kit/Device.h"
 #include "kit/RunLoop.h"
+#include "kit/Label.h"
+#include "kit/ScrollView.h"
 #include "kit/View.h"
 #include "kit/WebView.h"
 
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,6 +188,76 @@ QVariant evaluate(kit::WebView *web, const QString &script)
     if (!runUntil([&] { return done; }))
         ADD_FAILURE() << "no answer to the script: " << script.toStdString();
     return result;
+}
+
+QStringList cutText(QWidget *root)
+{
+    QStringList faults;
+    if (!root)
+        return faults;
+    const QList<Label *> labels = root->findChildren<Label *>();
+    for (Label *label : labels) {
+        if (!label->isVisibleTo(root) || label->text().isEmpty() || label->width() <= 0)
+            continue;
+        const QString name = label->text().left(24).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QStringList lines = label->displayedLines();
+        QString shown = lines.join(QString());
+        QString whole = label->text();
+        whole.remove(QLatin1Char('\n'));
+        shown.remove(QLatin1Char('\n'));
+        if (shown.remove(QChar(0x2026)) != QString(whole).remove(QChar(0x2026))) {
+            faults << QStringLiteral("cut by its label: \"%1\" shows \"%2\"").arg(name, lines.join(QLatin1Char('|')));
+            continue;
+        }
+        // Where the label draws its lines (as its paint does).
+        const QFontMetricsF fm(label->font());
+        const QRectF b = label->rect();
+        const double top = (b.height() - lines.size() * fm.height()) / 2;
+        QRectF drawn;
+        for (int i = 0; i < lines.size(); ++i) {
+            const double w = fm.horizontalAdvance(lines[i]);
+            double x = 0;
+            if (label->textAlignment() == TextAlignment::Center)
+                x = (b.width() - w) / 2;
+            else if (label->textAlignment() == TextAlignment::Right)
+                x = b.width() - w;
+            drawn |= QRectF(x, top + i * fm.height(), w, fm.height());
+        }
+        // Glyph boxes carry a little air; a point of slack on each side.
+        drawn.adjust(1, 1, -1, -1);
+        for (QWidget *w = label; w && w != root;) {
+            QWidget *parent = w->parentWidget();
+            if (!parent)
+                break;
+            // Scrolled content may leave its view; that is not clipping.
+            if (qobject_cast<ScrollView *>(parent))
+                break;
+            drawn.translate(w->pos());
+            if (!QRectF(parent->rect()).contains(drawn)) {
+                faults << QStringLiteral("clipped by %1: \"%2\"")
+                              .arg(QString::fromLatin1(parent->metaObject()->className()), name);
+                break;
+            }
+            w = parent;
+        }
+    }
+    return faults;
+}
+
+std::vector<const char *> screenProfiles(std::initializer_list<const char *> extra)
+{
+    static const char *const order[] = {"iphone4", "iphone5", "iphone6", "iphone6plus", "ipad", "ipadpro"};
+    std::vector<const char *> out;
+    for (const char *name : order) {
+        bool wanted = false;
+        for (const char *p : kScreenProfiles)
+            wanted = wanted || qstrcmp(p, name) == 0;
+        for (const char *p : extra)
+            wanted = wanted || qstrcmp(p, name) == 0;
+        if (wanted)
+            out.push_back(name);
+    }
+    return out;
 }
 
 QString screenshotDir()

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 namespace kit {
 class WebView;
@@ -56,6 +58,19 @@ bool runUntil(const std::function<bool()> &cond, int timeoutMs = 5000);
 // Runs a script in a web view and waits for its result; a script that never
 // answers fails the running test.
 QVariant evaluate(kit::WebView *web, const QString &script);
+
+// Text that does not show whole under `root`: every visible label whose
+// lines end in "…" or drop text, and every label whose drawn text reaches
+// past one of its ancestors (up to the nearest scroll view or `root`), so
+// that the ancestor clips it. One line per fault, naming the label's text.
+QStringList cutText(QWidget *root);
+
+// The profiles every screen is pictured on: the smallest phone, a middle
+// phone and the largest tablet.
+inline constexpr const char *kScreenProfiles[] = {"iphone4", "iphone6", "ipadpro"};
+// The profiles a screenshot test runs on: the standard ones and `extra`, in
+// the order of the device list, each once.
+std::vector<const char *> screenProfiles(std::initializer_list<const char *> extra = {});
 
 // Grabs the widget (normally the window) to
 // <build>/screenshots/<test>-<device>-<step>.png and returns the path.
