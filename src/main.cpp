@@ -2,6 +2,7 @@
 //   canyon-guide [--device NAME] [--server HOST:PORT] [--push JSON] [ADDRESS]
 // With the app already running, --push and ADDRESS are handed to it and this
 // start exits.
+#include "app/FirstFrameProbe.h"
 #include "app/TLAppDelegate.h"
 #include "common/ServerSettings.h"
 #include "gamedb/TLPictureAddress.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
@@ -35,6 +37,8 @@ void prepareWebEngine()
 
 int main(int argc, char **argv)
 {
+    QElapsedTimer started;
+    started.start();
     prepareWebEngine();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
@@ -121,6 +125,7 @@ int main(int argc, char **argv)
     TLAppDelegate delegate(screen);
     delegate.listenForAddresses(&relay);
     delegate.didFinishLaunchingWithOptions(PushLaunch::launchOptions(payload, address));
+    FirstFrameProbe::armFromEnvironment(&delegate, screen, started);
 
     if (parser.isSet(screenshot)) {
         const QString value = parser.value(screenshot);
