@@ -266,13 +266,13 @@ TEST_F(WebViewTest, FailedLoadShowsOwnWordsNotTheEnginePage)
 // text; a click on a link still clicks, and a drag begun on it does not.
 TEST_F(WebViewTest, DragScrollsThePageAndSelectsNothing)
 {
-    web->loadHtml(QStringLiteral(
-        "<html><body style='margin:0;font-size:20px'>"
-        "<a id='link' href='#' style='display:block;height:60px' "
-        "onclick='window.clicks = (window.clicks || 0) + 1; return false;'>link</a>"
-        "<div>" + QStringLiteral("Some words to select. ").repeated(400) + "</div>"
-        "<script>window.ups = 0; addEventListener('mouseup', function () { window.ups++; });</script>"
-        "</body></html>"));
+    web->loadHtml(QStringLiteral("<html><body style='margin:0;font-size:20px'>"
+                                 "<a id='link' href='#' style='display:block;height:60px' "
+                                 "onclick='window.clicks = (window.clicks || 0) + 1; return false;'>link</a><div>") +
+                  QStringLiteral("Some words to select. ").repeated(400) +
+                  QStringLiteral("</div><script>window.ups = 0; "
+                                 "addEventListener('mouseup', function () { window.ups++; });</script>"
+                                 "</body></html>"));
     ASSERT_TRUE(waitForEnd());
     QWidget *content = web->findChild<QWebEngineView *>()->focusProxy();
     ASSERT_NE(content, nullptr);
