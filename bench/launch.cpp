@@ -127,11 +127,12 @@ int main(int argc, char **argv)
     // user's start; a local sample server answers.
     QProcess server;
     server.setProcessChannelMode(QProcess::SeparateChannels);
+    server.setReadChannel(QProcess::StandardError);
     server.start(bin.filePath(QStringLiteral("sample-server")),
                  {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data-dir"),
                   home.path() + QStringLiteral("/server")});
     QByteArray said;
-    while (server.waitForReadyRead(5000)) {
+    while (server.waitForReadyRead(30000)) {
         said += server.readAllStandardError();
         if (said.contains('\n'))
             break;
