@@ -2,6 +2,7 @@
 //   canyon-guide [--device NAME] [--server HOST:PORT] [--push JSON] [--verbose] [ADDRESS]
 // With the app already running, --push and ADDRESS are handed to it (or, with
 // neither, it is brought to the front) and this start exits.
+#include "app/FirstFrameProbe.h"
 #include "app/LaunchSupport.h"
 #include "app/TLAppDelegate.h"
 #include "common/ServerSettings.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
@@ -36,6 +38,8 @@ void prepareWebEngine()
 
 int main(int argc, char **argv)
 {
+    QElapsedTimer started;
+    started.start();
     LaunchSupport::prepareConsole(argc, argv);
     prepareWebEngine();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -120,6 +124,7 @@ int main(int argc, char **argv)
     TLAppDelegate delegate(screen);
     delegate.listenForAddresses(&relay);
     delegate.didFinishLaunchingWithOptions(PushLaunch::launchOptions(payload, address));
+    FirstFrameProbe::armFromEnvironment(&delegate, screen, started);
 
     if (parser.isSet(screenshot)) {
         const QString value = parser.value(screenshot);

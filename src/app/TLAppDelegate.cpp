@@ -132,7 +132,7 @@ bool TLAppDelegate::didFinishLaunchingWithOptions(const QJsonObject &launchOptio
     m_homeVC = new TLHomeViewController;
     auto *nav = new kit::NavigationController(m_homeVC);
     m_slide = new kit::SideMenuContainer(nav, left, this);
-    m_slide->setBackgroundImage(kit::Resources::image(QStringLiteral("mode-bg.jpg")));
+    m_slide->setBackgroundImageLoader([] { return kit::Resources::image(QStringLiteral("mode-bg.jpg")); });
     m_slide->view()->setClipsToBounds(true);
     m_slide->setLightStatusBarOverMenu(true);
     kit::SideMenuContainer::Shadow shadow;

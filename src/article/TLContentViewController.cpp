@@ -234,6 +234,7 @@ void TLContentViewController::buildViews()
     timeLabel->setTextColor(hex("#888888"));
 
     contentWebView = new kit::WebView(root);
+    contentWebView->setFailureText(QString::fromUtf8(kLoadFailed));
     connect(contentWebView, &kit::WebView::didStartLoad, this, [this] { activityIndicator->startAnimating(); });
     connect(contentWebView, &kit::WebView::didFinishLoad, this, [this] {
         activityIndicator->stopAnimating();

@@ -100,6 +100,9 @@ public:
     struct Statement {
         sqlite3_stmt *stmt = nullptr;
         QHash<QByteArray, int> byName;  // column name -> index, resolved once
+        int idIndex = -1;
+        // Per column list (by address): each column's index, resolved once.
+        std::map<const void *, std::vector<int>> indexes;
     };
 
     static Connection &shared()
@@ -127,6 +130,7 @@ public:
         const int count = sqlite3_column_count(prepared.stmt);
         for (int i = 0; i < count; ++i)
             prepared.byName.insert(QByteArray(sqlite3_column_name(prepared.stmt, i)), i);
+        prepared.idIndex = prepared.byName.value(QByteArrayLiteral("id"), -1);
         return &m_statements.emplace(sql, std::move(prepared)).first->second;
     }
 
@@ -156,14 +160,19 @@ private:
 
     bool ensureOpen()
     {
-        const QString path = TLHeroOperation::databasePath();
-        // An empty path would make SQLite open a private temporary database.
-        if (path.isEmpty()) {
+        // The file's name is formed once per resource folder; a missing file
+        // fails the stat below, as databasePath() would give no path.
+        const QString dir = kit::Resources::dir();
+        if (dir.isEmpty()) {
             close();
             return false;
         }
+        if (dir != m_dir) {
+            m_dir = dir;
+            m_path = QString(dir + QStringLiteral("/wzry.db")).toUtf8();
+        }
         Identity now;
-        now.path = path.toUtf8();
+        now.path = m_path;
         struct stat info {};
         if (::stat(now.path.constData(), &info) != 0) {
             close();
@@ -186,6 +195,8 @@ private:
     }
 
     sqlite3 *m_db = nullptr;
+    QString m_dir;
+    QByteArray m_path;
     Identity m_identity;
     std::map<const char *, Statement> m_statements;
 };
@@ -212,11 +223,13 @@ QList<Record> select(const char *sql, std::initializer_list<Parameter> parameter
         }
     }
 
-    const int idIndex = statement->byName.value("id", -1);
-    std::vector<int> indexes;
-    indexes.reserve(columns.size());
-    for (const auto &column : columns)
-        indexes.push_back(statement->byName.value(QByteArray(column.first), -1));
+    const int idIndex = statement->idIndex;
+    std::vector<int> &indexes = statement->indexes[&columns];
+    if (indexes.size() != columns.size()) {
+        indexes.clear();
+        for (const auto &column : columns)
+            indexes.push_back(statement->byName.value(QByteArray(column.first), -1));
+    }
 
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {

@@ -1,5 +1,7 @@
 #include "kit/SideMenuContainer.h"
 
+#include <utility>
+
 #include "kit/View.h"
 
 #include <QApplication>
@@ -126,6 +128,13 @@ void SideMenuContainer::setBackgroundImage(const QPixmap &image)
         view()->setContentsImage(image);
 }
 
+void SideMenuContainer::setBackgroundImageLoader(std::function<QPixmap()> load)
+{
+    m_backgroundLoader = std::move(load);
+    if (isViewLoaded() && m_progress > 0)
+        apply(m_progress);
+}
+
 void SideMenuContainer::setContentShadow(const Shadow &shadow)
 {
     m_shadow = shadow;
@@ -138,7 +147,9 @@ void SideMenuContainer::setContentShadow(const Shadow &shadow)
 
 void SideMenuContainer::updateShadowImage()
 {
-    if (!m_shadowView || !m_shadow.enabled)
+    // Drawn when the menu first opens: a closed menu shows no shadow, and the
+    // blur is too costly for the first frame.
+    if (!m_shadowView || !m_shadow.enabled || m_progress <= 0)
         return;
     const QSize size = view()->size();
     if (size.isEmpty() || m_shadowView->property("kitShadowSize").toSize() == size)
@@ -252,6 +263,11 @@ void SideMenuContainer::apply(double progress)
     const double scale = frame.width() / qMax(1.0, bounds.width());
     const double r = m_shadow.radius * scale;
     m_shadowView->setFrame(frame.adjusted(-r, -r, r, r).translated(m_shadow.offset * scale));
+    if (!closed) {
+        updateShadowImage();
+        if (m_backgroundLoader)
+            setBackgroundImage(std::exchange(m_backgroundLoader, {})());
+    }
     m_shadowView->setVisible(!closed && m_shadow.enabled && m_content);
     m_shadowView->stackUnder(m_snapshot);
     m_cover->setFrame(frame);

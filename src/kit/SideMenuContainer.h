@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QPixmap>
 #include <QPointF>
+#include <functional>
 
 namespace kit {
 
@@ -32,6 +33,9 @@ public:
 
     QPixmap backgroundImage() const { return m_background; }
     void setBackgroundImage(const QPixmap &image);
+    // The background shows only behind an open menu: `load` makes it when the
+    // menu first opens, so a start does not decode it for its first frame.
+    void setBackgroundImageLoader(std::function<QPixmap()> load);
 
     struct Shadow {
         bool enabled = false;
@@ -84,6 +88,7 @@ private:
     QPointer<ViewController> m_content;
     QPointer<ViewController> m_menu;
     QPixmap m_background;
+    std::function<QPixmap()> m_backgroundLoader;
     Shadow m_shadow;
     bool m_lightOverMenu = false;
     bool m_panEnabled = true;

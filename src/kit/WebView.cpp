@@ -1,72 +1,56 @@
 #include "kit/WebView.h"
 
+#include "kit/Font.h"
+#include "kit/Label.h"
 #include "kit/Screen.h"
 #include "kit/Window.h"
 
 #include <QChildEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QWebEngineFullScreenRequest>
-#include <QWebEngineHttpRequest>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 namespace kit {
 
 namespace {
-const QString kScrollLockName = QStringLiteral("kit-scroll-lock");
-// Chromium's code for a load that was aborted (by stop or a newer navigation).
-constexpr int kAborted = -3;
-
-// Kept in the page's own style sheet so it also holds for every page loaded
-// later; runs in an isolated world, out of the page's scripts' way.
-const char *kLockScroll = R"JS((function () {
-  if (document.getElementById('kit-scroll-lock')) return;
-  var s = document.createElement('style');
-  s.id = 'kit-scroll-lock';
-  s.textContent = 'html, body { overflow: hidden !important; }';
-  (document.head || document.documentElement).appendChild(s);
-})();)JS";
-const char *kUnlockScroll = R"JS((function () {
-  var s = document.getElementById('kit-scroll-lock');
-  if (s) s.remove();
-})();)JS";
+const char *kNetworkFailed = "网络异常";
 }  // namespace
 
-WebView::WebView(QWidget *parent) : View(parent) {}
+WebView::WebView(QWidget *parent) : View(parent), m_failureText(QString::fromUtf8(kNetworkFailed)) {}
 
-WebView::WebView(const QRectF &frame, QWidget *parent) : View(frame, parent) {}
+WebView::WebView(const QRectF &frame, QWidget *parent)
+    : View(frame, parent), m_failureText(QString::fromUtf8(kNetworkFailed))
+{
+}
 
 WebView::~WebView()
 {
     m_life.reset();
-    delete m_engine;
+    m_engine.reset();
     // The full-screen window goes with the content, and says so.
     leaveFullScreen(false);
 }
 
-QWebEngineView *WebView::engine()
+WebViewEngine *WebView::engine()
 {
     if (!m_engine) {
-        m_engine = new QWebEngineView(this);
-        m_engine->setGeometry(rect());
-        connect(m_engine->page(), &QWebEnginePage::loadingChanged, this, &WebView::onLoadingChanged);
-        connect(m_engine->page(), &QWebEnginePage::urlChanged, this, [this](const QUrl &url) {
-            if (!url.isEmpty())
-                m_url = url;
-        });
-        m_engine->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
-        connect(m_engine->page(), &QWebEnginePage::fullScreenRequested, this, &WebView::onFullScreenRequested);
+        WebViewEngineFactory make = webViewEngineFactory();
+        if (!make)
+            return nullptr;
+        m_engine.reset(make(this, this));
+        m_engineWidget = m_engine->widget();
+        m_engineWidget->setGeometry(rect());
         if (!m_scrollEnabled)
-            applyScrollLock();
-        watchForTaps(m_engine);
-        m_engine->show();
+            m_engine->setScrollEnabled(false);
+        watchForTaps(m_engineWidget);
+        if (!isShowingFailure())
+            m_engineWidget->show();
     }
-    return m_engine;
+    return m_engine.get();
+}
+
+QWidget *WebView::engineWidget() const
+{
+    return m_engineWidget;
 }
 
 void WebView::watchForTaps(QObject *object)
@@ -115,8 +99,8 @@ bool WebView::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::Resize:
-        if (watched == m_fullScreenWindow && m_engine)
-            m_engine->setGeometry(m_fullScreenWindow->rect());
+        if (watched == m_fullScreenWindow && m_engineWidget)
+            m_engineWidget->setGeometry(m_fullScreenWindow->rect());
         break;
     default:
         break;
@@ -126,33 +110,30 @@ bool WebView::eventFilter(QObject *watched, QEvent *event)
 
 void WebView::layoutSubviews()
 {
-    if (m_engine && !isFullScreen())
-        m_engine->setGeometry(rect());
+    if (m_engineWidget && !isFullScreen())
+        m_engineWidget->setGeometry(rect());
+    if (m_failureLabel)
+        m_failureLabel->setGeometry(rect());
 }
 
-void WebView::onFullScreenRequested(QWebEngineFullScreenRequest request)
+bool WebView::engineFullScreenRequested(bool on)
 {
-    if (!request.toggleOn()) {
-        request.accept();
+    if (!on) {
         leaveFullScreen();
-        return;
+        return true;
     }
-    if (isFullScreen()) {
-        request.accept();
-        return;
-    }
+    if (isFullScreen())
+        return true;
     Screen *screen = nullptr;
     if (Window *own = Window::of(this))
         screen = own->screen();
     if (!screen)
         screen = Screen::current();
     // Nowhere to lay the content over: the page stays as it is.
-    if (!screen || !m_engine) {
-        request.reject();
-        return;
-    }
-    request.accept();
+    if (!screen || !m_engineWidget)
+        return false;
     enterFullScreen(new Window(screen));
+    return true;
 }
 
 void WebView::enterFullScreen(Window *window)
@@ -161,11 +142,11 @@ void WebView::enterFullScreen(Window *window)
     window->installEventFilter(this);
     m_fullScreenWindow = window;
     m_pressed = false;
-    m_engine->setParent(window);
-    m_engine->setGeometry(window->rect());
-    m_engine->show();
+    m_engineWidget->setParent(window);
+    m_engineWidget->setGeometry(window->rect());
+    m_engineWidget->show();
     window->show();
-    m_engine->setFocus();
+    m_engineWidget->setFocus();
     emit fullScreenChanged(true);
 }
 
@@ -180,7 +161,7 @@ void WebView::exitFullScreen()
         return;
     // The page learns it too; its answer finds the content back here.
     if (m_engine)
-        m_engine->triggerPageAction(QWebEnginePage::ExitFullScreen);
+        m_engine->exitFullScreen();
     leaveFullScreen();
 }
 
@@ -191,10 +172,10 @@ void WebView::leaveFullScreen(bool notify)
         return;
     m_fullScreenWindow = nullptr;
     m_pressed = false;
-    if (m_engine) {
-        m_engine->setParent(this);
-        m_engine->setGeometry(rect());
-        m_engine->show();
+    if (m_engineWidget) {
+        m_engineWidget->setParent(this);
+        m_engineWidget->setGeometry(rect());
+        m_engineWidget->show();
     }
     window->removeEventFilter(this);
     // Hidden first, so the window's going is heard while it still exists;
@@ -209,16 +190,26 @@ void WebView::leaveFullScreen(bool notify)
 void WebView::load(const QUrl &url, const Headers &headers)
 {
     m_url = url;
-    QWebEngineHttpRequest request(url);
-    for (const auto &[name, value] : headers)
-        request.setHeader(name, value);
-    engine()->load(request);
+    showFailure(false);
+    if (WebViewEngine *e = engine()) {
+        e->load(url, headers);
+        return;
+    }
+    // Without the engine no page can show; say so as a failed load does.
+    emit didStartLoad();
+    engineLoadFailed(QStringLiteral("the web engine is not available"));
 }
 
 void WebView::loadHtml(const QString &html, const QUrl &baseUrl)
 {
     m_url = baseUrl;
-    engine()->setHtml(html, baseUrl);
+    showFailure(false);
+    if (WebViewEngine *e = engine()) {
+        e->setHtml(html, baseUrl);
+        return;
+    }
+    emit didStartLoad();
+    engineLoadFailed(QStringLiteral("the web engine is not available"));
 }
 
 void WebView::stop()
@@ -234,12 +225,17 @@ QUrl WebView::url() const
 
 void WebView::evaluateJavaScript(const QString &script, ScriptCallback callback)
 {
+    WebViewEngine *e = engine();
+    if (!e) {
+        if (callback)
+            callback(QVariant());
+        return;
+    }
     std::weak_ptr<int> life = m_life;
-    engine()->page()->runJavaScript(script, QWebEngineScript::MainWorld,
-                                    [life, callback = std::move(callback)](const QVariant &result) {
-                                        if (!life.expired() && callback)
-                                            callback(result);
-                                    });
+    e->runJavaScript(script, [life, callback = std::move(callback)](const QVariant &result) {
+        if (!life.expired() && callback)
+            callback(result);
+    });
 }
 
 void WebView::setScrollEnabled(bool enabled)
@@ -248,51 +244,76 @@ void WebView::setScrollEnabled(bool enabled)
         return;
     m_scrollEnabled = enabled;
     if (m_engine)
-        applyScrollLock();
+        m_engine->setScrollEnabled(enabled);
 }
 
-void WebView::applyScrollLock()
+void WebView::setFailureText(const QString &text)
 {
-    QWebEnginePage *page = m_engine->page();
-    QWebEngineScriptCollection &scripts = page->scripts();
-    for (const QWebEngineScript &s : scripts.find(kScrollLockName))
-        scripts.remove(s);
-    if (!m_scrollEnabled) {
-        QWebEngineScript lock;
-        lock.setName(kScrollLockName);
-        lock.setSourceCode(QString::fromLatin1(kLockScroll));
-        lock.setInjectionPoint(QWebEngineScript::DocumentReady);
-        lock.setWorldId(QWebEngineScript::ApplicationWorld);
-        lock.setRunsOnSubFrames(false);
-        scripts.insert(lock);
-    }
-    // The page already shown changes at once too.
-    page->runJavaScript(QString::fromLatin1(m_scrollEnabled ? kUnlockScroll : kLockScroll),
-                        QWebEngineScript::ApplicationWorld);
+    m_failureText = text;
+    if (m_failureLabel)
+        m_failureLabel->setText(text);
 }
 
-void WebView::onLoadingChanged(const QWebEngineLoadingInfo &info)
+bool WebView::isShowingFailure() const
 {
-    switch (info.status()) {
-    case QWebEngineLoadingInfo::LoadStartedStatus:
-        m_loading = true;
-        emit didStartLoad();
-        break;
-    case QWebEngineLoadingInfo::LoadSucceededStatus:
-        m_loading = false;
-        emit didFinishLoad();
-        break;
-    case QWebEngineLoadingInfo::LoadStoppedStatus:
-        m_loading = false;
-        break;
-    case QWebEngineLoadingInfo::LoadFailedStatus:
-        m_loading = false;
-        if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)
-            emit didFinishLoad();
-        else if (info.errorCode() != kAborted)
-            emit didFailLoad(info.errorString());
-        break;
+    return m_failureLabel && !m_failureLabel->isHidden();
+}
+
+void WebView::showFailure(bool show)
+{
+    if (!show) {
+        if (m_failureLabel)
+            m_failureLabel->hide();
+        if (m_engineWidget && !isFullScreen())
+            m_engineWidget->show();
+        return;
     }
+    if (!m_failureLabel) {
+        m_failureLabel = new Label(this);
+        m_failureLabel->setTextAlignment(TextAlignment::Center);
+        m_failureLabel->setTextColor(QColor(0x88, 0x88, 0x88));
+        m_failureLabel->setNumberOfLines(0);
+        m_failureLabel->QWidget::setFont(Font::system(15));
+        m_failureLabel->setBackgroundColor(Qt::white);
+    }
+    m_failureLabel->setText(m_failureText);
+    m_failureLabel->setGeometry(rect());
+    // What the page showed before goes: the words stand on an empty page.
+    if (m_engineWidget && !isFullScreen())
+        m_engineWidget->hide();
+    m_failureLabel->show();
+    m_failureLabel->raise();
+}
+
+void WebView::engineLoadStarted()
+{
+    m_loading = true;
+    emit didStartLoad();
+}
+
+void WebView::engineLoadFinished()
+{
+    m_loading = false;
+    showFailure(false);
+    emit didFinishLoad();
+}
+
+void WebView::engineLoadStopped()
+{
+    m_loading = false;
+}
+
+void WebView::engineLoadFailed(const QString &error)
+{
+    m_loading = false;
+    showFailure(true);
+    emit didFailLoad(error);
+}
+
+void WebView::engineUrlChanged(const QUrl &url)
+{
+    if (!url.isEmpty())
+        m_url = url;
 }
 
 }  // namespace kit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/View.h"
+#include "kit/WebViewEngine.h"
 
 #include <QList>
 #include <QPair>
@@ -10,17 +11,18 @@
 #include <functional>
 #include <memory>
 
-class QWebEngineFullScreenRequest;
-class QWebEngineLoadingInfo;
-class QWebEngineView;
-
 namespace kit {
 
+class Label;
 class Window;
 
 // A view showing web content through the browser engine. The engine is made
 // on the first load or script, so screens that never show web content never
-// start it.
+// start it; its library is loaded then too (see WebViewEngine.h).
+//
+// A press dragged on the page scrolls it, as on the phone, and selects no
+// text; a click still clicks. A failed load shows failureText() over an
+// empty page, never the engine's own error page.
 //
 // Every main-frame load, including links followed inside the page, gives
 // didStartLoad and then didFinishLoad or didFailLoad. A load cancelled by a
@@ -33,7 +35,7 @@ class Window;
 // leaving (the content's own exit, Escape, exitFullScreen()) hides that
 // window again, posted as a window becoming hidden, and puts the content
 // back in this view.
-class WebView : public View {
+class WebView : public View, private WebViewEngineClient {
     Q_OBJECT
 public:
     using Headers = QList<QPair<QByteArray, QByteArray>>;
@@ -59,7 +61,12 @@ public:
     bool scrollEnabled() const { return m_scrollEnabled; }
     void setScrollEnabled(bool enabled);
 
-    bool hasEngine() const { return !m_engine.isNull(); }
+    bool hasEngine() const { return m_engine != nullptr; }
+
+    // Shown over an empty page when a load fails.
+    QString failureText() const { return m_failureText; }
+    void setFailureText(const QString &text);
+    bool isShowingFailure() const;
 
     bool isFullScreen() const { return !m_fullScreenWindow.isNull(); }
     // The window that shows the content while in full screen, else null.
@@ -82,16 +89,26 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWebEngineView *engine();
-    void onLoadingChanged(const QWebEngineLoadingInfo &info);
-    void onFullScreenRequested(QWebEngineFullScreenRequest request);
+    // Null when the engine's library cannot be loaded.
+    WebViewEngine *engine();
+    QWidget *engineWidget() const;
     void enterFullScreen(Window *window);
     void leaveFullScreen(bool notify = true);
-    void applyScrollLock();
+    void showFailure(bool show);
+
+    void engineLoadStarted() override;
+    void engineLoadFinished() override;
+    void engineLoadStopped() override;
+    void engineLoadFailed(const QString &error) override;
+    void engineUrlChanged(const QUrl &url) override;
+    bool engineFullScreenRequested(bool on) override;
 
     void watchForTaps(QObject *object);
 
-    QPointer<QWebEngineView> m_engine;
+    std::unique_ptr<WebViewEngine> m_engine;
+    QPointer<QWidget> m_engineWidget;
+    QPointer<Label> m_failureLabel;
+    QString m_failureText;
     QPointer<Window> m_fullScreenWindow;
     QPointF m_pressAt;
     bool m_pressed = false;

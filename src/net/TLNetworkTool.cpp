@@ -57,11 +57,15 @@ template <typename Make>
 auto recordsOf(const QJsonObject &reply, Make make)
 {
     QList<std::invoke_result_t<Make, const QJsonObject &>> records;
-    const QJsonArray data = reply.value(kData).toArray();
+    const auto found = reply.constFind(kData);
+    if (found == reply.constEnd())
+        return records;
+    const QJsonArray data = (*found).toArray();
     records.reserve(data.size());
-    for (const QJsonValue &v : data) {
-        if (v.isObject())
-            records.append(make(v.toObject()));
+    // Entries are read in place; only the objects themselves are taken.
+    for (auto it = data.constBegin(), end = data.constEnd(); it != end; ++it) {
+        if ((*it).type() == QJsonValue::Object)
+            records.append(make((*it).toObject()));
     }
     return records;
 }

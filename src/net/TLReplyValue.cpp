@@ -18,6 +18,19 @@ QString TLReplyValue::text(const QJsonValue &v)
     return {};
 }
 
+QString TLReplyValue::text(QJsonValueConstRef v)
+{
+    switch (v.type()) {
+    case QJsonValue::String:
+        return v.toString();
+    case QJsonValue::Double:
+    case QJsonValue::Bool:
+        return text(QJsonValue(v));
+    default:
+        return {};
+    }
+}
+
 std::optional<qint64> TLReplyValue::wholeNumber(const QJsonValue &v)
 {
     if (v.isDouble()) {

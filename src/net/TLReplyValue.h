@@ -16,6 +16,8 @@ class TLReplyValue {
 public:
     // Text, or a number's text form; a null QString for missing, null and other types.
     static QString text(const QJsonValue &v);
+    // The same, read in place from an object or array entry (no copy of the value).
+    static QString text(QJsonValueConstRef v);
 
     // The integer a reply value stands for, when it fits T: a JSON number that
     // is whole, true and false as 1 and 0, or a text's leading sign and digits
@@ -49,8 +51,13 @@ public:
     static void fillText(Record &record, const QJsonObject &o,
                          std::span<const TextField<std::type_identity_t<Record>>> fields)
     {
-        for (const auto &f : fields)
-            record.*f.member = text(o.value(QLatin1String(f.key)));
+        // Found in place: no QJsonValue is made for a field, and a missing
+        // key costs no string.
+        const auto end = o.constEnd();
+        for (const auto &f : fields) {
+            const auto it = o.constFind(QLatin1String(f.key));
+            record.*f.member = it == end ? QString() : text(*it);
+        }
     }
 
 private:

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QWebEngineView>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -208,4 +209,90 @@ TEST_F(WebViewTest, ScrollingCanBeSwitchedOffAndOn)
 
     web->setScrollEnabled(false);  // also for the page already shown
     EXPECT_EQ(evaluate(overflow).toString(), "hidden");
+}
+
+// A failed load shows the app's own words over an empty page; the page shown
+// before goes, and the engine's own error page never shows.
+TEST_F(WebViewTest, FailedLoadShowsOwnWordsNotTheEnginePage)
+{
+    web->loadHtml(QStringLiteral("<html><body><p>old page</p></body></html>"));
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_FALSE(web->isShowingFailure());
+
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const QUrl refused(QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort()));
+    closed.close();
+    struct Case {
+        const char *failureText;  // null: the default
+        const char *shown;
+    };
+    for (const Case &c : {Case{nullptr, "网络异常"}, Case{"加载失败，请稍后再试", "加载失败，请稍后再试"}}) {
+        SCOPED_TRACE(c.shown);
+        if (c.failureText)
+            web->setFailureText(QString::fromUtf8(c.failureText));
+        finished->clear();
+        failed->clear();
+        web->load(refused);
+        ASSERT_TRUE(waitForEnd());
+        ASSERT_EQ(failed->size(), 1);
+        EXPECT_TRUE(web->isShowingFailure());
+        QWidget *words = kit::testing::findByText(window.get(), QString::fromUtf8(c.shown));
+        ASSERT_NE(words, nullptr);
+        EXPECT_TRUE(words->isVisible());
+        EXPECT_TRUE(words->geometry().contains(web->rect().center()));
+        // Nothing of the engine shows: neither the old page nor its error page.
+        QWebEngineView *engine = web->findChild<QWebEngineView *>();
+        ASSERT_NE(engine, nullptr);
+        EXPECT_FALSE(engine->isVisible());
+        const QString pageText = evaluate(QStringLiteral("document.body ? document.body.innerText : ''")).toString();
+        EXPECT_FALSE(pageText.contains(QStringLiteral("refused"))) << pageText.toStdString();
+        EXPECT_FALSE(pageText.contains(QStringLiteral("reached"))) << pageText.toStdString();
+        kit::testing::screenshot(window.get(), QStringLiteral("WebViewFailure"), QString::number(failed->size()) +
+                                                                                    (c.failureText ? "-own" : "-default"));
+    }
+
+    // The next load that works takes the words away.
+    finished->clear();
+    failed->clear();
+    web->loadHtml(QStringLiteral("<html><body><p>new page</p></body></html>"));
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(finished->size(), 1);
+    EXPECT_FALSE(web->isShowingFailure());
+    EXPECT_TRUE(web->findChild<QWebEngineView *>()->isVisible());
+}
+
+// A press dragged on the page scrolls it as a finger would and selects no
+// text; a click on a link still clicks, and a drag begun on it does not.
+TEST_F(WebViewTest, DragScrollsThePageAndSelectsNothing)
+{
+    web->loadHtml(QStringLiteral("<html><body style='margin:0;font-size:20px'>"
+                                 "<a id='link' href='#' style='display:block;height:60px' "
+                                 "onclick='window.clicks = (window.clicks || 0) + 1; return false;'>link</a><div>") +
+                  QStringLiteral("Some words to select. ").repeated(400) +
+                  QStringLiteral("</div><script>window.ups = 0; "
+                                 "addEventListener('mouseup', function () { window.ups++; });</script>"
+                                 "</body></html>"));
+    ASSERT_TRUE(waitForEnd());
+    QWidget *content = web->findChild<QWebEngineView *>()->focusProxy();
+    ASSERT_NE(content, nullptr);
+    // The first frame must be up before the page takes input.
+    runUntil([] { return false; }, 300);
+
+    kit::testing::tap(content, QPointF(100, 30));
+    ASSERT_TRUE(runUntil([&] { return evaluate(QStringLiteral("window.ups")).toInt() == 1; }, 5000));
+    EXPECT_EQ(evaluate(QStringLiteral("window.clicks || 0")).toInt(), 1);
+
+    kit::testing::drag(content, QPointF(100, 300), QPointF(100, 100));
+    ASSERT_TRUE(runUntil([&] { return evaluate(QStringLiteral("window.ups")).toInt() == 2; }, 5000));
+    EXPECT_GT(evaluate(QStringLiteral("window.scrollY")).toDouble(), 100);
+    EXPECT_EQ(evaluate(QStringLiteral("window.getSelection().toString()")).toString(), QString());
+
+    // Back to the top, then a drag that starts on the link.
+    evaluate(QStringLiteral("window.scrollTo(0, 0)"));
+    kit::testing::drag(content, QPointF(100, 30), QPointF(100, 5));
+    kit::testing::drag(content, QPointF(100, 300), QPointF(100, 250));
+    ASSERT_TRUE(runUntil([&] { return evaluate(QStringLiteral("window.ups")).toInt() == 4; }, 5000));
+    EXPECT_EQ(evaluate(QStringLiteral("window.clicks || 0")).toInt(), 1) << "a drag is no click";
+    EXPECT_EQ(evaluate(QStringLiteral("window.getSelection().toString()")).toString(), QString());
 }
