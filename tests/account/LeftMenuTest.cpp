@@ -339,7 +339,7 @@ struct Look {
 Look lookOf(QWidget *screen, kit::NavigationController *nav)
 {
     const QImage picture = screen->grab().toImage();
-    return {nav->navigationBar()->height(), picture.pixelColor(picture.width() / 2, picture.height() - 2)};
+    return {double(nav->navigationBar()->height()), picture.pixelColor(picture.width() / 2, picture.height() - 2)};
 }
 
 }  // namespace
