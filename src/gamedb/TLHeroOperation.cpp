@@ -185,7 +185,10 @@ private:
         if (m_db && now == m_identity)
             return true;
         close();
-        if (sqlite3_open_v2(now.path.constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        // Used from the main thread only (nothing here locks either), so
+        // SQLite's own per-call mutex is not needed.
+        if (sqlite3_open_v2(now.path.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK) {
             // A failed open still hands back a handle that must be closed.
             close();
             return false;

@@ -118,22 +118,30 @@ void WebView::layoutSubviews()
 
 bool WebView::engineFullScreenRequested(bool on)
 {
+    if (!on || isFullScreen())
+        return true;
+    // Nowhere to lay the content over: the page stays as it is.
+    return fullScreenScreen() && m_engineWidget;
+}
+
+void WebView::engineFullScreenAccepted(bool on)
+{
     if (!on) {
         leaveFullScreen();
-        return true;
+        return;
     }
     if (isFullScreen())
-        return true;
-    Screen *screen = nullptr;
+        return;
+    if (Screen *screen = fullScreenScreen())
+        enterFullScreen(new Window(screen));
+}
+
+Screen *WebView::fullScreenScreen() const
+{
     if (Window *own = Window::of(this))
-        screen = own->screen();
-    if (!screen)
-        screen = Screen::current();
-    // Nowhere to lay the content over: the page stays as it is.
-    if (!screen || !m_engineWidget)
-        return false;
-    enterFullScreen(new Window(screen));
-    return true;
+        if (own->screen())
+            return own->screen();
+    return Screen::current();
 }
 
 void WebView::enterFullScreen(Window *window)

@@ -14,6 +14,7 @@
 namespace kit {
 
 class Label;
+class Screen;
 class Window;
 
 // A view showing web content through the browser engine. The engine is made
@@ -92,6 +93,8 @@ private:
     // Null when the engine's library cannot be loaded.
     WebViewEngine *engine();
     QWidget *engineWidget() const;
+    // The screen full-screen content is laid over, or null.
+    Screen *fullScreenScreen() const;
     void enterFullScreen(Window *window);
     void leaveFullScreen(bool notify = true);
     void showFailure(bool show);
@@ -102,6 +105,7 @@ private:
     void engineLoadFailed(const QString &error) override;
     void engineUrlChanged(const QUrl &url) override;
     bool engineFullScreenRequested(bool on) override;
+    void engineFullScreenAccepted(bool on) override;
 
     void watchForTaps(QObject *object);
 

@@ -28,6 +28,8 @@ public:
     virtual void engineUrlChanged(const QUrl &url) = 0;
     // The content asks to enter (on) or leave full screen; true accepts.
     virtual bool engineFullScreenRequested(bool on) = 0;
+    // Then, once the engine has been told, the content moves.
+    virtual void engineFullScreenAccepted(bool on) = 0;
 
 protected:
     ~WebViewEngineClient() = default;

@@ -116,10 +116,13 @@ public:
         // A failed load shows the app's own words, not the engine's page.
         m_view->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
         connect(page, &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {
-            if (m_client->engineFullScreenRequested(request.toggleOn()))
-                request.accept();
-            else
+            // Accepted before the content moves, as the engine expects.
+            if (!m_client->engineFullScreenRequested(request.toggleOn())) {
                 request.reject();
+                return;
+            }
+            request.accept();
+            m_client->engineFullScreenAccepted(request.toggleOn());
         });
         page->scripts().insert(makeScript(kDragScrollName, kDragScroll, QWebEngineScript::DocumentCreation));
     }
