@@ -14,7 +14,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
-#include "RatioReporter.h"
+#include "ScrollFrames.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int kRows = 1000;
-constexpr double kStep = 23;  // points scrolled per frame
 
 struct Row {
     QString title;
@@ -63,21 +62,7 @@ public:
     }
 };
 
-// One frame: move by a step (back to the top at the end) and draw the window.
-template <typename Scroll>
-void frames(benchmark::State &state, QWidget *window, double maxOffset, Scroll scrollTo)
-{
-    QImage canvas(window->size(), QImage::Format_ARGB32_Premultiplied);
-    double offset = 0;
-    for (auto _ : state) {
-        offset = offset + kStep > maxOffset ? 0 : offset + kStep;
-        scrollTo(offset);
-        QPainter painter(&canvas);
-        window->render(&painter);
-        painter.end();
-        benchmark::DoNotOptimize(canvas.bits());
-    }
-}
+using scrollbench::frames;
 
 void PlainQtList(benchmark::State &state)
 {
@@ -125,17 +110,5 @@ BENCHMARK(ArticleTableList)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    kit::Font::install();
-    kit::Animation::setInstant(true);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    const double plain = recorder.times["PlainQtList"];
-    const double ours = recorder.times["ArticleTableList"];
-    if (plain > 0 && ours > 0)
-        std::printf("1,000-row article list, time per frame: article list / plain Qt list = %.2f\n", ours / plain);
-    benchmark::Shutdown();
-    return 0;
+    return scrollbench::run(argc, argv, "PlainQtList", "ArticleTableList", "1,000-row article list, time per frame: article list / plain Qt list");
 }

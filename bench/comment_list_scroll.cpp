@@ -1,7 +1,7 @@
 // Scrolls a 1,000-comment list (the comment page's cells, filled and sized the
 // way the comment page does it) one frame at a time and compares the time per
 // frame with a plain Qt list showing the same texts, both measured in this run.
-#include "RatioReporter.h"
+#include "ScrollFrames.h"
 #include "comment/TLCommentsCell.h"
 #include "comment/TLCommentsListController.h"
 #include "kit/Animation.h"
@@ -26,7 +26,6 @@
 namespace {
 
 constexpr int kRows = 1000;
-constexpr double kStep = 23;  // points scrolled per frame
 
 struct Comment {
     QString name;
@@ -94,20 +93,7 @@ public:
     QPixmap avatar;
 };
 
-template <typename Scroll>
-void frames(benchmark::State &state, QWidget *window, double maxOffset, Scroll scrollTo)
-{
-    QImage canvas(window->size(), QImage::Format_ARGB32_Premultiplied);
-    double offset = 0;
-    for (auto _ : state) {
-        offset = offset + kStep > maxOffset ? 0 : offset + kStep;
-        scrollTo(offset);
-        QPainter painter(&canvas);
-        window->render(&painter);
-        painter.end();
-        benchmark::DoNotOptimize(canvas.bits());
-    }
-}
+using scrollbench::frames;
 
 void PlainQtList(benchmark::State &state)
 {
@@ -152,19 +138,5 @@ BENCHMARK(CommentList)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    kit::Font::install();
-    kit::Animation::setInstant(true);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    const double plain = recorder.times["PlainQtList"];
-    const double ours = recorder.times["CommentList"];
-    if (plain > 0 && ours > 0)
-        std::printf("1,000-comment list, time per frame: comment list / plain Qt list = %.2f (goal <= 1.20)\n",
-                    ours / plain);
-    benchmark::Shutdown();
-    return 0;
+    return scrollbench::run(argc, argv, "PlainQtList", "CommentList", "1,000-comment list, time per frame: comment list / plain Qt list");
 }

@@ -2,7 +2,7 @@
 // pictures already at hand as after the first screen) one frame at a time and
 // compares the time per frame with a plain Qt icon list showing the same
 // items at the same size, both measured in this run.
-#include "RatioReporter.h"
+#include "ScrollFrames.h"
 #include "common/TLScreenSize.h"
 #include "gamedb/TLHeroOperation.h"
 #include "hero/TLHeroListCell.h"
@@ -27,7 +27,6 @@
 namespace {
 
 constexpr int kItems = 600;
-constexpr double kStep = 23;  // points scrolled per frame
 constexpr double kPadding = 8;
 
 const QStringList &names()
@@ -66,20 +65,7 @@ public:
     QPixmap badge;
 };
 
-template <typename Scroll>
-void frames(benchmark::State &state, QWidget *window, double maxOffset, Scroll scrollTo)
-{
-    QImage canvas(window->size(), QImage::Format_ARGB32_Premultiplied);
-    double offset = 0;
-    for (auto _ : state) {
-        offset = offset + kStep > maxOffset ? 0 : offset + kStep;
-        scrollTo(offset);
-        QPainter painter(&canvas);
-        window->render(&painter);
-        painter.end();
-        benchmark::DoNotOptimize(canvas.bits());
-    }
-}
+using scrollbench::frames;
 
 QSize itemSize()
 {
@@ -135,19 +121,5 @@ BENCHMARK(HeroGrid)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    kit::Font::install();
-    kit::Animation::setInstant(true);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    const double plain = recorder.times["PlainQtIconList"];
-    const double ours = recorder.times["HeroGrid"];
-    if (plain > 0 && ours > 0)
-        std::printf("%d-hero grid, time per frame: hero grid / plain Qt icon list = %.2f (goal <= 1.20)\n", kItems,
-                    ours / plain);
-    benchmark::Shutdown();
-    return 0;
+    return scrollbench::run(argc, argv, "PlainQtIconList", "HeroGrid", (std::to_string(kItems) + "-hero grid, time per frame: hero grid / plain Qt icon list").c_str());
 }
