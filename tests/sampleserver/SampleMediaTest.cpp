@@ -12,25 +12,8 @@
 
 namespace {
 
-struct Fetched {
-    int status = 0;
-    QByteArray contentType;
-    QByteArray body;
-};
-
 class SampleMediaTest : public ServerFixture {
 protected:
-    Fetched fetch(const QString &pathAndQuery)
-    {
-        QNetworkAccessManager manager;
-        QNetworkReply *reply =
-            manager.get(QNetworkRequest(QUrl(QStringLiteral("http://%1%2").arg(server->hostAndPort(), pathAndQuery))));
-        waitFor([reply] { return reply->isFinished(); });
-        Fetched f{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->rawHeader("Content-Type"),
-                  reply->readAll()};
-        delete reply;
-        return f;
-    }
     std::optional<PictureMaker::Card> subject(const char *path)
     {
         SampleContext context{server->store(), QStringLiteral("http://") + server->hostAndPort()};

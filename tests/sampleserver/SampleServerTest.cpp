@@ -16,25 +16,8 @@
 
 namespace {
 
-struct Fetched {
-    int status = 0;
-    QByteArray contentType;
-    QByteArray body;
-};
-
 class SampleServerTest : public ServerFixture {
 protected:
-    Fetched fetch(const QString &pathAndQuery)
-    {
-        QNetworkAccessManager manager;
-        QNetworkReply *reply =
-            manager.get(QNetworkRequest(QUrl(QStringLiteral("http://%1%2").arg(server->hostAndPort(), pathAndQuery))));
-        waitFor([reply] { return reply->isFinished(); });
-        Fetched f{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->rawHeader("Content-Type"),
-                  reply->readAll()};
-        delete reply;
-        return f;
-    }
     QJsonObject json(const QString &pathAndQuery)
     {
         const Fetched f = fetch(pathAndQuery);
