@@ -15,9 +15,13 @@ public:
     explicit TLMyCollectionViewCell(QWidget *parent = nullptr);
 
     kit::Label *titleLabel() const { return m_titleLabel; }
+    // Sets the title, drawn smaller when the plate cannot hold it whole.
+    void setTitle(const QString &title);
 
     void layoutSubviews() override;
 
 private:
+    void fitTitle();
+
     kit::Label *m_titleLabel;
 };

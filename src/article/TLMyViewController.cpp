@@ -69,6 +69,6 @@ void TLMyViewController::pageFailed()
 kit::CollectionViewCell *TLMyViewController::cellForItem(kit::CollectionView *view, const kit::IndexPath &indexPath)
 {
     auto *cell = static_cast<TLMyCollectionViewCell *>(view->dequeueReusableCell(TLMyCollectionViewCell::identifier()));
-    cell->titleLabel()->setText(shortTitleAt(indexPath.item()));
+    cell->setTitle(shortTitleAt(indexPath.item()));
     return cell;
 }
