@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 using kit::testing::advance;
+using kit::testing::evaluate;
 using kit::testing::findByText;
 using kit::testing::flush;
 using kit::testing::runUntil;
@@ -90,18 +91,6 @@ public:
 private:
     QTemporaryDir m_dir;
 };
-
-QVariant evaluate(kit::WebView *web, const QString &script)
-{
-    QVariant result;
-    bool done = false;
-    web->evaluateJavaScript(script, [&](const QVariant &r) {
-        result = r;
-        done = true;
-    });
-    EXPECT_TRUE(runUntil([&] { return done; }, 5000)) << script.toStdString();
-    return result;
-}
 
 }  // namespace
 
