@@ -5,6 +5,8 @@
 #include "kit/Font.h"
 #include "kit/Label.h"
 
+#include <cmath>
+
 TLBasicAttrCell::TLBasicAttrCell(QWidget *parent) : kit::TableViewCell(QStringLiteral("TLBasicAttrCell"), parent)
 {
     headLabel = new kit::Label(contentView());
@@ -17,6 +19,7 @@ TLBasicAttrCell::TLBasicAttrCell(QWidget *parent) : kit::TableViewCell(QStringLi
 void TLBasicAttrCell::setValue(double value, const QColor &color)
 {
     m_value = value;
+    bgView->setVisible(!std::isnan(value));
     subLabel->setBackgroundColor(color);
     setNeedsLayout();
 }
@@ -30,5 +33,5 @@ void TLBasicAttrCell::layoutSubviews()
     const double trackHeight = h * 0.3;
     bgView->setFrame({w * 0.3, (h - trackHeight) / 2, w * 0.65, trackHeight});
     const double track = bgView->frame().width();
-    subLabel->setFrame({0, 0, qBound(0.0, m_value * 0.1, 1.0) * track, trackHeight});
+    subLabel->setFrame({0, 0, std::isnan(m_value) ? 0.0 : qBound(0.0, m_value * 0.1, 1.0) * track, trackHeight});
 }

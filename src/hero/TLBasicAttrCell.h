@@ -20,7 +20,8 @@ public:
     kit::View *bgView = nullptr;
     kit::Label *subLabel = nullptr;
 
-    // A rating from 0 to 10 and the bar's colour.
+    // A rating from 0 to 10 and the bar's colour. A NaN rating is one the
+    // data does not give: the row shows its name and no bar, not an empty one.
     void setValue(double value, const QColor &color);
     double value() const { return m_value; }
 

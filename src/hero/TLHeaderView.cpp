@@ -68,6 +68,9 @@ TLHeaderView::TLHeaderView(const QRectF &frame, const TLHero &hero, QWidget *par
             setFrame({frame.x(), frame.y(), price->frame().right(), frame.height()});
         return;
     }
+    // No price known: no coins beside empty numbers.
+    if (hero.price_gold.isEmpty() && hero.price_diamond.isEmpty() && hero.price_countout.isEmpty())
+        return;
     addImage(this, {0.15 * V, 0.44 * V, 0.16 * V, 0.16 * V}, QStringLiteral("jinbi"));
     addLabel(this, {0.35 * V, 0.42 * V, 0.35 * V, 0.2 * V}, hero.price_gold, white, small);
     const bool vouchers = hero.price_diamond == QLatin1String("0");

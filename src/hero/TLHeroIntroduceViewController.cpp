@@ -28,6 +28,7 @@
 #include "net/TLNetworkTool.h"
 #include "services/WebImage.h"
 
+#include <cmath>
 #include <QPointer>
 
 const QString TLHeroIntroduceViewController::kGuideTypeId = QStringLiteral("31329");
@@ -231,7 +232,8 @@ kit::TableViewCell *TLHeroIntroduceViewController::introduceCell(kit::TableView 
         const QString values[] = {m_hero.life, m_hero.attack, m_hero.skill_effect, m_hero.hard_degree};
         auto *cell = static_cast<TLBasicAttrCell *>(table->dequeueReusableCell(QStringLiteral("TLBasicAttrCell")));
         cell->headLabel->setText(heads.value(indexPath.row));
-        cell->setValue(TLNumberText::floatValue(values[qBound(0, indexPath.row, 3)]),
+        const QString &value = values[qBound(0, indexPath.row, 3)];
+        cell->setValue(value.isEmpty() ? std::nan("") : TLNumberText::floatValue(value),
                        TLColorFromHex(colours.value(indexPath.row)));
         return cell;
     }

@@ -35,7 +35,7 @@ TEST(ArticleSearchDecisions, ModeFromTitleAndTypeId)
 
 TEST(ArticleSearchDecisions, KeywordPrefersTheOneOffTextAndNoResultTextNamesIt)
 {
-    EXPECT_EQ(TLNormalTableViewViewController::keywordFor("铠", "李白"), "铠");
+    EXPECT_EQ(TLNormalTableViewViewController::keywordFor("赵云", "李白"), "赵云");
     EXPECT_EQ(TLNormalTableViewViewController::keywordFor("", "李白"), "李白");
     EXPECT_EQ(TLNormalTableViewViewController::keywordFor(QString(), ""), "");
     EXPECT_EQ(TLNormalTableViewViewController::noResultText("%1 x"),

@@ -84,7 +84,7 @@ TEST_F(ArticlePageTest, MissingTitleOrDateIsFetchedAndTheDateShownWhole)
     EXPECT_EQ(countOf(server.get(), "view"), 1);
     EXPECT_EQ(page->m_time, "2016-06-30 17:15:00");
     EXPECT_EQ(page->timeLabel->text(), "2016-06-30 17:15:00");
-    EXPECT_EQ(page->titleLabel->text(), QStringLiteral("版本更新：新英雄铠登场，峡谷迎来新战士"));
+    EXPECT_EQ(page->titleLabel->text(), QStringLiteral("版本更新：S1赛季开启，排位赛正式上线"));
 }
 
 TEST_F(ArticlePageTest, NonNumericIdLoadsNothingAndSaysSo)
@@ -216,7 +216,7 @@ TEST_F(ArticlePageTest, FavouriteThatCannotBeStoredIsNotShownAsOne)
 
 TEST_F(ArticlePageTest, PageLoadsAndATapOnAJpegOpensTheViewer)
 {
-    auto *page = articlePage("1001", QStringLiteral("版本更新：新英雄铠登场"), "2016-06-30 17:15:00");
+    auto *page = articlePage("1001", QStringLiteral("版本更新：S1赛季开启"), "2016-06-30 17:15:00");
     show(page);
     ASSERT_TRUE(waitForPage(page));
     EXPECT_FALSE(page->activityIndicator->isAnimating());
@@ -312,7 +312,7 @@ TEST_F(ArticlePageTest, ArticlePageOnEveryLayout)
     comments->answers["topicCommentCount"] = {0, R"({"result":{"1":{"comments":12}}})"};
     for (const char *device : kit::testing::screenProfiles({"iphone5"})) {
         DeviceScope scope(device);
-        auto *page = articlePage("1001", QStringLiteral("版本更新：新英雄铠登场，峡谷迎来新战士"), "2016-06-30 17:15:00");
+        auto *page = articlePage("1001", QStringLiteral("版本更新：S1赛季开启，排位赛正式上线"), "2016-06-30 17:15:00");
         show(page);
         ASSERT_TRUE(waitForPage(page));
         ASSERT_TRUE(waitForCounts(page));

@@ -273,7 +273,7 @@ TEST_F(ArticleScreenTest, FavouritesListStoredRecordsAndOpenThemWithTheWholeDate
                                   {"litpic", server->hostAndPort().prepend("http://") + "/pic/article/1001.jpg"}},
                                  false);
     TLGlobal::setLocalCollection({{"aid", "1002"}}, false);
-    TLGlobal::setLocalCollection({{"aid", "1003"}, {"time", "2016-06-30"}, {"title", "韩信偷塔的五个时机"}}, false);
+    TLGlobal::setLocalCollection({{"aid", "1003"}, {"time", "2016-06-30"}, {"title", "孙悟空偷塔的五个时机"}}, false);
     auto *screen = favouritesScreen();
     show(screen);
     ASSERT_EQ(screen->rowCount(), 3);
@@ -286,7 +286,7 @@ TEST_F(ArticleScreenTest, FavouritesListStoredRecordsAndOpenThemWithTheWholeDate
     EXPECT_EQ(cellAt(0)->updateTime->text(), "2016-06-30");
     EXPECT_EQ(cellAt(1)->longTitle->text(), "");
     EXPECT_EQ(cellAt(1)->updateTime->text(), "");
-    EXPECT_EQ(cellAt(2)->longTitle->text(), QStringLiteral("韩信偷塔的五个时机"));
+    EXPECT_EQ(cellAt(2)->longTitle->text(), QStringLiteral("孙悟空偷塔的五个时机"));
 
     kit::testing::tap(cellAt(0));
     settle();

@@ -108,7 +108,7 @@ TEST_F(ArticleVideoTest, FullScreenVideoTurnsThePageToLandscapeAndBack)
 
 TEST_F(ArticleVideoTest, WindowsShowingOrHidingTurnThePageOnlyWhileItIsOnScreen)
 {
-    auto *page = articlePage(kPlainArticle, QStringLiteral("版本更新：新英雄铠登场，峡谷迎来新战士"));
+    auto *page = articlePage(kPlainArticle, QStringLiteral("版本更新：S1赛季开启，排位赛正式上线"));
     show(page);
     ConsoleLog::Capture console;
     struct Step {
@@ -158,7 +158,7 @@ TEST_F(ArticleVideoTest, BottomAdBandShowsThePictureAndOpensItsAddressOutside)
         opened.append(url);
         return true;
     });
-    auto *page = articlePage(kPlainArticle, QStringLiteral("版本更新：新英雄铠登场，峡谷迎来新战士"));
+    auto *page = articlePage(kPlainArticle, QStringLiteral("版本更新：S1赛季开启，排位赛正式上线"));
     show(page);
     ASSERT_TRUE(waitForPage(page));
     const double barTop = page->bottomBar->frame().top();

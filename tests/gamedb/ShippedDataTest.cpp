@@ -41,6 +41,8 @@ TEST(ShippedData, HeroesCoverEveryTypeWithSkillsAndPictures)
         ids.insert(h.Id);
     int twoTypes = 0;
     int named = 0;
+    int unrated = 0;
+    int unpriced = 0;
     for (const TLHero &h : heroes) {
         SCOPED_TRACE(h.name.toStdString());
         const QStringList types = h.herotype.split(QLatin1Char(','));
@@ -53,12 +55,25 @@ TEST(ShippedData, HeroesCoverEveryTypeWithSkillsAndPictures)
         for (const QString *path : {&h.icom_ossdata, &h.icon_small_ossdata, &h.icon_big_ossdata, &h.videoimg_ossdata})
             EXPECT_TRUE(isRelativePath(*path)) << path->toStdString();
         EXPECT_TRUE(h.video_ossdata.startsWith(QLatin1String("https://")));
-        for (const QString *rating : {&h.life, &h.attack, &h.skill_effect, &h.hard_degree}) {
-            const float v = TLNumberText::floatValue(*rating);
-            EXPECT_TRUE(v >= 0 && v <= 10) << rating->toStdString();
+        // Ratings and prices are given whole or left out whole, never in part.
+        const QList<const QString *> ratings = {&h.life, &h.attack, &h.skill_effect, &h.hard_degree};
+        const bool rated = !h.life.isEmpty();
+        for (const QString *rating : ratings) {
+            EXPECT_EQ(rating->isEmpty(), !rated);
+            if (!rating->isEmpty()) {
+                const float v = TLNumberText::floatValue(*rating);
+                EXPECT_TRUE(v >= 0 && v <= 10) << rating->toStdString();
+            }
         }
-        EXPECT_FALSE(h.price_diamond.isEmpty());
-        EXPECT_TRUE(!h.price_text.isEmpty() || !h.price_gold.isEmpty());
+        const bool priced = !h.price_text.isEmpty() || !h.price_gold.isEmpty();
+        if (priced && h.price_text.isEmpty()) {
+            EXPECT_FALSE(h.price_diamond.isEmpty());
+            EXPECT_FALSE(h.price_countout.isEmpty() && h.price_diamond == QLatin1String("0"));
+        }
+        if (!priced)
+            EXPECT_TRUE(h.price_diamond.isEmpty() && h.price_countout.isEmpty());
+        unrated += !rated;
+        unpriced += !priced;
         for (const QString *list : {&h.bestpartner, &h.conterhero, &h.beconteredhero})
             for (qint32 id : TLNumberText::idList(*list))
                 EXPECT_TRUE(ids.contains(id) && id != h.Id) << id;
@@ -87,6 +102,8 @@ TEST(ShippedData, HeroesCoverEveryTypeWithSkillsAndPictures)
         }
     }
     EXPECT_GE(twoTypes, 5);
+    EXPECT_LE(unrated, 8) << "most heroes carry their ratings";
+    EXPECT_LE(unpriced, 8) << "most heroes carry their prices";
     EXPECT_GE(named, 4 * 29) << "most skills carry their names";
 }
 

@@ -163,6 +163,7 @@ TEST(HeroHeader, PriceTextOrGoldWithDiamondsOrVouchers)
         {"free text only", "完成新手引导赠送", "0", "", "0", {"完成新手引导赠送"}, {"0"}},
         {"vouchers when diamonds are 0", "", "0", "13888", "388", {"13888", "388"}, {"0"}},
         {"diamonds otherwise", "", "1888", "18888", "588", {"18888", "1888"}, {"588"}},
+        {"no price known", "", "", "", "", {}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -179,7 +180,8 @@ TEST(HeroHeader, PriceTextOrGoldWithDiamondsOrVouchers)
         int pictures = 0;
         for (kit::ImageView *image : kit::testing::findAll<kit::ImageView>(&header))
             pictures += !image->image().isNull();
-        EXPECT_EQ(pictures, c.priceText.isEmpty() ? 2 : 0);
+        const bool coins = c.priceText.isEmpty() && !c.gold.isEmpty();
+        EXPECT_EQ(pictures, coins ? 2 : 0) << "no coins beside empty numbers";
         EXPECT_NE(findByText(&header, QStringLiteral("战士/刺客")), nullptr);
     }
 }

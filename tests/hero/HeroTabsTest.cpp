@@ -76,6 +76,7 @@ TEST(HeroTabs, IntroduceShowsBarsVideoAndStory)
     ASSERT_NE(attack, nullptr);
     attack->layoutIfNeeded();
     EXPECT_EQ(attack->subLabel->frame().width(), 0) << "a value of 0 shows no bar";
+    EXPECT_TRUE(attack->bgView->isVisibleTo(attack)) << "but its track";
     EXPECT_EQ(cellAt<TLBasicAttrCell>(tab, 3, 0)->headLabel->text(), QStringLiteral("   上手难度"));
 
     auto *video = cellAt<TLHeroVideoCell>(tab, 0, 1);
@@ -90,6 +91,22 @@ TEST(HeroTabs, IntroduceShowsBarsVideoAndStory)
     ASSERT_NE(story, nullptr);
     EXPECT_EQ(story->textlabel->text(), hero.describes);
     EXPECT_EQ(table->rectForRow(IndexPath::forRow(0, 2)).height(), tab->plotCellHeightWithText(hero.describes));
+}
+
+TEST(HeroTabs, ARatingTheDataLeavesOutShowsNoTrack)
+{
+    ScreenStage stage;
+    TLHero hero = heroById(107);
+    hero.skill_effect.clear();
+    TLHeroIntroduceViewController *tab = openTab(stage, hero, 0);
+    ASSERT_NE(tab, nullptr);
+    auto *effect = cellAt<TLBasicAttrCell>(tab, 2, 0);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->headLabel->text(), QStringLiteral("   技能效果"));
+    EXPECT_FALSE(effect->bgView->isVisibleTo(effect));
+    auto *life = cellAt<TLBasicAttrCell>(tab, 0, 0);
+    ASSERT_NE(life, nullptr);
+    EXPECT_TRUE(life->bgView->isVisibleTo(life)) << "a reused cell shows the track again";
 }
 
 TEST(HeroTabs, SkillButtonsSwitchTheDescriptionWithoutResizingTheRow)

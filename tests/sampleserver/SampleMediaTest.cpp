@@ -38,7 +38,7 @@ TEST_F(SampleMediaTest, PicturesShowTheirSubjectNeverAFileName)
         {"/uploads/wzry/equip/1111.png", "铁剑", "250 金币", 0},
         {"/uploads/wzry/herotype/5.png", "射手", "", 5},
         {"/uploads/wzry/fw/1101.png", "锋芒·一级", "", 0},
-        {"/pic/article/1001.jpg", "版本更新：新英雄铠登场，峡谷迎来新战士", "", 0},
+        {"/pic/article/1001.jpg", "版本更新：S1赛季开启，排位赛正式上线", "", 0},
         {"/pic/content/1065-poster.jpg", "视频演示：峡谷开局三十秒", "", 0},
         {"/pic/ad/887.jpg", "限时活动：登录领皮肤", "", 0},
         {"/pic/live/g-3.jpg", "虎牙直播间 3", "王者荣耀", 0},
