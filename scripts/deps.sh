@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
   vpx-tools
+  xvfb xdotool python3
   clang libclang-rt-14-dev
 )
 

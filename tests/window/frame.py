@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Reads the virtual display's frame buffer (XWD, as Xvfb -fbdir writes it).
+
+  frame.py save FRAME OUT.png X,Y,W,H      the window's area as a PNG
+  frame.py pixel FRAME X,Y                 prints the pixel as RRGGBB
+  frame.py rows FRAME X,Y,W,H              prints how many rows of the area are all black
+"""
+import struct
+import sys
+import zlib
+
+
+def read(path):
+    data = open(path, 'rb').read()
+    head = struct.unpack('>25I', data[:100])
+    header_size, width, height = head[0], head[4], head[5]
+    bits_per_pixel, bytes_per_line, colours = head[11], head[12], head[19]
+    if bits_per_pixel != 32:
+        sys.exit('frame.py: expected 32 bits per pixel, got %d' % bits_per_pixel)
+    return data[header_size + colours * 12:], width, height, bytes_per_line
+
+
+def pixel(frame, x, y):
+    pixels, _, _, line = frame
+    at = y * line + x * 4
+    b, g, r = pixels[at], pixels[at + 1], pixels[at + 2]
+    return r, g, b
+
+
+def area(text):
+    return tuple(int(v) for v in text.split(','))
+
+
+def save(frame, out, x0, y0, w, h):
+    rows = []
+    for y in range(y0, y0 + h):
+        row = bytearray(b'\x00')
+        for x in range(x0, x0 + w):
+            row += bytes(pixel(frame, x, y))
+        rows.append(bytes(row))
+
+    def chunk(kind, body):
+        return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body) & 0xffffffff)
+
+    png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 2, 0, 0, 0))
+    png += chunk(b'IDAT', zlib.compress(b''.join(rows))) + chunk(b'IEND', b'')
+    open(out, 'wb').write(png)
+
+
+def black_rows(frame, x0, y0, w, h):
+    return sum(all(pixel(frame, x, y) == (0, 0, 0) for x in range(x0, x0 + w)) for y in range(y0, y0 + h))
+
+
+if __name__ == '__main__':
+    command, frame = sys.argv[1], read(sys.argv[2])
+    if command == 'save':
+        save(frame, sys.argv[3], *area(sys.argv[4]))
+    elif command == 'pixel':
+        print('%02X%02X%02X' % pixel(frame, *area(sys.argv[3])))
+    elif command == 'rows':
+        print(black_rows(frame, *area(sys.argv[3])))
+    else:
+        sys.exit(__doc__)

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Drives the real program in a virtual display as a user would: opens the
+# side menu, the sign-in screen and the register screen, types into a field,
+# opens an article, and checks each frame (the navigation bar whole, no black strip) and that
+# the program printed nothing on the way, the browser engine included.
+# Usage: walk.sh BIN_DIR SHOT_DIR      (exit 77: no Xvfb/xdotool/python3 here)
+set -uo pipefail
+bin=$1
+shots=$2
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in Xvfb xdotool python3; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "walk: $tool is not installed; skipped"; exit 77; }
+done
+scale=${CANYON_TEST_TIME_SCALE:-1}
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "walk: $*"; [ -s "$work/app.log" ] && { echo "--- program output:"; cat "$work/app.log"; }; exit 1; }
+
+mkdir -p "$shots" "$work/fb" "$work/runtime" && chmod 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# A free display number, told by the server itself.
+exec 5<> <(:)
+Xvfb -displayfd 5 -screen 0 800x900x24 -fbdir "$work/fb" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t 20 display <&5 || fail "the virtual display did not start"
+export DISPLAY=:$display
+frame=$work/fb/Xvfb_screen0
+
+"$bin/sample-server" --port 0 --data-dir "$work/server" >"$work/server.log" 2>&1 &
+pids+=($!)
+address=""
+for _ in $(seq 100); do
+  address=$(sed -n 's/^sample-server: listening on \([^,]*\),.*/\1/p' "$work/server.log")
+  [ -n "$address" ] && break
+  sleep 0.1
+done
+[ -n "$address" ] || fail "the sample server did not start"
+
+"$bin/canyon-guide" --device iphone6 --server "$address" >"$work/app.log" 2>&1 &
+app=$!
+pids+=($app)
+
+pixel() { python3 "$here/frame.py" pixel "$frame" "$1"; }
+shot() { python3 "$here/frame.py" save "$frame" "$shots/$1.png" 0,0,375,667; }
+# Waits until the pixel at $1 has colour $2, up to $3 seconds (scaled).
+await() {
+  local tries=$(( $3 * scale * 10 ))
+  for _ in $(seq "$tries"); do
+    kill -0 "$app" 2>/dev/null || fail "the program ended"
+    [ "$(pixel "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+click() { xdotool mousemove "$1" "$2" click 1; }
+bar=164879
+# The screen shows a whole 64-point navigation bar over white content and no black rows.
+check_screen() {
+  [ "$(pixel 5,60)" = "$bar" ] || fail "$1: the navigation bar is shorter than 64 points ($(pixel 5,60) at y 60)"
+  local black
+  black=$(python3 "$here/frame.py" rows "$frame" 0,0,375,667)
+  [ "$black" = 0 ] || fail "$1: $black black rows in the window"
+}
+
+await 5,60 "$bar" 30 || { shot home-failed; fail "the home screen did not show"; }
+sleep 1
+shot home
+check_screen home
+
+click 28 42
+sleep "$scale"
+shot menu
+click 160 97
+await 5,66 FFFFFF 10 || { shot signin-failed; fail "the sign-in screen did not show"; }
+sleep "$scale"
+shot signin
+check_screen sign-in
+
+click 66 403
+sleep $(( 2 * scale ))
+shot register
+check_screen register
+click 150 106
+xdotool type --delay 30 "walker@example.cn"
+sleep "$scale"
+shot register-typed
+check_screen "register after typing"
+
+# Back to home, then an article of the daily list: web content shows, and
+# the browser engine starts without a word.
+click 28 42
+sleep "$scale"
+click 28 42
+sleep "$scale"
+# Sign-in was opened from the side menu, so back leads there; a tap on the
+# home beside it closes it.
+click 320 300
+await 5,60 "$bar" 10 || { shot home-again-failed; fail "back did not lead home"; }
+sleep "$scale"
+click 73 335
+sleep $(( 3 * scale ))
+shot daily
+click 180 110
+await 12,80 FFFFFF 15 || { shot article-failed; fail "the article did not open"; }
+await 370,640 "$bar" 10 || { shot article-failed; fail "the article's comment bar did not show"; }
+sleep $(( 3 * scale ))
+shot article
+check_screen article
+
+kill -0 "$app" 2>/dev/null || fail "the program ended"
+kill "$app"
+wait "$app" 2>/dev/null
+if [ -s "$work/app.log" ]; then
+  echo "walk: the program printed on a plain walk:"
+  cat "$work/app.log"
+  exit 1
+fi
+echo "walk: home, menu, sign-in, register and an article shown whole; nothing printed"
