@@ -60,6 +60,9 @@ TEST_F(SampleMediaTest, PicturesShowTheirSubjectNeverAFileName)
         EXPECT_FALSE(QImage::fromData(f.body).isNull());
     }
     EXPECT_TRUE(subject("/uploads/wzry/hero/107-head.jpg")->textInCorner) << "the screen writes its own name over it";
+    EXPECT_TRUE(subject("/uploads/wzry/hero/107-big.jpg")->plateBelow) << "the grid's name plate covers its foot";
+    const QImage portrait = QImage::fromData(fetch(QStringLiteral("/uploads/wzry/hero/107-big.jpg")).body);
+    EXPECT_LT(portrait.width(), portrait.height()) << "the grid's cells are portrait";
     EXPECT_FALSE(subject("/uploads/wzry/hero/107.jpg").has_value());
     // Two heroes' portraits differ.
     EXPECT_NE(fetch(QStringLiteral("/uploads/wzry/hero/107-small.jpg")).body,

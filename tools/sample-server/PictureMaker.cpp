@@ -15,8 +15,9 @@ QSize PictureMaker::sizeFor(const QString &path)
         return {400, 250};
     if (path.startsWith(QLatin1String("/pic/item/")))
         return {96, 96};
+    // The hero grid's cells are a little taller than wide.
     if (path.endsWith(QLatin1String("-big.jpg")))
-        return {400, 240};
+        return {240, 288};
     return {200, 200};
 }
 
@@ -49,8 +50,15 @@ QImage PictureMaker::draw(const Card &card, const QSize &size)
     p.fillRect(QRect(0, size.height() - stripe, size.width(), stripe), cyan);
 
     // Wide pictures are often shown cropped to their middle: keep text there.
-    const int inset = size.width() > size.height() * 13 / 10 ? size.width() / 5 : 4;
-    const QRect area(inset, 4, size.width() - 2 * inset, size.height() - stripe - 8);
+    // A portrait under a name plate keeps its text above the plate and clear
+    // of the sides a slightly narrower cell crops.
+    const int inset = size.width() > size.height() * 13 / 10 ? size.width() / 5
+                      : card.plateBelow                       ? size.width() / 10
+                                                              : 4;
+    // and clear of the role badge in the cell's top right corner.
+    const int plate = card.plateBelow ? size.height() / 4 : 0;
+    const int top = card.plateBelow ? size.height() * 28 / 100 : 4;
+    const QRect area(inset, top, size.width() - 2 * inset, size.height() - stripe - 4 - top - plate);
     QFont font(QStringLiteral("WenQuanYi Micro Hei"));
     const QColor ink = dark ? QColor(Qt::white) : navy;
     if (card.textInCorner) {
@@ -64,11 +72,20 @@ QImage PictureMaker::draw(const Card &card, const QSize &size)
         // The title as large as fits on at most two lines; the subtitle below.
         // Icons show small on screen: short names fill them.
         int px = qBound(9, size.height() * (card.subtitle.isEmpty() ? 40 : 30) / 100, 96);
+        const auto subtitleFont = [&font](int size) {
+            QFont f = font;
+            f.setBold(false);
+            f.setPixelSize(qMax(8, size * 7 / 10));
+            return f;
+        };
         for (; px > 9; --px) {
             font.setPixelSize(px);
             const QRect need = QFontMetrics(font).boundingRect(area, Qt::AlignCenter | Qt::TextWrapAnywhere, card.title);
+            // The subtitle is shown whole on one line.
+            const bool subtitleFits = card.subtitle.isEmpty() ||
+                                      QFontMetrics(subtitleFont(px)).horizontalAdvance(card.subtitle) <= area.width();
             if (need.width() <= area.width() && need.height() <= area.height() * (card.subtitle.isEmpty() ? 1.0 : 0.62) &&
-                QFontMetrics(font).lineSpacing() * 2 >= need.height())
+                QFontMetrics(font).lineSpacing() * 2 >= need.height() && subtitleFits)
                 break;
         }
         font.setPixelSize(px);
@@ -81,10 +98,7 @@ QImage PictureMaker::draw(const Card &card, const QSize &size)
             const int split = area.top() + area.height() * 62 / 100;
             p.drawText(QRect(area.left(), area.top(), area.width(), split - area.top()),
                        Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWrapAnywhere, card.title);
-            QFont small = font;
-            small.setBold(false);
-            small.setPixelSize(qMax(8, px * 7 / 10));
-            p.setFont(small);
+            p.setFont(subtitleFont(px));
             p.setPen(dark ? QColor(0xF2, 0xB2, 0x33) : navy.lighter(130));
             p.drawText(QRect(area.left(), split + 2, area.width(), area.bottom() - split - 2),
                        Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere, card.subtitle);

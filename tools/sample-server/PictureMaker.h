@@ -16,6 +16,7 @@ public:
         QString subtitle;       // a second, smaller line; may be empty
         QColor ground;          // invalid: the app's navy or paper, by title
         bool textInCorner = false;  // for pictures the app writes over
+        bool plateBelow = false;    // shown cropped to a portrait cell under a name plate
     };
     static QImage draw(const Card &card, const QSize &size);
     static QByteArray encode(const QImage &image, const QByteArray &format);

@@ -96,7 +96,8 @@ std::optional<PictureMaker::Card> PictureRoutes::subjectOf(const QString &kind, 
             return std::nullopt;
         const GameCatalog::Hero &hero = game.heroes[id.toInt()];
         // The head picture sits under the name the screen writes itself.
-        return Card{hero.name, hero.title, GameCatalog::roleColour(hero.role), path.endsWith(QLatin1String("-head.jpg"))};
+        return Card{hero.name, hero.title, GameCatalog::roleColour(hero.role), path.endsWith(QLatin1String("-head.jpg")),
+                    path.endsWith(QLatin1String("-big.jpg"))};
     }
     if (kind == QLatin1String("skill")) {
         if (!game.skills.contains(id.toInt()))
