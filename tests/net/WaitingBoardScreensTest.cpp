@@ -10,6 +10,8 @@
 #include "board/TLMyInformCell.h"
 #include "board/TLMyInformViewController.h"
 #include "board/TLPostMessage.h"
+#include "board/TLPostPadMessage.h"
+#include "kit/Device.h"
 #include "kit/Button.h"
 #include "kit/CollectionView.h"
 #include "kit/TextField.h"
@@ -38,10 +40,14 @@ protected:
     RequestLimits limits{kLimit, TLHttpClient::kDefaultReplySizeLimit};
 };
 
-TEST_F(WaitingBoardScreens, APostSaysSoAndKeepsTheForm)
+// The forms that say so, on every profile they are pictured on.
+class WaitingBoardOnEachProfile : public kit::testing::OnEachProfile, public WaitingBoardScreens {};
+
+TEST_P(WaitingBoardOnEachProfile, APostSaysSoAndKeepsTheForm)
 {
     show(new kit::ViewController);
-    QPointer<TLPostMessage> form = new TLPostMessage;
+    // The form the list opens on the device.
+    QPointer<TLPostMessage> form = kit::Device::isPad() ? new TLPostPadMessage : new TLPostMessage;
     nav->push(form, false);
     kit::testing::flush();
     kit::testing::tap(form->isQQ);
@@ -57,9 +63,10 @@ TEST_F(WaitingBoardScreens, APostSaysSoAndKeepsTheForm)
     EXPECT_EQ(nav->topViewController(), form.data());
     EXPECT_EQ(form->playerNumber->text(), QStringLiteral("12345"));
     shot(QStringLiteral("WaitingBoardPost"), QStringLiteral("timed-out"));
+    EXPECT_EQ(kit::testing::cutText(screen()), QStringList());
 }
 
-TEST_F(WaitingBoardScreens, AnEditSaysSoAndStays)
+TEST_P(WaitingBoardOnEachProfile, AnEditSaysSoAndStays)
 {
     show(new kit::ViewController);
     QPointer<TLMyInformViewController> mine = new TLMyInformViewController;
@@ -78,11 +85,16 @@ TEST_F(WaitingBoardScreens, AnEditSaysSoAndStays)
     EXPECT_TRUE(edit->editor()->isSaving());
     outwait(QStringLiteral("edit"));
     ASSERT_TRUE(waitForToast(QStringLiteral("修改失败")));
+    shot(QStringLiteral("WaitingBoardEdit"), QStringLiteral("timed-out"));
+    EXPECT_EQ(kit::testing::cutText(screen()), QStringList());
     EXPECT_FALSE(edit->editor()->isSaving());
     kit::testing::advance(1.5);
     EXPECT_EQ(nav->topViewController(), edit);
     EXPECT_TRUE(edit->nickNameLabel->text().endsWith(QStringLiteral("X")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Profiles, WaitingBoardOnEachProfile, ::testing::ValuesIn(kit::testing::screenProfiles()),
+                         kit::testing::profileName);
 
 }  // namespace
 }  // namespace board_test
