@@ -3,6 +3,7 @@
 #include "account/TLUserView.h"
 #include "app/TLLeftViewController.h"
 #include "kit/Device.h"
+#include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "kit/testing/Harness.h"
@@ -159,7 +160,7 @@ TEST_P(UserViewOnEachProfile, BothLooksShowTheirTextWhole)
     const struct {
         const char *step;
         const char *name;  // null: signed out
-    } looks[] = {{"signed-out", nullptr}, {"signed-in", "峡谷玩家"}, {"long-name", "峡谷里最会打野的玩家"}};
+    } looks[] = {{"signed-out", nullptr}, {"signed-in", "峡谷玩家"}, {"long-name", "峡谷里最会打野的"}};
     for (const auto &look : looks) {
         SCOPED_TRACE(look.step);
         if (look.name) {
@@ -171,7 +172,17 @@ TEST_P(UserViewOnEachProfile, BothLooksShowTheirTextWhole)
         }
         kit::testing::screenshot(&host, "UserView", look.step);
         EXPECT_EQ(kit::testing::cutText(&host), QStringList());
+        // Smaller only where it must be, and never below half the size.
+        const int size = header->statusLabel()->font().pixelSize();
+        EXPECT_GE(size, 11);
+        if (kit::Font::textWidth(header->statusLabel()->text(), kit::Font::system(22)) + 2 <=
+            header->statusLabel()->width())
+            EXPECT_EQ(size, 22);
     }
+    // Past half the size a name ends in "…" rather than going smaller.
+    header->setLoginStatString(QString(40, QChar(0x5CE1)));
+    EXPECT_EQ(header->statusLabel()->font().pixelSize(), 11);
+    EXPECT_TRUE(header->statusLabel()->displayedLines().value(0).endsWith(QChar(0x2026)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, UserViewOnEachProfile, ::testing::ValuesIn(kit::testing::screenProfiles()),

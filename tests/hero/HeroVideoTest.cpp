@@ -106,6 +106,12 @@ TEST_P(HeroVideoOnEachProfile, FullScreenTurnsToLandscapeAndBackAndEndsWithTheCe
     EXPECT_EQ(stage.screen->size(), landscape);
     EXPECT_EQ(stage.window->frame(), QRectF(QPointF(0, 0), landscape));
     EXPECT_EQ(cell->webView->fullScreenWindow()->frame(), stage.window->frame());
+    // The page follows the turned screen before it is pictured.
+    EXPECT_TRUE(runUntil([&] {
+        return evaluate(cell->webView, QStringLiteral("innerWidth + 'x' + innerHeight")) ==
+               QStringLiteral("%1x%2").arg(landscape.width()).arg(landscape.height());
+    }));
+    runUntil([] { return false; }, 300);  // a frame at the new size
     stage.shot(QStringLiteral("HeroVideo"), QStringLiteral("fullscreen"));
 
     cell->webView->exitFullScreen();
@@ -114,6 +120,7 @@ TEST_P(HeroVideoOnEachProfile, FullScreenTurnsToLandscapeAndBackAndEndsWithTheCe
     EXPECT_EQ(cell->webView->frame(), video);
 
     // A cell that goes while its video is full screen leaves the device upright.
+    ASSERT_TRUE(runUntil([&] { return evaluate(cell->webView, QStringLiteral("document.fullscreenElement === null")).toBool(); }));
     ASSERT_TRUE(tapVideo(stage, cell));
     ASSERT_EQ(kit::Device::orientation(), DeviceOrientation::LandscapeLeft);
     stage.nav->pop(false);

@@ -5,6 +5,7 @@
 #include "RequestLimitsTest.h"
 
 #include "board/TLChangeForm.h"
+#include "board/TLChangePadViewController.h"
 #include "board/TLChangeViewController.h"
 #include "board/TLEntryEditor.h"
 #include "board/TLMyInformCell.h"
@@ -77,20 +78,30 @@ TEST_P(WaitingBoardOnEachProfile, AnEditSaysSoAndStays)
     auto *cell = qobject_cast<TLMyInformCell *>(mine->collectionView->cellForItem(kit::IndexPath::forItem(0, 0)));
     ASSERT_NE(cell, nullptr);
     kit::testing::tap(cell->changeBtn);
-    auto *edit = qobject_cast<TLChangeViewController *>(nav->topViewController());
-    ASSERT_NE(edit, nullptr);
-    kit::testing::typeText(edit->nickNameLabel->lineEdit(), QStringLiteral("X"));
-    server->setFault(QStringLiteral("/index.php"), SampleFault::of(SampleFault::Silent), QStringLiteral("a=edit"));
-    kit::testing::tap(edit->form->saveButton);
-    EXPECT_TRUE(edit->editor()->isSaving());
-    outwait(QStringLiteral("edit"));
-    ASSERT_TRUE(waitForToast(QStringLiteral("修改失败")));
-    shot(QStringLiteral("WaitingBoardEdit"), QStringLiteral("timed-out"));
-    EXPECT_EQ(kit::testing::cutText(screen()), QStringList());
-    EXPECT_FALSE(edit->editor()->isSaving());
-    kit::testing::advance(1.5);
-    EXPECT_EQ(nav->topViewController(), edit);
-    EXPECT_TRUE(edit->nickNameLabel->text().endsWith(QStringLiteral("X")));
+    // The device's own edit screen; both share the form and its editor.
+    auto outwaitTheEdit = [&](auto *edit) {
+        kit::testing::typeText(edit->nickNameLabel->lineEdit(), QStringLiteral("X"));
+        server->setFault(QStringLiteral("/index.php"), SampleFault::of(SampleFault::Silent), QStringLiteral("a=edit"));
+        kit::testing::tap(edit->form->saveButton);
+        EXPECT_TRUE(edit->editor()->isSaving());
+        outwait(QStringLiteral("edit"));
+        ASSERT_TRUE(waitForToast(QStringLiteral("修改失败")));
+        shot(QStringLiteral("WaitingBoardEdit"), QStringLiteral("timed-out"));
+        EXPECT_EQ(kit::testing::cutText(screen()), QStringList());
+        EXPECT_FALSE(edit->editor()->isSaving());
+        kit::testing::advance(1.5);
+        EXPECT_EQ(nav->topViewController(), edit);
+        EXPECT_TRUE(edit->nickNameLabel->text().endsWith(QStringLiteral("X")));
+    };
+    if (kit::Device::isPad()) {
+        auto *edit = qobject_cast<TLChangePadViewController *>(nav->topViewController());
+        ASSERT_NE(edit, nullptr);
+        outwaitTheEdit(edit);
+    } else {
+        auto *edit = qobject_cast<TLChangeViewController *>(nav->topViewController());
+        ASSERT_NE(edit, nullptr);
+        outwaitTheEdit(edit);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, WaitingBoardOnEachProfile, ::testing::ValuesIn(kit::testing::screenProfiles()),
