@@ -6,12 +6,28 @@
 #include "services/WebImage.h"
 
 #include <QMouseEvent>
+#include <cmath>
 
 namespace {
 const QString kDefaultPerson = QStringLiteral("default_person");
 const QString kNotSignedIn = QStringLiteral("未登录");
 const QString kSignInNow = QStringLiteral("立即登陆");
 constexpr double kStatusBar = 20;
+constexpr double kStatusFont = 22;
+constexpr double kActionFont = 18;
+
+// The lines are narrow on small phones: a text wider than its line is drawn
+// smaller so that it shows whole, down to half the size; past that it ends
+// in "…".
+void showFitted(kit::Label *line, const QString &text, double size)
+{
+    const double needed = kit::Font::textWidth(text, kit::Font::system(size)) + 2;
+    const double room = line->frame().width();
+    if (needed > room && room > 0)
+        size = qMax(size / 2, std::floor(size * room / needed));
+    line->setFont(kit::Font::system(size));
+    line->setText(text);
+}
 }  // namespace
 
 TLUserView::Geometry TLUserView::geometryFor(const QSizeF &size)
@@ -50,12 +66,12 @@ void TLUserView::loadNotLoginView()
     m_avatar->setClipsToBounds(true);
 
     m_action = new kit::Label(g.actionLine, this);
-    m_action->setFont(kit::Font::system(18));
+    m_action->setFont(kit::Font::system(kActionFont));
     // Taps are told apart by position in the header itself.
     m_action->setUserInteractionEnabled(false);
 
     m_status = new kit::Label(g.statusLine, this);
-    m_status->setFont(kit::Font::system(22));
+    m_status->setFont(kit::Font::system(kStatusFont));
     m_status->setUserInteractionEnabled(false);
 
     auto *divider = new kit::View(g.divider, this);
@@ -94,13 +110,13 @@ void TLUserView::setUserIconUrl(const QUrl &url)
 void TLUserView::setLoginStatString(const QString &text)
 {
     m_loginStatString = text;
-    m_status->setText(text.isNull() ? kNotSignedIn : text);
+    showFitted(m_status, text.isNull() ? kNotSignedIn : text, kStatusFont);
 }
 
 void TLUserView::setLoginButtonString(const QString &text)
 {
     m_loginButtonString = text;
-    m_action->setText(text.isNull() ? kSignInNow : text);
+    showFitted(m_action, text.isNull() ? kSignInNow : text, kActionFont);
 }
 
 void TLUserView::setHasSignedIn(bool signedIn)
@@ -116,8 +132,8 @@ void TLUserView::resetSubViews()
 {
     // A picture still on its way must not land on the signed-out look.
     setImageWithURL(m_avatar, QString(), kDefaultPerson);
-    m_status->setText(kNotSignedIn);
-    m_action->setText(kSignInNow);
+    showFitted(m_status, kNotSignedIn, kStatusFont);
+    showFitted(m_action, kSignInNow, kActionFont);
     m_wholeTapEnabled = true;
     m_actionTapEnabled = true;
 }

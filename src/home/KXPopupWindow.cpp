@@ -2,7 +2,6 @@
 
 #include "common/ConsoleLog.h"
 #include "kit/ActivityIndicator.h"
-#include "kit/Alert.h"
 #include "kit/Animation.h"
 #include "kit/ImageView.h"
 #include "kit/Resources.h"
@@ -507,9 +506,8 @@ void KXPopupWindow::webViewDidFinishLoad()
 
 void KXPopupWindow::webViewDidFailLoad()
 {
-    kit::Alert::show(this, QStringLiteral("Error"),
-                     QStringLiteral("The requested document cannot be loaded, try again later"),
-                     {QStringLiteral("Close")});
+    // The web view puts our own failure words over an empty page, as every
+    // page of the app does; no alert in another language on top of it.
     removeLoader();
 }
 

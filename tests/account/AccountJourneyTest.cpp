@@ -45,9 +45,12 @@ protected:
     QPointer<kit::SideMenuContainer> container;
 };
 
+// The whole way, on every profile the screens are pictured on.
+class JourneyOnEachProfile : public kit::testing::OnEachProfile, public JourneyTest {};
+
 }  // namespace
 
-TEST_F(JourneyTest, RegisterSignInComeBackSignOutAndReset)
+TEST_P(JourneyOnEachProfile, RegisterSignInComeBackSignOutAndReset)
 {
     ConsoleLog::Capture console;
     launch();
@@ -86,6 +89,7 @@ TEST_F(JourneyTest, RegisterSignInComeBackSignOutAndReset)
     EXPECT_EQ(TLCurrentUid, uid);
     EXPECT_EQ(menu->userView->statusLabel()->text(), "旅行者");
     shot("Journey", "signed-in-at-start");
+    EXPECT_EQ(kit::testing::cutText(menu->view()), QStringList());
 
     // Sign out: the start after that asks nobody.
     tap(menu->userView->actionLabel());
@@ -114,6 +118,8 @@ TEST_F(JourneyTest, RegisterSignInComeBackSignOutAndReset)
     tap(reset->findbackButton);
     ASSERT_TRUE(waitFor([&] { return bar() != nullptr; }));
     EXPECT_EQ(bar()->text(), "我们已将更改密码邮件发送至您的邮箱,请查收!");
+    shot("Journey", "reset-sent");
+    EXPECT_EQ(kit::testing::cutText(screen()), QStringList());
 
     // No password or signature reached the console on the way.
     const QString text = console.text();
@@ -125,3 +131,6 @@ TEST_F(JourneyTest, RegisterSignInComeBackSignOutAndReset)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Profiles, JourneyOnEachProfile, ::testing::ValuesIn(kit::testing::screenProfiles()),
+                         kit::testing::profileName);

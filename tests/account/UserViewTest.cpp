@@ -1,7 +1,9 @@
 // The user header: its geometry, its two looks and which tap reaches the delegate.
+#include "../support/QStringPrint.h"
 #include "account/TLUserView.h"
 #include "app/TLLeftViewController.h"
 #include "kit/Device.h"
+#include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "kit/testing/Harness.h"
@@ -138,3 +140,50 @@ TEST_F(UserViewTest, TapsWithoutADelegateOrAfterItWentDoNothing)
     tapWhole();
     EXPECT_TRUE(log.taps.isEmpty());
 }
+
+namespace {
+
+// The header as the left menu sizes it, on every profile.
+class UserViewOnEachProfile : public kit::testing::OnEachProfile, public ::testing::Test {};
+
+}  // namespace
+
+TEST_P(UserViewOnEachProfile, BothLooksShowTheirTextWhole)
+{
+    const QSizeF size = TLLeftViewController::userViewSize();
+    kit::View host;
+    host.setBackgroundColor(QColor(0x16, 0x48, 0x79));
+    host.resize(size.toSize());
+    auto *header = new TLUserView(QRectF(QPointF(0, 0), size), &host);
+    host.show();
+    kit::testing::flush();
+    const struct {
+        const char *step;
+        const char *name;  // null: signed out
+    } looks[] = {{"signed-out", nullptr}, {"signed-in", "峡谷玩家"}, {"long-name", "峡谷里最会打野的"}};
+    for (const auto &look : looks) {
+        SCOPED_TRACE(look.step);
+        if (look.name) {
+            header->setLoginStatString(QString::fromUtf8(look.name));
+            header->setLoginButtonString("点击注销");
+            header->setHasSignedIn(true);
+        } else {
+            header->resetSubViews();
+        }
+        kit::testing::screenshot(&host, "UserView", look.step);
+        EXPECT_EQ(kit::testing::cutText(&host), QStringList());
+        // Smaller only where it must be, and never below half the size.
+        const int size = header->statusLabel()->font().pixelSize();
+        EXPECT_GE(size, 11);
+        if (kit::Font::textWidth(header->statusLabel()->text(), kit::Font::system(22)) + 2 <=
+            header->statusLabel()->width())
+            EXPECT_EQ(size, 22);
+    }
+    // Past half the size a name ends in "…" rather than going smaller.
+    header->setLoginStatString(QString(40, QChar(0x5CE1)));
+    EXPECT_EQ(header->statusLabel()->font().pixelSize(), 11);
+    EXPECT_TRUE(header->statusLabel()->displayedLines().value(0).endsWith(QChar(0x2026)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, UserViewOnEachProfile, ::testing::ValuesIn(kit::testing::screenProfiles()),
+                         kit::testing::profileName);

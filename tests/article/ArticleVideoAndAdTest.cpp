@@ -1,6 +1,7 @@
 // The article page's full-screen video, which holds the device in
 // landscape, and its bottom ad band.
 #include "ArticleScreenSupport.h"
+#include "../support/QStringPrint.h"
 
 #include "article/TLContentViewController.h"
 #include "comment/TLCommentsListController.h"
@@ -65,8 +66,13 @@ protected:
     }
 };
 
-TEST_F(ArticleVideoTest, FullScreenVideoTurnsThePageToLandscapeAndBack)
+// Full screen on every profile the screens are pictured on.
+class ArticleVideoOnEachProfile : public kit::testing::OnEachProfile, public ArticleVideoTest {};
+
+TEST_P(ArticleVideoOnEachProfile, FullScreenVideoTurnsThePageToLandscapeAndBack)
 {
+    const QSize upright = kit::Device::current().size().toSize();
+    const QSize landscape = upright.transposed();
     auto *page = articlePage(kVideoArticle, QStringLiteral("视频演示：峡谷开局三十秒"));
     show(page);
     ASSERT_TRUE(waitForPage(page));
@@ -77,8 +83,8 @@ TEST_F(ArticleVideoTest, FullScreenVideoTurnsThePageToLandscapeAndBack)
     ASSERT_TRUE(tapVideo(page));
     EXPECT_EQ(console.lines().count("1111"), 1);
     EXPECT_EQ(kit::Device::orientation(), DeviceOrientation::LandscapeLeft);
-    EXPECT_EQ(kit::Device::current().size(), QSizeF(667, 375));
-    EXPECT_EQ(window->frame(), QRectF(0, 0, 667, 375));
+    EXPECT_EQ(kit::Device::current().size(), QSizeF(landscape));
+    EXPECT_EQ(window->frame(), QRectF(QPointF(0, 0), landscape));
     // The video lies over the whole window, above it.
     kit::Window *full = page->contentWebView->fullScreenWindow();
     ASSERT_NE(full, nullptr);
@@ -87,7 +93,8 @@ TEST_F(ArticleVideoTest, FullScreenVideoTurnsThePageToLandscapeAndBack)
     EXPECT_EQ(QRect(engine()->mapTo(screen.get(), QPoint()), engine()->size()), window->geometry());
     EXPECT_TRUE(waitFor([&] {
         return evaluate(page->contentWebView, QStringLiteral("document.fullscreenElement && document.fullscreenElement.id"
-                                                             " + ' ' + innerWidth + 'x' + innerHeight")) == "video 667x375";
+                                                             " + ' ' + innerWidth + 'x' + innerHeight")) ==
+               QStringLiteral("video %1x%2").arg(landscape.width()).arg(landscape.height());
     }));
     runUntil([] { return false; }, 300);
     kit::testing::screenshot(screen.get(), QStringLiteral("ArticleVideo"), QStringLiteral("fullscreen"));
@@ -95,7 +102,7 @@ TEST_F(ArticleVideoTest, FullScreenVideoTurnsThePageToLandscapeAndBack)
     kit::testing::pressKey(engine()->focusProxy(), Qt::Key_Escape);
     EXPECT_FALSE(page->contentWebView->isFullScreen());
     EXPECT_EQ(kit::Device::orientation(), DeviceOrientation::Portrait);
-    EXPECT_EQ(screen->size(), QSize(375, 667));
+    EXPECT_EQ(screen->size(), upright);
     EXPECT_EQ(page->contentWebView->frame(), web);
     EXPECT_EQ(page->bottomBar->frame(), bar);
     EXPECT_EQ(engine()->parentWidget(), page->contentWebView);
@@ -151,7 +158,7 @@ TEST_F(ArticleVideoTest, WindowsShowingOrHidingTurnThePageOnlyWhileItIsOnScreen)
     run({"back on screen", false, true, 1, DeviceOrientation::LandscapeLeft});
 }
 
-TEST_F(ArticleVideoTest, BottomAdBandShowsThePictureAndOpensItsAddressOutside)
+TEST_P(ArticleVideoOnEachProfile, BottomAdBandShowsThePictureAndOpensItsAddressOutside)
 {
     QList<QUrl> opened;
     kit::UrlOpener::setHandler([&](const QUrl &url) {
@@ -180,6 +187,7 @@ TEST_F(ArticleVideoTest, BottomAdBandShowsThePictureAndOpensItsAddressOutside)
     }));
     settle();
     shot(QStringLiteral("ArticleBottomAd"), QStringLiteral("shown"));
+    EXPECT_EQ(kit::testing::cutText(window), QStringList());
 
     kit::testing::tap(page->bannerImageView);
     EXPECT_EQ(opened, QList<QUrl>{QUrl("https://apps.example.com/app/id1001")});
@@ -200,3 +208,6 @@ TEST_F(ArticleVideoTest, BottomAdBandShowsThePictureAndOpensItsAddressOutside)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Profiles, ArticleVideoOnEachProfile, ::testing::ValuesIn(kit::testing::screenProfiles()),
+                         kit::testing::profileName);

@@ -362,7 +362,8 @@ TEST_P(BoardListScreenshot, ListAndPrompt)
     list = openList(true);
     ASSERT_TRUE(waitFor([&] { return list->collectionViewData().size() == 10; }));
     ASSERT_NE(promptBackdrop(), nullptr);
-    shot(QStringLiteral("BoardList"), QStringLiteral("prompt"));
+    shot(QStringLiteral("BoardPrompt"), QStringLiteral("over-list"));
+    EXPECT_EQ(kit::testing::cutText(promptBackdrop()), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, BoardListScreenshot, ::testing::ValuesIn(kit::testing::screenProfiles({"iphone5", "ipad"})));

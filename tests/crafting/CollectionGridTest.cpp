@@ -107,9 +107,12 @@ TEST(ArticleGrid, EmptyAnswerByKind)
     }
 }
 
-TEST(ArticleGrid, AFailedFirstPageSaysSoUntilAReloadWorks)
+// The failure words on every profile the screens are pictured on.
+class ArticleGridOnEachProfile : public kit::testing::OnEachProfile, public ::testing::Test {};
+
+TEST_P(ArticleGridOnEachProfile, AFailedFirstPageSaysSoUntilAReloadWorks)
 {
-    CraftingStage stage;
+    CraftingStage stage(QString::fromLatin1(GetParam()));
     seedArticles(*stage.server, 12);
     stage.server->setFault("/index.php", SampleFault::of(SampleFault::ServerError), "typeid=6644");
     TLCollectionViewController *g = grid("6644", TLCollectionViewController::PagedByTypeId);
@@ -117,12 +120,16 @@ TEST(ArticleGrid, AFailedFirstPageSaysSoUntilAReloadWorks)
     ASSERT_TRUE(stage.waitFor([g] { return TLFailureNote::shownOver(g->collectionView()) != nullptr; }));
     EXPECT_EQ(TLFailureNote::shownOver(g->collectionView())->text(), QStringLiteral("网络异常"));
     stage.shot(QStringLiteral("ArticleGrid"), QStringLiteral("failed"));
+    EXPECT_TRUE(kit::testing::cutText(stage.screen.get()).isEmpty());
 
     stage.server->clearFaults();
     g->loadDataWithID(QStringLiteral("6644"), true);
     ASSERT_TRUE(stage.waitFor([g] { return g->collectionViewData().size() == 10; }));
     EXPECT_EQ(TLFailureNote::shownOver(g->collectionView()), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Profiles, ArticleGridOnEachProfile, ::testing::ValuesIn(kit::testing::screenProfiles()),
+                         kit::testing::profileName);
 
 TEST(ArticleGrid, FailedPageIsAskedAgainOnTheNextScrollToTheEnd)
 {

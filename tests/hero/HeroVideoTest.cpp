@@ -80,9 +80,14 @@ TEST(HeroVideo, TheHerosClipPlaysInTheIntroductionTab)
     stage.shot(QStringLiteral("HeroVideo"), QStringLiteral("playing"));
 }
 
-TEST(HeroVideo, FullScreenTurnsToLandscapeAndBackAndEndsWithTheCell)
+// Full screen on every profile the screens are pictured on.
+class HeroVideoOnEachProfile : public kit::testing::OnEachProfile, public ::testing::Test {};
+
+TEST_P(HeroVideoOnEachProfile, FullScreenTurnsToLandscapeAndBackAndEndsWithTheCell)
 {
     ScreenStage stage;
+    const QSize upright = kit::Device::current().size().toSize();
+    const QSize landscape = upright.transposed();
     TLHero hero = heroById(107);
     // A page of the sample server that holds a video stands in for the clip.
     hero.video_ossdata =
@@ -98,17 +103,24 @@ TEST(HeroVideo, FullScreenTurnsToLandscapeAndBackAndEndsWithTheCell)
 
     ASSERT_TRUE(tapVideo(stage, cell));
     EXPECT_EQ(kit::Device::orientation(), DeviceOrientation::LandscapeLeft);
-    EXPECT_EQ(stage.screen->size(), QSize(667, 375));
-    EXPECT_EQ(stage.window->frame(), QRectF(0, 0, 667, 375));
+    EXPECT_EQ(stage.screen->size(), landscape);
+    EXPECT_EQ(stage.window->frame(), QRectF(QPointF(0, 0), landscape));
     EXPECT_EQ(cell->webView->fullScreenWindow()->frame(), stage.window->frame());
+    // The page follows the turned screen before it is pictured.
+    EXPECT_TRUE(runUntil([&] {
+        return evaluate(cell->webView, QStringLiteral("innerWidth + 'x' + innerHeight")) ==
+               QStringLiteral("%1x%2").arg(landscape.width()).arg(landscape.height());
+    }));
+    runUntil([] { return false; }, 300);  // a frame at the new size
     stage.shot(QStringLiteral("HeroVideo"), QStringLiteral("fullscreen"));
 
     cell->webView->exitFullScreen();
     EXPECT_EQ(kit::Device::orientation(), DeviceOrientation::Portrait);
-    EXPECT_EQ(stage.screen->size(), QSize(375, 667));
+    EXPECT_EQ(stage.screen->size(), upright);
     EXPECT_EQ(cell->webView->frame(), video);
 
     // A cell that goes while its video is full screen leaves the device upright.
+    ASSERT_TRUE(runUntil([&] { return evaluate(cell->webView, QStringLiteral("document.fullscreenElement === null")).toBool(); }));
     ASSERT_TRUE(tapVideo(stage, cell));
     ASSERT_EQ(kit::Device::orientation(), DeviceOrientation::LandscapeLeft);
     stage.nav->pop(false);
@@ -118,3 +130,6 @@ TEST(HeroVideo, FullScreenTurnsToLandscapeAndBackAndEndsWithTheCell)
     EXPECT_TRUE(runUntil([&] { return stage.screen->windows() == QList<kit::Window *>{stage.window}; }, 1000))
         << "the video's window is gone too";
 }
+
+INSTANTIATE_TEST_SUITE_P(Profiles, HeroVideoOnEachProfile, ::testing::ValuesIn(kit::testing::screenProfiles()),
+                         kit::testing::profileName);

@@ -44,9 +44,19 @@ protected:
     RequestLimits limits{kLimit, TLHttpClient::kDefaultReplySizeLimit};
 };
 
+// The screens that say so, on every profile they are pictured on.
+class WaitingAccountOnEachProfile : public kit::testing::OnEachProfile, public WaitingAccountScreens {
+protected:
+    void expectWhole(const char *what)
+    {
+        const QStringList cut = kit::testing::cutText(screen());
+        EXPECT_TRUE(cut.isEmpty()) << what << ": " << cut.join(QLatin1Char('\n')).toStdString();
+    }
+};
+
 }  // namespace
 
-TEST_F(WaitingAccountScreens, SignInSaysSoAndSignsInOnTheNextTap)
+TEST_P(WaitingAccountOnEachProfile, SignInSaysSoAndSignsInOnTheNextTap)
 {
     auto *signIn = new TLSignInViewController;
     presentInNavigation(signIn);
@@ -59,6 +69,7 @@ TEST_F(WaitingAccountScreens, SignInSaysSoAndSignsInOnTheNextTap)
     EXPECT_EQ(alert()->message(), "请求超时");
     EXPECT_TRUE(TLCurrentUid.isEmpty());
     shot("WaitingSignIn", "timed-out");
+    expectWhole("sign-in");
     tapAlertButton("确定");
 
     // The tap after it is no longer ignored.
@@ -70,7 +81,7 @@ TEST_F(WaitingAccountScreens, SignInSaysSoAndSignsInOnTheNextTap)
     EXPECT_EQ(alert()->message(), "登陆成功!");
 }
 
-TEST_F(WaitingAccountScreens, RegistrationGivesItsButtonBack)
+TEST_P(WaitingAccountOnEachProfile, RegistrationGivesItsButtonBack)
 {
     auto *reg = push<TLRegisterAccount>();
     type(reg->emailField, "new@example.com");
@@ -84,9 +95,10 @@ TEST_F(WaitingAccountScreens, RegistrationGivesItsButtonBack)
     EXPECT_EQ(barText(), "网络出错了!");
     EXPECT_EQ(reg->emailField->text(), "new@example.com");
     shot("WaitingRegister", "timed-out");
+    expectWhole("registration");
 }
 
-TEST_F(WaitingAccountScreens, PasswordResetGivesItsButtonBack)
+TEST_P(WaitingAccountOnEachProfile, PasswordResetGivesItsButtonBack)
 {
     auto *reset = push<TLForgetPassword>();
     type(reset->emailField, "canyon@example.com");
@@ -96,4 +108,9 @@ TEST_F(WaitingAccountScreens, PasswordResetGivesItsButtonBack)
     outwait("/member.php");
     ASSERT_TRUE(waitFor([&] { return isReady(reset->findbackButton); }));
     EXPECT_EQ(barText(), "网络出错了!");
+    shot("WaitingReset", "timed-out");
+    expectWhole("password reset");
 }
+
+INSTANTIATE_TEST_SUITE_P(Profiles, WaitingAccountOnEachProfile, ::testing::ValuesIn(kit::testing::screenProfiles()),
+                         kit::testing::profileName);

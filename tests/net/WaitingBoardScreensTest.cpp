@@ -5,11 +5,14 @@
 #include "RequestLimitsTest.h"
 
 #include "board/TLChangeForm.h"
+#include "board/TLChangePadViewController.h"
 #include "board/TLChangeViewController.h"
 #include "board/TLEntryEditor.h"
 #include "board/TLMyInformCell.h"
 #include "board/TLMyInformViewController.h"
 #include "board/TLPostMessage.h"
+#include "board/TLPostPadMessage.h"
+#include "kit/Device.h"
 #include "kit/Button.h"
 #include "kit/CollectionView.h"
 #include "kit/TextField.h"
@@ -38,10 +41,14 @@ protected:
     RequestLimits limits{kLimit, TLHttpClient::kDefaultReplySizeLimit};
 };
 
-TEST_F(WaitingBoardScreens, APostSaysSoAndKeepsTheForm)
+// The forms that say so, on every profile they are pictured on.
+class WaitingBoardOnEachProfile : public kit::testing::OnEachProfile, public WaitingBoardScreens {};
+
+TEST_P(WaitingBoardOnEachProfile, APostSaysSoAndKeepsTheForm)
 {
     show(new kit::ViewController);
-    QPointer<TLPostMessage> form = new TLPostMessage;
+    // The form the list opens on the device.
+    QPointer<TLPostMessage> form = kit::Device::isPad() ? new TLPostPadMessage : new TLPostMessage;
     nav->push(form, false);
     kit::testing::flush();
     kit::testing::tap(form->isQQ);
@@ -57,9 +64,10 @@ TEST_F(WaitingBoardScreens, APostSaysSoAndKeepsTheForm)
     EXPECT_EQ(nav->topViewController(), form.data());
     EXPECT_EQ(form->playerNumber->text(), QStringLiteral("12345"));
     shot(QStringLiteral("WaitingBoardPost"), QStringLiteral("timed-out"));
+    EXPECT_EQ(kit::testing::cutText(screen()), QStringList());
 }
 
-TEST_F(WaitingBoardScreens, AnEditSaysSoAndStays)
+TEST_P(WaitingBoardOnEachProfile, AnEditSaysSoAndStays)
 {
     show(new kit::ViewController);
     QPointer<TLMyInformViewController> mine = new TLMyInformViewController;
@@ -70,19 +78,34 @@ TEST_F(WaitingBoardScreens, AnEditSaysSoAndStays)
     auto *cell = qobject_cast<TLMyInformCell *>(mine->collectionView->cellForItem(kit::IndexPath::forItem(0, 0)));
     ASSERT_NE(cell, nullptr);
     kit::testing::tap(cell->changeBtn);
-    auto *edit = qobject_cast<TLChangeViewController *>(nav->topViewController());
-    ASSERT_NE(edit, nullptr);
-    kit::testing::typeText(edit->nickNameLabel->lineEdit(), QStringLiteral("X"));
-    server->setFault(QStringLiteral("/index.php"), SampleFault::of(SampleFault::Silent), QStringLiteral("a=edit"));
-    kit::testing::tap(edit->form->saveButton);
-    EXPECT_TRUE(edit->editor()->isSaving());
-    outwait(QStringLiteral("edit"));
-    ASSERT_TRUE(waitForToast(QStringLiteral("修改失败")));
-    EXPECT_FALSE(edit->editor()->isSaving());
-    kit::testing::advance(1.5);
-    EXPECT_EQ(nav->topViewController(), edit);
-    EXPECT_TRUE(edit->nickNameLabel->text().endsWith(QStringLiteral("X")));
+    // The device's own edit screen; both share the form and its editor.
+    auto outwaitTheEdit = [&](auto *edit) {
+        kit::testing::typeText(edit->nickNameLabel->lineEdit(), QStringLiteral("X"));
+        server->setFault(QStringLiteral("/index.php"), SampleFault::of(SampleFault::Silent), QStringLiteral("a=edit"));
+        kit::testing::tap(edit->form->saveButton);
+        EXPECT_TRUE(edit->editor()->isSaving());
+        outwait(QStringLiteral("edit"));
+        ASSERT_TRUE(waitForToast(QStringLiteral("修改失败")));
+        shot(QStringLiteral("WaitingBoardEdit"), QStringLiteral("timed-out"));
+        EXPECT_EQ(kit::testing::cutText(screen()), QStringList());
+        EXPECT_FALSE(edit->editor()->isSaving());
+        kit::testing::advance(1.5);
+        EXPECT_EQ(nav->topViewController(), edit);
+        EXPECT_TRUE(edit->nickNameLabel->text().endsWith(QStringLiteral("X")));
+    };
+    if (kit::Device::isPad()) {
+        auto *edit = qobject_cast<TLChangePadViewController *>(nav->topViewController());
+        ASSERT_NE(edit, nullptr);
+        outwaitTheEdit(edit);
+    } else {
+        auto *edit = qobject_cast<TLChangeViewController *>(nav->topViewController());
+        ASSERT_NE(edit, nullptr);
+        outwaitTheEdit(edit);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Profiles, WaitingBoardOnEachProfile, ::testing::ValuesIn(kit::testing::screenProfiles()),
+                         kit::testing::profileName);
 
 }  // namespace
 }  // namespace board_test

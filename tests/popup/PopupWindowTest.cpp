@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 using kit::testing::advance;
@@ -256,24 +257,40 @@ TEST_F(PopupWindowTest, WebAddressShowsTheSpinnerUntilThePageIsThere)
     EXPECT_EQ(findByText(stage->screen.get(), QStringLiteral("Error")), nullptr);
 }
 
-TEST_F(PopupWindowTest, FailedPageShowsTheErrorAlertAndTheWindowStays)
+// A page that cannot be had shows our own words over an empty page, as the
+// other web views do: no alert, nothing in English, nothing of the engine.
+TEST_F(PopupWindowTest, FailedPageShowsOurFailureTextAndTheWindowStays)
 {
-    stage->server->setFault(QStringLiteral("/ad/611.html"), SampleFault::of(SampleFault::DropConnection));
-    QPointer<KXPopupWindow> popup =
-        KXPopupWindow::showWindowWithHTMLFile(stage->address(QStringLiteral("/ad/611.html")), stage->host());
-    advance(0.02);
-    ASSERT_TRUE(runUntil([&] { return !kit::testing::findAll<kit::Alert>(stage->screen.get()).isEmpty(); }, 8000));
-    kit::Alert *alert = kit::testing::findAll<kit::Alert>(stage->screen.get()).first();
-    EXPECT_EQ(alert->title(), "Error");
-    EXPECT_EQ(alert->message(), "The requested document cannot be loaded, try again later");
-    EXPECT_EQ(alert->buttonTitles(), QStringList{"Close"});
-    EXPECT_EQ(popup->loader(), nullptr);
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString refused = QStringLiteral("http://127.0.0.1:%1/ad/611.html").arg(closed.serverPort());
+    closed.close();
+    stage->server->setFault(QStringLiteral("/ad/612.html"), SampleFault::of(SampleFault::DropConnection));
+    for (const QString &address : {refused, stage->address(QStringLiteral("/ad/612.html"))}) {
+        SCOPED_TRACE(address.toStdString());
+        QPointer<KXPopupWindow> popup = KXPopupWindow::showWindowWithHTMLFile(address, stage->host());
+        advance(0.02);
+        advance(KXPopupWindow::kTransitionSeconds);
+        ASSERT_TRUE(runUntil([&] { return popup->loader() == nullptr; }, 8000));
+        ASSERT_TRUE(popup->webView()->isShowingFailure());
+        QWidget *words = findByText(stage->screen.get(), QStringLiteral("网络异常"));
+        ASSERT_NE(words, nullptr);
+        EXPECT_TRUE(words->isVisible());
+        EXPECT_TRUE(popup->webView()->isAncestorOf(words));
+        EXPECT_TRUE(kit::testing::findAll<kit::Alert>(stage->screen.get()).isEmpty());
+        for (const char *foreign : {"Error", "Close", "The requested document cannot be loaded, try again later"})
+            EXPECT_EQ(findByText(stage->screen.get(), QString::fromLatin1(foreign)), nullptr) << foreign;
+        EXPECT_TRUE(kit::testing::cutText(popup).isEmpty()) << kit::testing::cutText(popup).join('\n').toStdString();
 
-    tap(findByText(stage->screen.get(), QStringLiteral("Close")));
-    flush();
-    EXPECT_TRUE(kit::testing::findAll<kit::Alert>(stage->screen.get()).isEmpty());
-    ASSERT_TRUE(popup);
-    EXPECT_TRUE(popup->isVisible());
+        // The window stays until it is closed.
+        stage->settle(100);
+        ASSERT_TRUE(popup);
+        EXPECT_TRUE(popup->isVisible());
+        tap(popup->closeButton());
+        advance(KXPopupWindow::kTransitionSeconds);
+        flush();
+        EXPECT_TRUE(popup.isNull());
+    }
 }
 
 TEST_F(PopupWindowTest, AutoCloseTimerClosesOnItsOwn)
@@ -477,6 +494,24 @@ TEST(PopupWindowShots, WebAndPictureVariants)
         advance(0.02);
         ASSERT_TRUE(runUntil([&] { return !picture->imageView()->image().isNull(); }, 8000));
         kit::testing::screenshot(stage.screen.get(), QStringLiteral("popup"), QStringLiteral("picture"));
+    }
+    KXPopupWindow::setWindowMargin(QSizeF(18, 18));
+}
+
+TEST(PopupWindowShots, FailedPage)
+{
+    for (const char *device : kShotDevices) {
+        SCOPED_TRACE(device);
+        KXPopupWindow::setWindowMargin(QSizeF(18, 18));
+        PopupStage stage(QString::fromLatin1(device));
+        stage.server->setFault(QStringLiteral("/ad/887.html"), SampleFault::of(SampleFault::DropConnection));
+        KXPopupWindow *web =
+            KXPopupWindow::showWindowWithHTMLFile(stage.address(QStringLiteral("/ad/887.html")), stage.host());
+        advance(0.02);
+        ASSERT_TRUE(runUntil([&] { return web->loader() == nullptr; }, 8000));
+        ASSERT_TRUE(web->webView()->isShowingFailure());
+        kit::testing::screenshot(stage.screen.get(), QStringLiteral("popup"), QStringLiteral("failed"));
+        EXPECT_TRUE(kit::testing::cutText(web).isEmpty()) << kit::testing::cutText(web).join('\n').toStdString();
     }
     KXPopupWindow::setWindowMargin(QSizeF(18, 18));
 }

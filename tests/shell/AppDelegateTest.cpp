@@ -11,6 +11,7 @@
 #include "kit/ImageView.h"
 #include "kit/NavigationBarAppearance.h"
 #include "kit/NavigationController.h"
+#include "kit/OverlayText.h"
 #include "kit/Screen.h"
 #include "kit/SideMenuContainer.h"
 #include "kit/Window.h"
@@ -344,6 +345,39 @@ TEST_F(AppDelegateTest, ActiveReceiptShowsABannerWhoseTimeoutForgetsThePayload)
     EXPECT_EQ(presentedTop(), nullptr);
     EXPECT_TRUE(opened.isEmpty());
 }
+
+// The push banner on every profile, with a short and a long message: every
+// text of it fits its place and the banner.
+class PushBannerOnEachProfile : public kit::testing::OnEachProfile, public AppDelegateTest {};
+
+TEST_P(PushBannerOnEachProfile, ShowsItsTextsWhole)
+{
+    launchToHome();
+    const struct {
+        const char *step;
+        const char *payload;
+    } messages[] = {
+        {"shown", R"({"aps":{"alert":"新版本上线"},"aid":"1001"})"},
+        {"long", R"({"aps":{"alert":"峡谷指南新版本上线：新英雄资料、出装推荐与铭文搭配已全部更新，快来看看吧"},"aid":"1002"})"},
+    };
+    for (const auto &m : messages) {
+        SCOPED_TRACE(m.step);
+        deliver(m.payload);
+        kit::DropDownBanner *banner = delegate->notification();
+        ASSERT_NE(banner, nullptr);
+        advance(1);
+        kit::testing::screenshot(screen.get(), QStringLiteral("PushBanner"), QString::fromLatin1(m.step));
+        const QRectF bounds = banner->rect();
+        for (kit::OverlayText *text : kit::testing::findAll<kit::OverlayText>(banner)) {
+            SCOPED_TRACE(text->text().toStdString());
+            EXPECT_LE(text->textHeightFor(text->width()), text->height() + 0.5);
+            EXPECT_TRUE(bounds.contains(text->frame()));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, PushBannerOnEachProfile, ::testing::ValuesIn(kit::testing::screenProfiles()),
+                         kit::testing::profileName);
 
 TEST_F(AppDelegateTest, BannerButtonsOpenOrForget)
 {

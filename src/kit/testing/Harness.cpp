@@ -260,6 +260,11 @@ std::vector<const char *> screenProfiles(std::initializer_list<const char *> ext
     return out;
 }
 
+std::string profileName(const ::testing::TestParamInfo<const char *> &info)
+{
+    return info.param;
+}
+
 QString screenshotDir()
 {
     return QStringLiteral(CANYON_SCREENSHOT_DIR);

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QVariant>
 #include <functional>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <vector>
 
@@ -71,6 +72,22 @@ inline constexpr const char *kScreenProfiles[] = {"iphone4", "iphone6", "ipadpro
 // The profiles a screenshot test runs on: the standard ones and `extra`, in
 // the order of the device list, each once.
 std::vector<const char *> screenProfiles(std::initializer_list<const char *> extra = {});
+
+// The base of a fixture whose tests run once per screen profile (the test
+// parameter): that profile is current from before the fixture is made until
+// after it is gone. List it first among the fixture's bases:
+//   class Shots : public kit::testing::OnEachProfile, public MyFixture {};
+//   INSTANTIATE_TEST_SUITE_P(Profiles, Shots, ::testing::ValuesIn(kit::testing::screenProfiles()),
+//                            kit::testing::profileName);
+class OnEachProfile : public ::testing::WithParamInterface<const char *> {
+protected:
+    OnEachProfile() : m_device(QString::fromLatin1(GetParam())) {}
+
+private:
+    DeviceScope m_device;
+};
+// Names such a suite's tests by their profile (".../iphone4").
+std::string profileName(const ::testing::TestParamInfo<const char *> &info);
 
 // Grabs the widget (normally the window) to
 // <build>/screenshots/<test>-<device>-<step>.png and returns the path.

@@ -13,6 +13,9 @@
 #include <csignal>
 #include <execinfo.h>
 #include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -45,6 +48,38 @@ private:
     QString m_root;
     int m_count = 0;
 };
+
+// Warnings that say only what every offscreen test run is: the web engine
+// runs without GL (the runs switch the GPU off). Matched whole (the engine
+// ends its lines with a newline), so any other word from it still shows.
+const char *const kExpectedNoise[] = {
+    "No suitable graphics backend found",
+};
+
+QtMessageHandler g_nextHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg) {
+        for (const char *noise : kExpectedNoise) {
+            if (message.trimmed() == QLatin1String(noise))
+                return;
+        }
+    }
+    g_nextHandler(type, context, message);
+}
+
+// The engine reports its set-up at info level once a process; a filter (not
+// rules) so that tests setting their own rules keep it quiet.
+QLoggingCategory::CategoryFilter g_nextFilter = nullptr;
+
+void quietCategories(QLoggingCategory *category)
+{
+    if (g_nextFilter)
+        g_nextFilter(category);
+    if (qstrcmp(category->categoryName(), "qt.webenginecontext") == 0)
+        category->setEnabled(QtInfoMsg, false);
+}
 }  // namespace
 
 // A crash prints where it happened before the process dies, so a failure
@@ -75,8 +110,17 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
     qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toUtf8());
+    // A runtime folder of the run's own (the user's only, as the platform's
+    // is), so parallel runs share no sockets and Qt has none to warn about.
+    const QString runtime = home.path() + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
     // No keyring in tests: the secure store uses its file.
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+
+    g_nextHandler = qInstallMessageHandler(quietHandler);
+    g_nextFilter = QLoggingCategory::installFilter(quietCategories);
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
