@@ -108,7 +108,8 @@ int main(int argc, char **argv)
         return 2;
     }
     kit::Font::install();
-    QGuiApplication::setWindowIcon(QIcon(kit::Resources::image(QStringLiteral("AppIcon"))));
+    // Read when the platform first shows it, not before the first frame.
+    QGuiApplication::setWindowIcon(QIcon(kit::Resources::path(QStringLiteral("images/AppIcon@2x.png"))));
 
     // Later starts hand their payloads and addresses to this one.
     PushRelay relay;

@@ -17,28 +17,37 @@ QHash<QString, QPixmap> &imageCache()
     return cache;
 }
 
-// Reads a picture file. With `atMost` (device pixels) a format that can
-// decode at a fraction of its size (JPEG) does so, by the largest power of
-// two that still covers `atMost`: the pixels a screen never shows are never
-// decoded, and no resampling follows. `*reduction` is that fraction.
+// Reads a picture file. With `atMost` (device pixels) the picture is kept at
+// a fraction of its size, the largest power of two that still covers
+// `atMost`, so the pixels a screen never shows are not kept. A format that
+// can decode at that fraction (JPEG) does; another is decoded whole and every
+// k-th pixel kept, as the unsmoothed drawing of the whole picture would pick
+// them. `*reduction` is that fraction.
 QImage decode(const QString &file, const QSize &atMost, int *reduction)
 {
     QImageReader reader(file);
     *reduction = 1;
-    if (!atMost.isEmpty() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
-        const QSize full = reader.size();
-        auto covers = [&](int k) {
-            return (full.width() + k - 1) / k >= atMost.width() && (full.height() + k - 1) / k >= atMost.height();
-        };
-        int k = 1;
-        while (k < 8 && covers(k * 2))
-            k *= 2;
-        if (k > 1 && full.isValid()) {
-            reader.setScaledSize(QSize((full.width() + k - 1) / k, (full.height() + k - 1) / k));
-            *reduction = k;
-        }
+    const QSize full = atMost.isEmpty() ? QSize() : reader.size();
+    if (!full.isValid())
+        return reader.read();
+    auto covers = [&](int k) {
+        return (full.width() + k - 1) / k >= atMost.width() && (full.height() + k - 1) / k >= atMost.height();
+    };
+    int k = 1;
+    while (k < 8 && covers(k * 2))
+        k *= 2;
+    if (k == 1)
+        return reader.read();
+    *reduction = k;
+    const QSize reduced((full.width() + k - 1) / k, (full.height() + k - 1) / k);
+    if (reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        reader.setScaledSize(reduced);
+        return reader.read();
     }
-    return reader.read();
+    const QImage whole = reader.read();
+    if (whole.isNull())
+        return whole;
+    return whole.scaled(reduced, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 QPixmap load(const QString &name, const QSize &atMost)
