@@ -76,8 +76,8 @@ QPixmap load(const QString &name, const QSize &atMost)
         QPixmap pixmap = QPixmap::fromImage(std::move(image));
         if (pixmap.isNull())
             continue;
-        // A picture decoded smaller keeps its size in points.
-        pixmap.setDevicePixelRatio(c.scale * reduction);
+        // A picture kept smaller keeps its size in points.
+        pixmap.setDevicePixelRatio(c.scale / reduction);
         return pixmap;
     }
     return {};
