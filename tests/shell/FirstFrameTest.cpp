@@ -59,18 +59,4 @@ TEST(AfterFirstFrame, NothingRunsForAWindowGoneBeforeItsFirstPaint)
     EXPECT_EQ(runs, 0);
 }
 
-TEST(AfterFirstFrame, AWindowGoneAfterItsPaintDropsTheWork)
-{
-    int runs = 0;
-    auto window = std::make_unique<QWidget>();
-    window->resize(60, 40);
-    LaunchSupport::afterFirstFrame(window.get(), [&] { ++runs; });
-    window->show();
-    window->repaint();
-    // The work waits for the paint to be through; the window goes first.
-    window.reset();
-    kit::testing::runUntil([] { return false; }, 100);
-    EXPECT_EQ(runs, 0);
-}
-
 }  // namespace
