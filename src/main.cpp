@@ -108,7 +108,6 @@ int main(int argc, char **argv)
         return 2;
     }
     kit::Font::install();
-    QGuiApplication::setWindowIcon(QIcon(kit::Resources::image(QStringLiteral("AppIcon"))));
 
     // Later starts hand their payloads and addresses to this one.
     PushRelay relay;
@@ -120,6 +119,10 @@ int main(int argc, char **argv)
     screen->show();
     screen->activateWindow();
     LaunchSupport::raiseOnRequest(relay, screen);
+    // The icon is the window manager's, not part of the first frame.
+    LaunchSupport::afterFirstFrame(screen, [] {
+        QGuiApplication::setWindowIcon(QIcon(kit::Resources::image(QStringLiteral("AppIcon"))));
+    });
 
     TLAppDelegate delegate(screen);
     delegate.listenForAddresses(&relay);

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <cstdio>
@@ -47,8 +48,13 @@ protected:
 private:
     void finish()
     {
-        if (m_screen)
-            (void)m_screen->grab();
+        if (m_screen) {
+            const QPixmap frame = m_screen->grab();
+            // Kept for comparing the first frame across changes.
+            const QString keep = qEnvironmentVariable("CANYON_FIRST_FRAME_SAVE");
+            if (!keep.isEmpty())
+                frame.save(keep);
+        }
         const double ms = m_started.nsecsElapsed() / 1e6;
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);

@@ -11,7 +11,8 @@ class Screen;
 // its first frame once the home screen has painted, prints the time since
 // `started` and its peak memory so far on one line to stdout, and quits.
 //   first-frame ms=<float> peak-rss-kib=<int> web-engine-loaded=<0|1>
-// Otherwise nothing happens.
+// With CANYON_FIRST_FRAME_SAVE=FILE too, the grabbed frame is saved there
+// (the time printed includes the saving). Otherwise nothing happens.
 namespace FirstFrameProbe {
 void armFromEnvironment(TLAppDelegate *delegate, kit::Screen *screen, const QElapsedTimer &started);
 }

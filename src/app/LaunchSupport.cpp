@@ -3,8 +3,10 @@
 #include "services/LogCategories.h"
 #include "services/PushRelay.h"
 
+#include <QEvent>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace LaunchSupport {
@@ -18,6 +20,37 @@ const QString kQuietRules =
     QStringLiteral("qt.webenginecontext.debug=false\nqt.webenginecontext.info=false\ndefault.info=false");
 // Only the engine's fatal messages reach the console.
 const QByteArray kQuietEngineFlags("--log-level=3 --disable-logging");
+
+// Waits for the first paint of its window, then runs its work once that
+// paint is through.
+class FirstFrameWatch : public QObject {
+public:
+    FirstFrameWatch(QWidget *window, std::function<void()> work) : QObject(window), m_work(std::move(work))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                const std::function<void()> work = std::move(m_work);
+                deleteLater();
+                if (work)
+                    work();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+    bool m_seen = false;
+};
+
 }  // namespace
 
 QCommandLineOption verboseOption()
@@ -77,6 +110,12 @@ void raiseOnRequest(PushRelay &relay, QWidget *window)
 {
     QPointer<QWidget> guard(window);
     QObject::connect(&relay, &PushRelay::raiseRequested, window, [guard] { bringToFront(guard); });
+}
+
+void afterFirstFrame(QWidget *window, std::function<void()> work)
+{
+    if (window)
+        new FirstFrameWatch(window, std::move(work));
 }
 
 }  // namespace LaunchSupport

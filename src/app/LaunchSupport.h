@@ -4,6 +4,7 @@
 #include <QCommandLineOption>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class PushRelay;
@@ -35,5 +36,10 @@ void prepareConsole(int argc, char **argv);
 void bringToFront(QWidget *window);
 // Brings `window` forward whenever a later start asks the relay.
 void raiseOnRequest(PushRelay &relay, QWidget *window);
+
+// Runs `work` once `window` has painted its first frame, so start-up work
+// that frame does not show does not hold it up. Nothing runs if the window
+// goes first.
+void afterFirstFrame(QWidget *window, std::function<void()> work);
 
 }  // namespace LaunchSupport

@@ -143,8 +143,12 @@ bool TLAppDelegate::didFinishLaunchingWithOptions(const QJsonObject &launchOptio
     shadow.radius = 12;
     m_slide->setContentShadow(shadow);
 
-    m_launchVC = new LaunchScreenViewController;
-    m_window->setRootViewController(m_launchVC);
+    // A push launch goes to the home shell at once: its cover would never be
+    // seen, so it is not built.
+    if (launchPayload.isEmpty()) {
+        m_launchVC = new LaunchScreenViewController;
+        m_window->setRootViewController(m_launchVC);
+    }
     m_window->makeKeyAndVisible();
 
     // The platform side of the push client talks to this delegate.

@@ -5,6 +5,7 @@
 #include "common/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLCurrentUser.h"
+#include "kit/Device.h"
 #include "kit/Font.h"
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
@@ -57,8 +58,10 @@ void TLBasicViewController::viewDidLoad()
     CustomBarButtonItem::setLeftItemWithTarget(navigationItem(), [this] { back(); }, BarImage{QStringLiteral("back")});
     CustomBarButtonItem::setRightItemWithTarget(navigationItem(), [this] { searchClick(); },
                                                 BarImage{QStringLiteral("sousuo")});
-    // The picture lies over the colour, stretched across the whole view.
-    view()->setContentsImage(kit::Resources::image(QStringLiteral("bg.jpg")));
+    // The picture lies over the colour, stretched across the whole view,
+    // which is never larger than the screen.
+    view()->setContentsImage(kit::Resources::image(
+        QStringLiteral("bg.jpg"), QSizeF(kit::Device::screenWidth(), kit::Device::screenHeight())));
 }
 
 void TLBasicViewController::viewWillAppear(bool animated)

@@ -287,8 +287,9 @@ kit::CollectionViewCell *TLHomeViewController::cellForItem(kit::CollectionView *
                                                           const kit::IndexPath &indexPath)
 {
     kit::CollectionViewCell *cell = view->dequeueReusableCell(kCellIdentifier);
-    // The picture carries the entry's title.
-    cell->setContentsImage(kit::Resources::image(TLHomeMenu::iconName(entryIndex(indexPath))));
+    // The picture carries the entry's title; it is drawn at the cell's size.
+    cell->setContentsImage(
+        kit::Resources::image(TLHomeMenu::iconName(entryIndex(indexPath)), m_collectionLineLayout->itemSize));
     return cell;
 }
 

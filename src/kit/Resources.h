@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QPixmap>
+#include <QSizeF>
 #include <QString>
 
 namespace kit {
@@ -21,6 +22,11 @@ public:
     // ".jpg" (also "@2x" variants). A name without a picture gives a null
     // pixmap. Cached.
     static QPixmap image(const QString &name);
+    // The same picture for a place that shows it at most `shownSize` points
+    // (a background stretched over the screen): a format that can decode
+    // smaller does, so the picture may hold fewer pixels, with the same size
+    // in points. Cached apart from the full picture.
+    static QPixmap image(const QString &name, const QSizeF &shownSize);
     static bool hasImage(const QString &name) { return !image(name).isNull(); }
 };
 

@@ -1,0 +1,99 @@
+// Named pictures, whole and kept at the size a place shows them.
+#include "kit/Resources.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_DOUBLE_EQ(qGuiApp->devicePixelRatio(), 1.0) << "sizes below are in device pixels of a 1x screen";
+        m_saved = kit::Resources::dir();
+        QDir(m_dir.path()).mkdir(QStringLiteral("images"));
+        // Left half red, right half blue: a kept fraction shows the same halves.
+        write(QStringLiteral("wide.jpg"), QSize(200, 120), "JPEG");
+        write(QStringLiteral("dot@2x.png"), QSize(64, 64), "PNG");
+        kit::Resources::setDir(m_dir.path());
+    }
+    void TearDown() override { kit::Resources::setDir(m_saved); }
+
+    void write(const QString &name, const QSize &size, const char *format)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        QPainter p(&image);
+        p.fillRect(QRect(0, 0, size.width() / 2, size.height()), Qt::red);
+        p.fillRect(QRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height()), Qt::blue);
+        p.end();
+        ASSERT_TRUE(image.save(m_dir.path() + QStringLiteral("/images/") + name, format, 95));
+    }
+
+    QTemporaryDir m_dir;
+    QString m_saved;
+};
+
+TEST_F(ResourcesTest, KeptAtTheLargestPowerOfTwoFractionThatCoversTheShownSize)
+{
+    const struct {
+        const char *name;
+        QSizeF shown;
+        QSize pixels;
+    } cases[] = {
+        {"wide.jpg", {100, 60}, {100, 60}},   // exactly half
+        {"wide.jpg", {90, 50}, {100, 60}},    // a quarter would not cover it
+        {"wide.jpg", {40, 20}, {50, 30}},     // a quarter
+        {"wide.jpg", {10, 5}, {25, 15}},      // never below an eighth
+        {"wide.jpg", {250, 100}, {200, 120}}, // shown larger: whole
+        {"wide.jpg", {101, 10}, {200, 120}},  // one side needs it whole
+        {"dot", {20, 20}, {32, 32}},          // decoded whole, every other pixel kept
+        {"dot", {32, 32}, {32, 32}},
+        {"dot", {33, 16}, {64, 64}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " shown " + std::to_string(c.shown.width()) + "x" +
+                     std::to_string(c.shown.height()));
+        const QString name = QString::fromLatin1(c.name);
+        const QPixmap whole = kit::Resources::image(name);
+        const QPixmap kept = kit::Resources::image(name, c.shown);
+        ASSERT_FALSE(kept.isNull());
+        EXPECT_EQ(kept.size(), c.pixels);
+        EXPECT_EQ(kept.deviceIndependentSize(), whole.deviceIndependentSize()) << "same size in points";
+        const QImage image = kept.toImage();
+        EXPECT_GT(image.pixelColor(1, image.height() / 2).red(), 200);
+        EXPECT_GT(image.pixelColor(image.width() - 2, image.height() / 2).blue(), 200);
+    }
+}
+
+TEST_F(ResourcesTest, TheWholePictureStaysWholeAndMissingOnesStayNull)
+{
+    EXPECT_EQ(kit::Resources::image(QStringLiteral("wide.jpg"), QSizeF(50, 30)).size(), QSize(50, 30));
+    // Cached apart: the whole picture is not the kept one.
+    EXPECT_EQ(kit::Resources::image(QStringLiteral("wide.jpg")).size(), QSize(200, 120));
+    EXPECT_EQ(kit::Resources::image(QStringLiteral("dot")).size(), QSize(64, 64));
+    EXPECT_DOUBLE_EQ(kit::Resources::image(QStringLiteral("dot")).devicePixelRatio(), 2.0);
+    EXPECT_EQ(kit::Resources::image(QStringLiteral("wide.jpg"), QSizeF()).size(), QSize(200, 120));
+    EXPECT_EQ(kit::Resources::image(QStringLiteral("wide.jpg"), QSizeF(0, 40)).size(), QSize(200, 120));
+    EXPECT_TRUE(kit::Resources::image(QStringLiteral("missing"), QSizeF(10, 10)).isNull());
+    EXPECT_TRUE(kit::Resources::image(QString(), QSizeF(10, 10)).isNull());
+    EXPECT_TRUE(kit::Resources::image(QStringLiteral("../wide.jpg"), QSizeF(10, 10)).isNull());
+}
+
+TEST_F(ResourcesTest, ADamagedPictureIsNullAtAnySize)
+{
+    QFile bad(m_dir.path() + QStringLiteral("/images/bad.jpg"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("\xff\xd8\xff\xe0 not a picture");
+    bad.close();
+    EXPECT_TRUE(kit::Resources::image(QStringLiteral("bad.jpg"), QSizeF(10, 10)).isNull());
+    EXPECT_TRUE(kit::Resources::image(QStringLiteral("bad.jpg")).isNull());
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// Start-up work held back until the window's first frame is painted.
+#include "app/LaunchSupport.h"
+#include "kit/testing/Harness.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget *w) { w->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+TEST(AfterFirstFrame, RunsOnceWhenTheFirstPaintIsThrough)
+{
+    QWidget window;
+    window.resize(60, 40);
+    PaintCount count(&window);
+    int runs = 0;
+    int paintsSeen = -1;
+    LaunchSupport::afterFirstFrame(&window, [&] {
+        ++runs;
+        paintsSeen = count.paints;
+    });
+    kit::testing::flush();
+    EXPECT_EQ(runs, 0) << "a window not shown has not painted";
+
+    window.show();
+    ASSERT_TRUE(kit::testing::runUntil([&] { return runs > 0; }));
+    EXPECT_GE(paintsSeen, 1);
+
+    window.repaint();
+    window.update();
+    kit::testing::runUntil([] { return false; }, 100);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(AfterFirstFrame, NothingRunsForAWindowGoneBeforeItsFirstPaint)
+{
+    int runs = 0;
+    {
+        auto window = std::make_unique<QWidget>();
+        LaunchSupport::afterFirstFrame(window.get(), [&] { ++runs; });
+    }
+    LaunchSupport::afterFirstFrame(nullptr, [&] { ++runs; });
+    kit::testing::runUntil([] { return false; }, 100);
+    EXPECT_EQ(runs, 0);
+}
+
+}  // namespace
