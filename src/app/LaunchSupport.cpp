@@ -3,6 +3,7 @@
 #include "services/LogCategories.h"
 #include "services/PushRelay.h"
 
+#include <QGuiApplication>
 #include <QEvent>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -102,6 +103,10 @@ void bringToFront(QWidget *window)
         return;
     window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window->show();
+    // Windowless platforms (tests, the first-frame probe) have no stacking to change.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return;
     window->raise();
     window->activateWindow();
 }

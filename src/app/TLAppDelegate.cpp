@@ -5,6 +5,7 @@
 #include "AppSettings.h"
 #include "account/TLSignInViewController.h"
 #include "app/LaunchScreenViewController.h"
+#include "app/LaunchSupport.h"
 #include "app/TLApplicationState.h"
 #include "app/TLLeftViewController.h"
 #include "article/TLContentViewController.h"
@@ -447,10 +448,7 @@ bool TLAppDelegate::handleOpenURL(const QUrl &url)
 void TLAppDelegate::listenForAddresses(PushRelay *relay)
 {
     connect(relay, &PushRelay::addressReceived, this, [this](const QUrl &url) {
-        if (m_screen) {
-            m_screen->raise();
-            m_screen->activateWindow();
-        }
+        LaunchSupport::bringToFront(m_screen);
         handleOpenURL(url);
     });
 }
