@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace kit {
 
@@ -18,6 +19,7 @@ ImageView::ImageView(const QRectF &frame, QWidget *parent) : ImageView(parent)
 void ImageView::setImage(const QPixmap &image)
 {
     m_image = image;
+    forgetStaleDrawing();
     updateGeometry();
     update();
 }
@@ -25,6 +27,7 @@ void ImageView::setImage(const QPixmap &image)
 void ImageView::setHighlightedImage(const QPixmap &image)
 {
     m_highlightedImage = image;
+    forgetStaleDrawing();
     update();
 }
 
@@ -34,6 +37,13 @@ void ImageView::setHighlighted(bool highlighted)
         return;
     m_highlighted = highlighted;
     update();
+}
+
+void ImageView::forgetStaleDrawing()
+{
+    // Frees the buffer early; paint would redraw it anyway.
+    if (m_drawn.imageKey != displayedImage().cacheKey())
+        m_drawn = Drawn();
 }
 
 QPixmap ImageView::displayedImage() const
@@ -104,7 +114,45 @@ void ImageView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     paintLayer(painter);
-    drawImage(painter, displayedImage(), m_mode, QRectF(rect()));
+    const QPixmap image = displayedImage();
+    if (image.isNull() || rect().isEmpty()) {
+        m_drawn = Drawn();
+        return;
+    }
+    const QRectF target = rectForImage(m_mode, image.deviceIndependentSize(), QRectF(rect()));
+    // A picture that lands pixel for pixel is a plain copy already.
+    const bool oneToOne = target.topLeft().toPoint() == target.topLeft() && target.size() == QSizeF(image.size());
+    // Resampled once into a buffer, the picture is only copied afterwards;
+    // this holds while the device takes the view's pixels one to one.
+    const QTransform device = painter.deviceTransform();
+    const bool whole = device.type() <= QTransform::TxTranslate && device.dx() == std::round(device.dx())
+                       && device.dy() == std::round(device.dy());
+    if (oneToOne || !whole) {
+        m_drawn = Drawn();
+        drawImage(painter, image, m_mode, QRectF(rect()));
+        return;
+    }
+    paintResampled(painter, image, target);
+}
+
+void ImageView::paintResampled(QPainter &painter, const QPixmap &image, const QRectF &target)
+{
+    if (m_drawn.imageKey != image.cacheKey() || m_drawn.size != size() || m_drawn.mode != m_mode) {
+        m_drawn.imageKey = image.cacheKey();
+        m_drawn.size = size();
+        m_drawn.mode = m_mode;
+        m_drawn.area = target.toAlignedRect() & rect();
+        m_drawn.pixels = QImage();
+        if (!m_drawn.area.isEmpty()) {
+            m_drawn.pixels = QImage(m_drawn.area.size(), QImage::Format_ARGB32_Premultiplied);
+            m_drawn.pixels.fill(Qt::transparent);
+            QPainter buffer(&m_drawn.pixels);
+            buffer.translate(-m_drawn.area.topLeft());
+            drawImage(buffer, image, m_mode, QRectF(rect()));
+        }
+    }
+    if (!m_drawn.pixels.isNull())
+        painter.drawImage(m_drawn.area.topLeft(), m_drawn.pixels);
 }
 
 void ImageView::mousePressEvent(QMouseEvent *event)

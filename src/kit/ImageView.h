@@ -2,6 +2,7 @@
 
 #include "kit/View.h"
 
+#include <QImage>
 #include <QPixmap>
 
 namespace kit {
@@ -49,6 +50,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The displayed picture as resampled into the bounds, kept while the
+    // picture, mode and size stay: a list repaints its cells every frame.
+    struct Drawn {
+        qint64 imageKey = 0;
+        QSize size;
+        ContentMode mode = ContentMode::ScaleToFill;
+        QRect area;
+        QImage pixels;
+    };
+    void forgetStaleDrawing();
+    void paintResampled(QPainter &painter, const QPixmap &image, const QRectF &target);
+
+    Drawn m_drawn;
     QPixmap m_image;
     QPixmap m_highlightedImage;
     bool m_highlighted = false;
