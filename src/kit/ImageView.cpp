@@ -2,9 +2,26 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 
 namespace kit {
+
+namespace {
+
+bool opaque(const QImage &premultiplied)
+{
+    for (int y = 0; y < premultiplied.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(premultiplied.constScanLine(y));
+        for (int x = 0; x < premultiplied.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 ImageView::ImageView(QWidget *parent) : View(parent)
 {
@@ -120,27 +137,32 @@ void ImageView::paintEvent(QPaintEvent *)
         return;
     }
     const QRectF target = rectForImage(m_mode, image.deviceIndependentSize(), QRectF(rect()));
+    // Rounded corners clip the picture (paintLayer left the clip set).
+    const bool rounded = clipsToBounds() && cornerRadius() > 0;
     // A picture that lands pixel for pixel is a plain copy already.
     const bool oneToOne = target.topLeft().toPoint() == target.topLeft() && target.size() == QSizeF(image.size());
-    // Resampled once into a buffer, the picture is only copied afterwards;
-    // this holds while the device takes the view's pixels one to one.
+    // Resampled and clipped once into a buffer, the picture is only copied
+    // afterwards; this holds while the device takes the view's pixels one to one.
     const QTransform device = painter.deviceTransform();
     const bool whole = device.type() <= QTransform::TxTranslate && device.dx() == std::round(device.dx())
                        && device.dy() == std::round(device.dy());
-    if (oneToOne || !whole) {
+    if ((oneToOne && !rounded) || !whole) {
         m_drawn = Drawn();
         drawImage(painter, image, m_mode, QRectF(rect()));
         return;
     }
-    paintResampled(painter, image, target);
+    paintBuffered(painter, image, target, rounded);
 }
 
-void ImageView::paintResampled(QPainter &painter, const QPixmap &image, const QRectF &target)
+void ImageView::paintBuffered(QPainter &painter, const QPixmap &image, const QRectF &target, bool rounded)
 {
-    if (m_drawn.imageKey != image.cacheKey() || m_drawn.size != size() || m_drawn.mode != m_mode) {
+    const double radius = rounded ? cornerRadius() : 0;
+    if (m_drawn.imageKey != image.cacheKey() || m_drawn.size != size() || m_drawn.mode != m_mode
+        || m_drawn.radius != radius) {
         m_drawn.imageKey = image.cacheKey();
         m_drawn.size = size();
         m_drawn.mode = m_mode;
+        m_drawn.radius = radius;
         m_drawn.area = target.toAlignedRect() & rect();
         m_drawn.pixels = QImage();
         if (!m_drawn.area.isEmpty()) {
@@ -148,11 +170,26 @@ void ImageView::paintResampled(QPainter &painter, const QPixmap &image, const QR
             m_drawn.pixels.fill(Qt::transparent);
             QPainter buffer(&m_drawn.pixels);
             buffer.translate(-m_drawn.area.topLeft());
+            if (rounded) {
+                buffer.setRenderHint(QPainter::Antialiasing);
+                buffer.setClipPath(layerPath());
+            }
             drawImage(buffer, image, m_mode, QRectF(rect()));
+            buffer.end();
+            // Opaque pixels copy straight across instead of being blended.
+            if (opaque(m_drawn.pixels))
+                m_drawn.pixels.reinterpretAsFormat(QImage::Format_RGB32);
         }
     }
-    if (!m_drawn.pixels.isNull())
-        painter.drawImage(m_drawn.area.topLeft(), m_drawn.pixels);
+    if (m_drawn.pixels.isNull())
+        return;
+    painter.save();
+    // The buffer is clipped already; blending it through the clip path
+    // again would only cost time.
+    if (rounded)
+        painter.setClipping(false);
+    painter.drawImage(m_drawn.area.topLeft(), m_drawn.pixels);
+    painter.restore();
 }
 
 void ImageView::mousePressEvent(QMouseEvent *event)

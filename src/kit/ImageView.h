@@ -50,17 +50,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    // The displayed picture as resampled into the bounds, kept while the
-    // picture, mode and size stay: a list repaints its cells every frame.
+    // The displayed picture as resampled (and clipped) into the bounds, kept
+    // while picture, mode, size and corners stay: a list repaints its cells
+    // every frame.
     struct Drawn {
         qint64 imageKey = 0;
         QSize size;
         ContentMode mode = ContentMode::ScaleToFill;
+        double radius = 0;
         QRect area;
         QImage pixels;
     };
     void forgetStaleDrawing();
-    void paintResampled(QPainter &painter, const QPixmap &image, const QRectF &target);
+    void paintBuffered(QPainter &painter, const QPixmap &image, const QRectF &target, bool rounded);
 
     Drawn m_drawn;
     QPixmap m_image;
