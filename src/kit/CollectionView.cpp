@@ -5,6 +5,31 @@
 
 namespace kit {
 
+namespace {
+
+// Whether `cells` are the topmost children of `parent`, bottom to top.
+// Spare cells, hidden until reused, and plain objects may sit anywhere.
+bool stackedInOrder(const QWidget *parent, const QList<QWidget *> &cells)
+{
+    const QObjectList &children = parent->children();
+    qsizetype next = cells.size() - 1;
+    for (qsizetype i = children.size() - 1; i >= 0 && next >= 0; --i) {
+        QObject *child = children.at(i);
+        if (child == cells.at(next)) {
+            --next;
+            continue;
+        }
+        if (!child->isWidgetType())
+            continue;
+        auto *spare = qobject_cast<CollectionViewCell *>(child);
+        if (!spare || !spare->isHidden())
+            return false;
+    }
+    return next < 0;
+}
+
+}  // namespace
+
 CollectionView::CollectionView(const QRectF &frame, CollectionViewLayout *layout, QWidget *parent)
     : ScrollView(parent)
 {
@@ -195,10 +220,16 @@ void CollectionView::tileOnce()
     QList<LayoutAttributes> order = wanted.values();
     std::stable_sort(order.begin(), order.end(),
                      [](const LayoutAttributes &a, const LayoutAttributes &b) { return a.zIndex < b.zIndex; });
+    QList<QWidget *> stack;
     for (const LayoutAttributes &a : std::as_const(order)) {
         if (CollectionViewCell *cell = m_visible.value(a.indexPath))
-            cell->raise();
+            stack.append(cell);
     }
+    // Raising repaints the cell, so only when the order is not already so.
+    if (stackedInOrder(contentView(), stack))
+        return;
+    for (QWidget *cell : std::as_const(stack))
+        cell->raise();
 }
 
 void CollectionView::recycle(CollectionViewCell *cell)

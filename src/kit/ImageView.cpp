@@ -2,8 +2,26 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <cmath>
 
 namespace kit {
+
+namespace {
+
+bool opaque(const QImage &premultiplied)
+{
+    for (int y = 0; y < premultiplied.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(premultiplied.constScanLine(y));
+        for (int x = 0; x < premultiplied.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 ImageView::ImageView(QWidget *parent) : View(parent)
 {
@@ -18,6 +36,7 @@ ImageView::ImageView(const QRectF &frame, QWidget *parent) : ImageView(parent)
 void ImageView::setImage(const QPixmap &image)
 {
     m_image = image;
+    forgetStaleDrawing();
     updateGeometry();
     update();
 }
@@ -25,6 +44,7 @@ void ImageView::setImage(const QPixmap &image)
 void ImageView::setHighlightedImage(const QPixmap &image)
 {
     m_highlightedImage = image;
+    forgetStaleDrawing();
     update();
 }
 
@@ -34,6 +54,13 @@ void ImageView::setHighlighted(bool highlighted)
         return;
     m_highlighted = highlighted;
     update();
+}
+
+void ImageView::forgetStaleDrawing()
+{
+    // Frees the buffer early; paint would redraw it anyway.
+    if (m_drawn.imageKey != displayedImage().cacheKey())
+        m_drawn = Drawn();
 }
 
 QPixmap ImageView::displayedImage() const
@@ -104,7 +131,65 @@ void ImageView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     paintLayer(painter);
-    drawImage(painter, displayedImage(), m_mode, QRectF(rect()));
+    const QPixmap image = displayedImage();
+    if (image.isNull() || rect().isEmpty()) {
+        m_drawn = Drawn();
+        return;
+    }
+    const QRectF target = rectForImage(m_mode, image.deviceIndependentSize(), QRectF(rect()));
+    // Rounded corners clip the picture (paintLayer left the clip set).
+    const bool rounded = clipsToBounds() && cornerRadius() > 0;
+    // A picture that lands pixel for pixel is a plain copy already.
+    const bool oneToOne = target.topLeft().toPoint() == target.topLeft() && target.size() == QSizeF(image.size());
+    // Resampled and clipped once into a buffer, the picture is only copied
+    // afterwards; this holds while the device takes the view's pixels one to one.
+    const QTransform device = painter.deviceTransform();
+    const bool whole = device.type() <= QTransform::TxTranslate && device.dx() == std::round(device.dx())
+                       && device.dy() == std::round(device.dy());
+    if ((oneToOne && !rounded) || !whole) {
+        m_drawn = Drawn();
+        drawImage(painter, image, m_mode, QRectF(rect()));
+        return;
+    }
+    paintBuffered(painter, image, target, rounded);
+}
+
+void ImageView::paintBuffered(QPainter &painter, const QPixmap &image, const QRectF &target, bool rounded)
+{
+    const double radius = rounded ? cornerRadius() : 0;
+    if (m_drawn.imageKey != image.cacheKey() || m_drawn.size != size() || m_drawn.mode != m_mode
+        || m_drawn.radius != radius) {
+        m_drawn.imageKey = image.cacheKey();
+        m_drawn.size = size();
+        m_drawn.mode = m_mode;
+        m_drawn.radius = radius;
+        m_drawn.area = target.toAlignedRect() & rect();
+        m_drawn.pixels = QImage();
+        if (!m_drawn.area.isEmpty()) {
+            m_drawn.pixels = QImage(m_drawn.area.size(), QImage::Format_ARGB32_Premultiplied);
+            m_drawn.pixels.fill(Qt::transparent);
+            QPainter buffer(&m_drawn.pixels);
+            buffer.translate(-m_drawn.area.topLeft());
+            if (rounded) {
+                buffer.setRenderHint(QPainter::Antialiasing);
+                buffer.setClipPath(layerPath());
+            }
+            drawImage(buffer, image, m_mode, QRectF(rect()));
+            buffer.end();
+            // Opaque pixels copy straight across instead of being blended.
+            if (opaque(m_drawn.pixels))
+                m_drawn.pixels.reinterpretAsFormat(QImage::Format_RGB32);
+        }
+    }
+    if (m_drawn.pixels.isNull())
+        return;
+    painter.save();
+    // The buffer is clipped already; blending it through the clip path
+    // again would only cost time.
+    if (rounded)
+        painter.setClipping(false);
+    painter.drawImage(m_drawn.area.topLeft(), m_drawn.pixels);
+    painter.restore();
 }
 
 void ImageView::mousePressEvent(QMouseEvent *event)

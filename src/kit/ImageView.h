@@ -2,6 +2,7 @@
 
 #include "kit/View.h"
 
+#include <QImage>
 #include <QPixmap>
 
 namespace kit {
@@ -49,6 +50,21 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The displayed picture as resampled (and clipped) into the bounds, kept
+    // while picture, mode, size and corners stay: a list repaints its cells
+    // every frame.
+    struct Drawn {
+        qint64 imageKey = 0;
+        QSize size;
+        ContentMode mode = ContentMode::ScaleToFill;
+        double radius = 0;
+        QRect area;
+        QImage pixels;
+    };
+    void forgetStaleDrawing();
+    void paintBuffered(QPainter &painter, const QPixmap &image, const QRectF &target, bool rounded);
+
+    Drawn m_drawn;
     QPixmap m_image;
     QPixmap m_highlightedImage;
     bool m_highlighted = false;

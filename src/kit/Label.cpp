@@ -59,6 +59,7 @@ void Label::setText(const QString &text)
     if (m_text == text)
         return;
     m_text = text;
+    forgetLayout();
     textChangedLook();
 }
 
@@ -82,6 +83,8 @@ void Label::setNumberOfLines(int lines)
 
 void Label::setLineBreak(LineBreak mode)
 {
+    if (m_lineBreak != mode)
+        forgetLayout();
     m_lineBreak = mode;
     textChangedLook();
 }
@@ -98,10 +101,19 @@ void Label::textChangedLook()
     update();
 }
 
+void Label::forgetLayout()
+{
+    for (LayoutEntry &entry : m_layouts)
+        entry = LayoutEntry();
+    m_lineHeight = -1;
+}
+
 void Label::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        forgetLayout();
         textChangedLook();
+    }
     View::changeEvent(event);
 }
 
@@ -160,31 +172,51 @@ QList<Label::Line> Label::layoutLines(double width, int maxLines) const
     return lines;
 }
 
+const QList<Label::Line> &Label::cachedLines(double width, int maxLines) const
+{
+    for (const LayoutEntry &entry : m_layouts) {
+        if (entry.width == width && entry.maxLines == maxLines)
+            return entry.lines;
+    }
+    LayoutEntry &entry = m_layouts[m_nextLayout];
+    m_nextLayout = (m_nextLayout + 1) % 2;
+    entry.lines = layoutLines(width, maxLines);
+    entry.width = width;
+    entry.maxLines = maxLines;
+    return entry.lines;
+}
+
+double Label::lineHeight() const
+{
+    if (m_lineHeight < 0)
+        m_lineHeight = QFontMetricsF(font()).height();
+    return m_lineHeight;
+}
+
 int Label::visibleLineLimit() const
 {
-    const double lineHeight = QFontMetricsF(font()).height();
     // A point of slack: frames are fractions, heights are rounded up.
-    const int fitting = qMax(1, int(std::floor((frame().height() + 1.0) / lineHeight)));
+    const int fitting = qMax(1, int(std::floor((frame().height() + 1.0) / lineHeight())));
     return m_numberOfLines > 0 ? qMin(m_numberOfLines, fitting) : fitting;
 }
 
 QStringList Label::displayedLines() const
 {
     QStringList out;
-    for (const Line &l : layoutLines(frame().width(), visibleLineLimit()))
+    for (const Line &l : cachedLines(frame().width(), visibleLineLimit()))
         out.append(l.text);
     return out;
 }
 
 QSizeF Label::sizeThatFits(const QSizeF &size) const
 {
-    const QList<Line> lines = layoutLines(size.width() > 0 ? size.width() : 0, m_numberOfLines);
+    const QList<Line> &lines = cachedLines(size.width() > 0 ? size.width() : 0, m_numberOfLines);
     if (lines.isEmpty())
         return {0, 0};
     double width = 0;
     for (const Line &l : lines)
         width = qMax(width, l.width);
-    const double height = lines.size() * QFontMetricsF(font()).height();
+    const double height = lines.size() * lineHeight();
     return {std::ceil(width), std::ceil(height)};
 }
 
@@ -216,9 +248,9 @@ void Label::paintEvent(QPaintEvent *)
     if (m_text.isEmpty())
         return;
     const QRectF b = bounds();
-    const QList<Line> lines = layoutLines(b.width(), visibleLineLimit());
+    const QList<Line> &lines = cachedLines(b.width(), visibleLineLimit());
     const QFontMetricsF fm(font());
-    const double lineHeight = fm.height();
+    const double lineHeight = this->lineHeight();
     double y = (b.height() - lines.size() * lineHeight) / 2;
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font());

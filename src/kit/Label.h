@@ -66,8 +66,19 @@ private:
     };
     // Wraps to `width` and keeps at most `maxLines` lines (0: all).
     QList<Line> layoutLines(double width, int maxLines) const;
+    // The same, kept until text, font or line settings change: a list
+    // paints and measures its labels far more often than it changes them.
+    const QList<Line> &cachedLines(double width, int maxLines) const;
+    double lineHeight() const;
     int visibleLineLimit() const;
     void textChangedLook();
+    void forgetLayout();
+
+    struct LayoutEntry {
+        double width = -1;
+        int maxLines = -1;
+        QList<Line> lines;
+    };
 
     QString m_text;
     QColor m_textColor = Qt::black;
@@ -75,6 +86,11 @@ private:
     int m_numberOfLines = 1;
     LineBreak m_lineBreak = LineBreak::ByWord;
     double m_preferredMaxWidth = 0;
+    // Painting and sizing usually ask for different widths or line
+    // limits; one entry each keeps both from evicting the other.
+    mutable LayoutEntry m_layouts[2];
+    mutable int m_nextLayout = 0;
+    mutable double m_lineHeight = -1;
 };
 
 }  // namespace kit

@@ -331,7 +331,7 @@ void TableView::tileOnce()
                 recycle(it.value());
             it = m_visible.erase(it);
         } else {
-            adopt(it.value(), it.key());
+            adopt(it.value(), it.key(), false);
             ++it;
         }
     }
@@ -353,7 +353,7 @@ void TableView::tileOnce()
             qWarning("kit::TableView: no cell for row %d in section %d", p.row, p.section);
             continue;
         }
-        adopt(cell, p);
+        adopt(cell, p, true);
         m_visible.insert(p, cell);
         if (TableViewDelegate *d = m_delegate.get())
             d->willDisplayCell(this, cell, p);
@@ -363,13 +363,17 @@ void TableView::tileOnce()
     placeHeaders();
 }
 
-void TableView::adopt(TableViewCell *cell, const IndexPath &p)
+void TableView::adopt(TableViewCell *cell, const IndexPath &p, bool fresh)
 {
     m_pool.take(cell);
     if (cell->parentWidget() != contentView())
         cell->setParent(contentView());
     cell->setFrame(rectForRow(p));
-    cell->setSeparator(m_separatorStyle == SeparatorStyle::SingleLine, m_separatorColor, m_separatorInset);
+    // Setting the separator lays the cell out; a new cell needs that, one
+    // that only moves does not.
+    const bool separator = m_separatorStyle == SeparatorStyle::SingleLine;
+    if (fresh || !cell->hasSeparator(separator, m_separatorColor, m_separatorInset))
+        cell->setSeparator(separator, m_separatorColor, m_separatorInset);
     if (cell->isSelected() != (p == m_selected))
         cell->setSelected(p == m_selected);
     cell->show();

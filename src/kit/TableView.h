@@ -107,7 +107,7 @@ private:
     void tile();
     void tileOnce();
     void placeHeaders();
-    void adopt(TableViewCell *cell, const IndexPath &indexPath);
+    void adopt(TableViewCell *cell, const IndexPath &indexPath, bool fresh);
     void recycle(TableViewCell *cell);
     void forgetVisible();
     void animateInsertion(const QList<IndexPath> &rows, RowAnimation animation);

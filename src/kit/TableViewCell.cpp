@@ -42,6 +42,8 @@ void TableViewCell::setSeparator(bool shown, const QColor &color, double leftIns
 {
     m_separator->setVisible(shown);
     m_separator->setBackgroundColor(color);
+    m_separatorShown = shown;
+    m_separatorColor = color;
     m_separatorInset = leftInset;
     layoutSubviews();
 }

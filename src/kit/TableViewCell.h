@@ -29,6 +29,10 @@ public:
 
     // Set by the table.
     void setSeparator(bool shown, const QColor &color, double leftInset);
+    bool hasSeparator(bool shown, const QColor &color, double leftInset) const
+    {
+        return m_separatorShown == shown && m_separatorColor == color && m_separatorInset == leftInset;
+    }
 
     void layoutSubviews() override;
 
@@ -43,6 +47,8 @@ private:
     bool m_selected = false;
     bool m_highlighted = false;
     double m_separatorInset = 15;
+    bool m_separatorShown = false;
+    QColor m_separatorColor;
 };
 
 }  // namespace kit

@@ -205,13 +205,19 @@ QPainterPath View::layerPath() const
 
 void View::paintLayer(QPainter &painter)
 {
-    painter.setRenderHint(QPainter::Antialiasing, m_cornerRadius > 0);
-    const QPainterPath path = layerPath();
-    if (m_background.alpha() > 0)
-        painter.fillPath(path, m_background);
+    const bool rounded = m_cornerRadius > 0;
+    painter.setRenderHint(QPainter::Antialiasing, rounded);
+    // A square layer needs no path: a plain rectangle fill is far cheaper.
+    const QPainterPath path = rounded ? layerPath() : QPainterPath();
+    if (m_background.alpha() > 0) {
+        if (rounded)
+            painter.fillPath(path, m_background);
+        else
+            painter.fillRect(rect(), m_background);
+    }
     if (!m_contents.isNull()) {
         painter.save();
-        if (m_cornerRadius > 0)
+        if (rounded)
             painter.setClipPath(path);
         painter.drawPixmap(rect(), m_contents);
         painter.restore();
@@ -223,13 +229,13 @@ void View::paintLayer(QPainter &painter)
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         const QRectF r = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-        if (m_cornerRadius > 0)
+        if (rounded)
             painter.drawRoundedRect(r, m_cornerRadius, m_cornerRadius);
         else
             painter.drawRect(r);
         painter.restore();
     }
-    if (m_clips && m_cornerRadius > 0)
+    if (m_clips && rounded)
         painter.setClipPath(path);
 }
 
