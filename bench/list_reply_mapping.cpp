@@ -47,7 +47,20 @@ void BareJsonParse(benchmark::State &state)
 }
 BENCHMARK(BareJsonParse);
 
+// The reply as the article-list requests take it, body to records.
 void ParseAndMapToRecords(benchmark::State &state)
+{
+    for (auto _ : state) {
+        std::optional<TLArticleListPage> page = TLNetworkTool::articleListOfReply(bytes());
+        if (!page || page->items.size() != 100 || page->next != 1)
+            state.SkipWithError("wrong records");
+        benchmark::DoNotOptimize(page);
+    }
+}
+BENCHMARK(ParseAndMapToRecords);
+
+// The document path alone, which replies of other shapes still take.
+void DocumentAndMapToRecords(benchmark::State &state)
 {
     for (auto _ : state) {
         const QJsonDocument doc = QJsonDocument::fromJson(bytes());
@@ -57,7 +70,7 @@ void ParseAndMapToRecords(benchmark::State &state)
         benchmark::DoNotOptimize(items);
     }
 }
-BENCHMARK(ParseAndMapToRecords);
+BENCHMARK(DocumentAndMapToRecords);
 
 }  // namespace
 
@@ -68,8 +81,11 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&recorder);
     const double bare = recorder.times["BareJsonParse"];
     const double mapped = recorder.times["ParseAndMapToRecords"];
+    const double document = recorder.times["DocumentAndMapToRecords"];
     if (bare > 0 && mapped > 0)
         std::printf("100-article list: parse and map / bare parse = %.2f\n", mapped / bare);
+    if (bare > 0 && document > 0)
+        std::printf("100-article list: document path alone / bare parse = %.2f\n", document / bare);
     benchmark::Shutdown();
     return 0;
 }

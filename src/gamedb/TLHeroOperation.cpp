@@ -1,5 +1,6 @@
 #include "gamedb/TLHeroOperation.h"
 
+#include "common/TLTextBlock.h"
 #include "kit/Resources.h"
 
 #include <QHash>
@@ -7,6 +8,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <utility>
@@ -70,17 +72,38 @@ const std::vector<Column<TLEquipment>> kEquipmentColumns = {
     {"equip_type", &TLEquipment::equip_type},
 };
 
-// A NULL stays a null QString; anything else reads as SQLite's text of it
-// (a REAL 6.5 reads "6.5"). An empty text stays empty, not null.
-QString columnText(sqlite3_stmt *stmt, int index)
+// One column's value as the reader sees it: null for NULL, otherwise
+// SQLite's text of it (a REAL 6.5 reads "6.5").
+struct ColumnBytes {
+    const char *text = nullptr;
+    int bytes = 0;
+    bool isNull = true;
+};
+
+ColumnBytes columnBytes(sqlite3_stmt *stmt, int index)
 {
-    if (index < 0 || sqlite3_column_type(stmt, index) == SQLITE_NULL)
+    ColumnBytes c;
+    if (index < 0)
+        return c;
+    c.text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, index));
+    if (c.text) {
+        c.isNull = false;
+        c.bytes = sqlite3_column_bytes(stmt, index);
+    } else {
+        // No text: a NULL, or a value without one (an empty blob) that reads "".
+        c.isNull = sqlite3_column_type(stmt, index) == SQLITE_NULL;
+    }
+    return c;
+}
+
+// A NULL stays a null QString; an empty text stays empty, not null.
+QString columnText(const ColumnBytes &c, TLTextBlock &block)
+{
+    if (c.isNull)
         return QString();
-    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, index));
-    const int bytes = sqlite3_column_bytes(stmt, index);
-    if (!text || bytes == 0)
+    if (c.bytes == 0)
         return QStringLiteral("");
-    return QString::fromUtf8(text, bytes);
+    return block.fromUtf8(c.text, c.bytes);
 }
 
 bool bind(sqlite3_stmt *stmt, int index, const Parameter &parameter)
@@ -101,6 +124,7 @@ public:
         sqlite3_stmt *stmt = nullptr;
         QHash<QByteArray, int> byName;  // column name -> index, resolved once
         int idIndex = -1;
+        qsizetype lastRows = 0;  // how many rows the last run gave, to size the next list
         // Per column list (by address): each column's index, resolved once.
         std::map<const void *, std::vector<int>> indexes;
     };
@@ -193,6 +217,11 @@ private:
             close();
             return false;
         }
+        // Nothing writes the game data while the app runs, so the shared
+        // lock is taken once and kept rather than taken and dropped (two
+        // system calls and a journal check) on every query. A file replaced
+        // or rewritten is still caught by the identity check above.
+        sqlite3_exec(m_db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
         m_identity = now;
         return true;
     }
@@ -234,13 +263,26 @@ QList<Record> select(const char *sql, std::initializer_list<Parameter> parameter
             indexes.push_back(statement->byName.value(QByteArray(column.first), -1));
     }
 
+    // All texts of a row go into one block: one allocation per record
+    // rather than one per column.
+    std::vector<ColumnBytes> values(columns.size());
+    result.reserve(std::min<qsizetype>(statement->lastRows, 256));
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        Record record;
+        qsizetype units = 0;
+        qsizetype texts = 0;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            values[i] = columnBytes(stmt, indexes[i]);
+            if (values[i].bytes > 0) {
+                units += TLTextBlock::unitsForUtf8(values[i].bytes);
+                ++texts;
+            }
+        }
+        TLTextBlock block(units, texts);
+        Record &record = result.emplaceBack();
         record.Id = idIndex < 0 ? 0 : sqlite3_column_int(stmt, idIndex);
         for (std::size_t i = 0; i < columns.size(); ++i)
-            record.*(columns[i].second) = columnText(stmt, indexes[i]);
-        result.append(std::move(record));
+            record.*(columns[i].second) = columnText(values[i], block);
     }
     if (rc != SQLITE_DONE) {
         qCWarning(lcGameDb, "game database: a query failed: %s", connection.lastError());
@@ -249,6 +291,7 @@ QList<Record> select(const char *sql, std::initializer_list<Parameter> parameter
     }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
+    statement->lastRows = result.size();
     return result;
 }
 

@@ -65,9 +65,17 @@ struct Parsed {
     std::any value;
 };
 
-Parsed parse(const QByteArray &body, const std::function<std::any(const QJsonValue &)> &work)
+Parsed parse(const QByteArray &body, const std::function<std::any(const QJsonValue &)> &work,
+             const std::function<std::optional<std::any>(const QByteArray &)> &read)
 {
     Parsed p;
+    if (read) {
+        if (std::optional<std::any> value = read(body)) {
+            p.value = std::move(*value);
+            p.ok = true;
+            return p;
+        }
+    }
     if (body.trimmed().isEmpty()) {
         p.value = work(QJsonValue(QJsonValue::Undefined));
         p.ok = true;
@@ -200,8 +208,10 @@ bool TLHttpClient::requestWithPath(const QString &path, const QVariantMap &param
 bool TLHttpClient::requestWithURLString(const QString &address, const QVariantMap &params, int method,
                                         Success success, Failure failure, QObject *context)
 {
+    Work work;
+    work.map = [](const QJsonValue &reply) { return std::any(reply); };
     return send(
-        address, params, method, [](const QJsonValue &reply) { return std::any(reply); },
+        address, params, method, std::move(work),
         [success = std::move(success)](std::any &reply) {
             if (success)
                 success(*std::any_cast<QJsonValue>(&reply));
@@ -358,7 +368,7 @@ void TLHttpClient::mapOffThread(QByteArray body, Work work, std::shared_ptr<Pend
     watcher->setFuture(promise->future());
     QThreadPool::globalInstance()->start([promise, body = std::move(body), work = std::move(work)]() {
         promise->start();
-        promise->addResult(parse(body, work));
+        promise->addResult(parse(body, work.map, work.read));
         promise->finish();
     });
 }

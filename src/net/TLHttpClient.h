@@ -10,6 +10,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -62,14 +63,25 @@ public:
 
     // As requestWithPath, with the parsed reply made into a Result on the
     // pool thread as well: `map` may touch nothing but its argument. `deliver`
-    // gets the result on the main thread.
+    // gets the result on the main thread. `read`, when given, is tried first
+    // on the raw body (same thread, same rules); when it gives nothing the
+    // body is parsed and handed to `map` as usual.
     template <typename Result>
     bool requestMapped(const QString &path, const QVariantMap &params, int method,
                        std::function<Result(const QJsonValue &reply)> map, std::function<void(Result &)> deliver,
-                       Failure failure, QObject *context = nullptr)
+                       Failure failure, QObject *context = nullptr,
+                       std::function<std::optional<Result>(const QByteArray &body)> read = {})
     {
-        return send(joinAddress(baseUri(), path), params, method,
-                    [map = std::move(map)](const QJsonValue &reply) { return std::any(map(reply)); },
+        Work work;
+        work.map = [map = std::move(map)](const QJsonValue &reply) { return std::any(map(reply)); };
+        if (read) {
+            work.read = [read = std::move(read)](const QByteArray &body) -> std::optional<std::any> {
+                if (std::optional<Result> result = read(body))
+                    return std::any(std::move(*result));
+                return std::nullopt;
+            };
+        }
+        return send(joinAddress(baseUri(), path), params, method, std::move(work),
                     [deliver = std::move(deliver)](std::any &result) {
                         if (deliver)
                             deliver(*std::any_cast<Result>(&result));
@@ -80,7 +92,12 @@ public:
     QNetworkAccessManager *manager() const { return m_manager; }
 
 private:
-    using Work = std::function<std::any(const QJsonValue &reply)>;
+    // What the pool thread does with a body: `read` it directly when it can,
+    // else parse it and `map` the parsed reply.
+    struct Work {
+        std::function<std::any(const QJsonValue &reply)> map;
+        std::function<std::optional<std::any>(const QByteArray &body)> read;
+    };
     using Delivery = std::function<void(std::any &result)>;
     struct Pending;
     struct Transfer;

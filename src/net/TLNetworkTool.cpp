@@ -3,6 +3,7 @@
 #include "common/ConsoleLog.h"
 #include "common/ServerSettings.h"
 #include "common/TLGlobal.h"
+#include "net/TLArticleListReader.h"
 #include "net/TLHttpClient.h"
 #include "net/TLReplyValue.h"
 
@@ -96,12 +97,18 @@ struct Page {
 
 // The client keeps one base address, so every request sets its own first.
 // `done` gets an accepted value on the main thread, `error` anything else.
+// `read`, when given, takes the common shape of a reply straight from its
+// bytes; whatever it leaves goes through `judge` on the parsed document.
 template <typename T>
 void get(const QString &baseUri, const QString &path, const QVariantMap &params,
          Verdict<T> (*judge)(const QJsonValue &reply), std::function<void(T &)> done,
-         const TLNetworkTool::ErrorBlock &error, TLHttpClient::Failure failure, QObject *context)
+         const TLNetworkTool::ErrorBlock &error, TLHttpClient::Failure failure, QObject *context,
+         std::optional<Verdict<T>> (*read)(const QByteArray &body) = nullptr)
 {
     TLHttpClient::setBaseUri(baseUri);
+    std::function<std::optional<Verdict<T>>(const QByteArray &)> reader;
+    if (read)
+        reader = read;
     TLHttpClient::shareClient().requestMapped<Verdict<T>>(
         path, params, TLHttpClient::Get, judge,
         [done = std::move(done), error](Verdict<T> &verdict) {
@@ -110,7 +117,7 @@ void get(const QString &baseUri, const QString &path, const QVariantMap &params,
             else
                 call(error, std::get<TLNetError>(verdict));
         },
-        std::move(failure), context);
+        std::move(failure), context, std::move(reader));
 }
 
 // A content-API reply counts only as an object without an "errcode" key
@@ -140,6 +147,14 @@ Page<TLKorvashItem> articlePage(const QJsonObject &o)
     return {TLNetworkTool::parseJsonWithResponseObject(o), nextOf(o)};
 }
 
+std::optional<Verdict<Page<TLKorvashItem>>> readArticles(const QByteArray &body)
+{
+    std::optional<TLArticleListPage> page = TLReadArticleList(body);
+    if (!page)
+        return std::nullopt;
+    return Page<TLKorvashItem>{std::move(page->items), page->next};
+}
+
 Page<TLPlayer> playerPage(const QJsonObject &o)
 {
     return {TLNetworkTool::parsePlayersJsonWithResonseObject(o), nextOf(o)};
@@ -166,7 +181,7 @@ void requestArticles(const QVariantMap &params, TLNetworkTool::ArticleListBlock 
             ConsoleLog::write(lcNet(), QStringLiteral("_responseData=") +
                               TLReplyValue::consoleHead(QLatin1Char('(') + ids + QLatin1Char(')'), kConsoleHead));
         },
-        error, failAsNothing(error), context);
+        error, failAsNothing(error), context, &readArticles);
 }
 
 void requestPlayers(const QVariantMap &params, TLNetworkTool::PlayerListBlock complete,
@@ -412,6 +427,24 @@ void TLNetworkTool::requestDataWithDictionary(const QVariantMap &params, const Q
 QList<TLKorvashItem> TLNetworkTool::parseJsonWithResponseObject(const QJsonObject &reply)
 {
     return recordsOf(reply, &TLKorvashItem::fromJson);
+}
+
+std::optional<TLArticleListPage> TLNetworkTool::articleListOfReply(const QByteArray &body)
+{
+    // The way the list requests take a reply: the direct reader, else the document.
+    if (std::optional<Verdict<Page<TLKorvashItem>>> read = readArticles(body))
+        return TLArticleListPage{std::move(std::get<Page<TLKorvashItem>>(*read).records),
+                                 std::get<Page<TLKorvashItem>>(*read).next};
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return std::nullopt;
+    Verdict<Page<TLKorvashItem>> verdict = judgeList<TLKorvashItem, articlePage>(
+        doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array()));
+    auto *page = std::get_if<Page<TLKorvashItem>>(&verdict);
+    if (!page)
+        return std::nullopt;
+    return TLArticleListPage{std::move(page->records), page->next};
 }
 
 QList<TLPlayer> TLNetworkTool::parsePlayersJsonWithResonseObject(const QJsonObject &reply)

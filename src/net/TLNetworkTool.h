@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/TLADResponse.h"
+#include "net/TLArticleListReader.h"
 #include "net/TLKorvashItem.h"
 #include "net/TLNetError.h"
 #include "net/TLPlayer.h"
@@ -11,6 +12,7 @@
 #include <QObject>
 #include <QVariantMap>
 #include <functional>
+#include <optional>
 
 // The request catalogue: one operation per kind of server request. Each
 // judges its reply envelope and calls exactly one of its blocks on the main
@@ -75,6 +77,10 @@ public:
     static QList<TLPlayer> parsePlayersJsonWithResonseObject(const QJsonObject &reply);
     static QList<QJsonObject> parseJsonWithResponseObjectFullOutput(const QJsonObject &reply);
     static QList<TLKorvashItem> parseADJsonWithResponseObject(const QJsonObject &reply);
+    // A reply body as the article-list requests take it on its way to their
+    // blocks: the records and "next"; nothing for a body that is not JSON or
+    // that the requests hand to their error block.
+    static std::optional<TLArticleListPage> articleListOfReply(const QByteArray &body);
     static QString timeFormatted(qint64 seconds) { return TLPlayer::timeFormatted(seconds); }
 
 private:
