@@ -36,6 +36,8 @@ bool ImageLoader::isFetchable(const QUrl &url)
 ImageLoader::ImageLoader(const QString &diskCacheDir, QObject *parent)
     : QObject(parent), m_disk(diskCacheDir), m_memory(kMemoryCacheKiB)
 {
+    // A child, so the loader's owner can find the manager it holds.
+    m_network.setParent(this);
     m_network.setAutoDeleteReplies(false);
     m_network.setTransferTimeout(kTransferTimeoutMs);
     // Keep the folder from growing without end; once a run, off the start-up path.

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -82,6 +84,24 @@ void quietCategories(QLoggingCategory *category)
 }
 }  // namespace
 
+// Deletes the application's services that hold a network manager while the
+// application is still whole: the manager's worker thread delivers events
+// until the manager is gone, and must not meet an application already half
+// torn down (a rare crash at exit).
+static void deleteNetworkOwners(QCoreApplication &app)
+{
+    QList<QPointer<QObject>> owners;
+    for (QNetworkAccessManager *manager : app.findChildren<QNetworkAccessManager *>()) {
+        QObject *owner = manager;
+        while (owner->parent() && owner->parent() != &app)
+            owner = owner->parent();
+        if (owner->parent() == &app && !owners.contains(owner))
+            owners.append(owner);
+    }
+    for (const QPointer<QObject> &owner : owners)
+        delete owner.data();
+}
+
 // A crash prints where it happened before the process dies, so a failure
 // that only shows on a loaded machine can still be traced from the log.
 static void printBacktrace(int signal)
@@ -129,5 +149,7 @@ int main(int argc, char **argv)
 
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetKit(home.path() + QStringLiteral("/stores")));
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    deleteNetworkOwners(app);
+    return result;
 }
