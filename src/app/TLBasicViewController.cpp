@@ -29,12 +29,15 @@ void TLBasicViewController::setCanMoveLeft(bool canMoveLeft)
     applyPanGesture();
 }
 
-void TLBasicViewController::applyPanGesture()
+kit::SideMenuContainer *TLBasicViewController::sideMenu()
 {
     kit::SideMenuContainer *menu = sideMenuContainer();
-    if (!menu)
-        menu = appSideMenu();
-    if (menu)
+    return menu ? menu : appSideMenu();
+}
+
+void TLBasicViewController::applyPanGesture()
+{
+    if (kit::SideMenuContainer *menu = sideMenu())
         menu->setPanGestureEnabled(m_canMoveLeft);
 }
 

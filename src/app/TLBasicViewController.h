@@ -34,6 +34,8 @@ public:
     static kit::SideMenuContainer *appSideMenu();
 
 protected:
+    // The side menu this screen sits in, else the app's.
+    kit::SideMenuContainer *sideMenu();
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 

@@ -334,10 +334,7 @@ void TLHomeViewController::buttonClick(int tag)
 
 void TLHomeViewController::menuClick()
 {
-    kit::SideMenuContainer *menu = sideMenuContainer();
-    if (!menu)
-        menu = appSideMenu();
-    if (menu)
+    if (kit::SideMenuContainer *menu = sideMenu())
         menu->showLeftMenu(true);
 }
 
