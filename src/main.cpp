@@ -7,6 +7,7 @@
 #include "app/TLAppDelegate.h"
 #include "common/ServerSettings.h"
 #include "gamedb/TLPictureAddress.h"
+#include "home/TLHomeViewController.h"
 #include "kit/Device.h"
 #include "kit/Font.h"
 #include "kit/Resources.h"
@@ -108,6 +109,7 @@ int main(int argc, char **argv)
         return 2;
     }
     kit::Font::install();
+    LaunchSupport::warmUp(TLHomeViewController::picturesAtStart());
 
     // Later starts hand their payloads and addresses to this one.
     PushRelay relay;
@@ -140,5 +142,6 @@ int main(int argc, char **argv)
         });
     }
     const int result = app.exec();
+    LaunchSupport::finishWarmUp();
     return result;
 }

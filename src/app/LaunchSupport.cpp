@@ -1,12 +1,15 @@
 #include "app/LaunchSupport.h"
 
+#include "kit/Resources.h"
 #include "services/LogCategories.h"
 #include "services/PushRelay.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QEvent>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 
@@ -37,11 +40,15 @@ protected:
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
             watched->removeEventFilter(this);
+            // Two turns of the loop: whatever the frame itself queued (its
+            // input, a grab of it) goes first.
             QTimer::singleShot(0, this, [this] {
-                const std::function<void()> work = std::move(m_work);
-                deleteLater();
-                if (work)
-                    work();
+                QTimer::singleShot(0, this, [this] {
+                    const std::function<void()> work = std::move(m_work);
+                    deleteLater();
+                    if (work)
+                        work();
+                });
             });
         }
         return false;
@@ -121,6 +128,22 @@ void afterFirstFrame(QWidget *window, std::function<void()> work)
 {
     if (window)
         new FirstFrameWatch(window, std::move(work));
+}
+
+void warmUp(const QList<kit::Resources::Picture> &pictures)
+{
+    // Reading the font list is the first text's largest cost; the database
+    // is shared and locked, so the main thread finds it filled, or waits
+    // for the rest of it.
+    QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
+    kit::Resources::prefetch(pictures);
+}
+
+void finishWarmUp()
+{
+    // The font database needs the platform, which goes before the
+    // application object's own clean-up waits for the pool.
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 }  // namespace LaunchSupport

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/Resources.h"
+
 #include <QByteArray>
 #include <QCommandLineOption>
 #include <QString>
@@ -41,5 +43,12 @@ void raiseOnRequest(PushRelay &relay, QWidget *window);
 // that frame does not show does not hold it up. Nothing runs if the window
 // goes first.
 void afterFirstFrame(QWidget *window, std::function<void()> work);
+
+// Starts, on worker threads, what the first frame will wait for: the font
+// database (the platform's font list and settings) and the first frame's
+// `pictures`. Call once the application object exists; call
+// finishWarmUp() before it goes.
+void warmUp(const QList<kit::Resources::Picture> &pictures);
+void finishWarmUp();
 
 }  // namespace LaunchSupport

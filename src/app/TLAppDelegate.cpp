@@ -129,10 +129,12 @@ bool TLAppDelegate::didFinishLaunchingWithOptions(const QJsonObject &launchOptio
     m_window = new kit::Window(m_screen);
     m_window->setBackgroundColor(Qt::white);
 
-    auto *left = new TLLeftViewController;
     m_homeVC = new TLHomeViewController;
     auto *nav = new kit::NavigationController(m_homeVC);
-    m_slide = new kit::SideMenuContainer(nav, left, this);
+    m_slide = new kit::SideMenuContainer(nav, nullptr, this);
+    // The menu is hidden at start: it is built after the first frame (or
+    // sooner, if opened), and signs the saved user in then.
+    m_slide->setLeftMenuLoader([] { return new TLLeftViewController; });
     m_slide->setBackgroundImageLoader([] { return kit::Resources::image(QStringLiteral("mode-bg.jpg")); });
     m_slide->view()->setClipsToBounds(true);
     m_slide->setLightStatusBarOverMenu(true);
@@ -159,6 +161,18 @@ bool TLAppDelegate::didFinishLaunchingWithOptions(const QJsonObject &launchOptio
     });
     configServicesWithDic(launchOptions);
     configCommentService();
+    // What the first frame does not show waits for it: the comment user
+    // left from an earlier run (reading it opens the comment store) goes
+    // before the side menu signs the saved user in.
+    LaunchSupport::afterFirstFrame(m_screen, [self = QPointer<TLAppDelegate>(this)] {
+        if (!self)
+            return;
+        CommentService &comments = CommentService::shared();
+        if (comments.isSignedIn())
+            comments.signOut();
+        if (self->m_slide)
+            self->m_slide->loadLeftMenu();
+    });
 
     if (!launchPayload.isEmpty())
         removeLogoAD();
@@ -217,9 +231,6 @@ void TLAppDelegate::configCommentService()
     comments.setLoginScreenFactory([]() -> QObject * {
         return new kit::NavigationController(new TLSignInViewController);
     });
-    // A user left from an earlier run is signed out.
-    if (comments.isSignedIn())
-        comments.signOut();
 }
 
 void TLAppDelegate::configLaunchAD()

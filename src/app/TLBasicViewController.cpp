@@ -58,13 +58,18 @@ void TLBasicViewController::viewDidLoad()
     applyBarLook();
     view()->setBackgroundColor(TLColorFromHex(QStringLiteral("#E7EADE")));
     applyPanGesture();
-    CustomBarButtonItem::setLeftItemWithTarget(navigationItem(), [this] { back(); }, BarImage{QStringLiteral("back")});
-    CustomBarButtonItem::setRightItemWithTarget(navigationItem(), [this] { searchClick(); },
-                                                BarImage{QStringLiteral("sousuo")});
+    setBarItems();
     // The picture lies over the colour, stretched across the whole view,
     // which is never larger than the screen.
     view()->setContentsImage(kit::Resources::image(
         QStringLiteral("bg.jpg"), QSizeF(kit::Device::screenWidth(), kit::Device::screenHeight())));
+}
+
+void TLBasicViewController::setBarItems()
+{
+    CustomBarButtonItem::setLeftItemWithTarget(navigationItem(), [this] { back(); }, BarImage{QStringLiteral("back")});
+    CustomBarButtonItem::setRightItemWithTarget(navigationItem(), [this] { searchClick(); },
+                                                BarImage{QStringLiteral("sousuo")});
 }
 
 void TLBasicViewController::viewWillAppear(bool animated)

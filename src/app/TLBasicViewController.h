@@ -38,6 +38,10 @@ protected:
     kit::SideMenuContainer *sideMenu();
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // The bar items viewDidLoad() puts up: back on the left, search on the
+    // right. A screen that starts with others puts them up here instead, so
+    // the pictures of these are not read for nothing.
+    virtual void setBarItems();
 
 private:
     void applyPanGesture();

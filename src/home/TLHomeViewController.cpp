@@ -35,6 +35,22 @@
 
 TLHomeViewController::TLHomeViewController(QObject *parent) : TLBasicViewController(parent) {}
 
+QList<kit::Resources::Picture> TLHomeViewController::picturesAtStart()
+{
+    const QSizeF screen(kit::Device::screenWidth(), kit::Device::screenHeight());
+    QList<kit::Resources::Picture> pictures{{QStringLiteral("bg.jpg"), screen},
+                                            {QStringLiteral("caidan"), {}},
+                                            {QStringLiteral("caidan_click"), {}},
+                                            {QStringLiteral("huang"), {}},
+                                            {QStringLiteral("bai"), {}},
+                                            {QStringLiteral("default"), {}}};
+    // The grid's first page only: a tablet shows the rest on its second.
+    const TLHomeMetrics::Grid grid = TLHomeMetrics::grid();
+    for (int entry = 0; entry < grid.itemsPerSection.value(0); ++entry)
+        pictures.append({TLHomeMenu::iconName(entry), grid.itemSize});
+    return pictures;
+}
+
 void TLHomeViewController::viewDidLoad()
 {
     TLBasicViewController::viewDidLoad();
@@ -51,7 +67,6 @@ void TLHomeViewController::viewDidLoad()
     m_nextTitleArray = TLHomeMenu::titles();
     m_nextRequestIDArray = TLHomeMenu::requestIds();
 
-    setNavigationBar();
     m_carouselData.clear();
 
     m_cycleScroll->setDataSource(this);
@@ -159,7 +174,7 @@ void TLHomeViewController::touchesBegan()
     endEditing();
 }
 
-void TLHomeViewController::setNavigationBar()
+void TLHomeViewController::setBarItems()
 {
     CustomBarButtonItem::setLeftItemWithTarget(navigationItem(), [this] { menuClick(); },
                                                BarImage{QStringLiteral("caidan")});

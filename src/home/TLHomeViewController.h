@@ -5,6 +5,7 @@
 #include "kit/SearchBar.h"
 #include "kit/Button.h"
 #include "kit/ImageView.h"
+#include "kit/Resources.h"
 #include "services/AdBanner.h"
 #include "services/AdInterstitial.h"
 #include "app/TLBasicViewController.h"
@@ -49,6 +50,9 @@ public:
 
     explicit TLHomeViewController(QObject *parent = nullptr);
 
+    // The pictures of this screen's first frame, in the order it shows them.
+    static QList<kit::Resources::Picture> picturesAtStart();
+
     void loadHomeDataIfReload(bool reload);
     const TLCarouselData &carouselData() const { return m_carouselData; }
 
@@ -91,13 +95,13 @@ protected:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
+    void setBarItems() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // A touch on the screen's background ends editing in its view.
     void touchesBegan();
 
 private:
     void buildViews();
-    void setNavigationBar();
     void addAD();
     void removeInterstitialHost();
     void markPage(int page);

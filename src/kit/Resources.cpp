@@ -6,23 +6,57 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
+#include <QMutex>
+#include <QSet>
+#include <QThreadPool>
+#include <QWaitCondition>
+#include <algorithm>
+#include <optional>
 
 namespace kit {
 
 namespace {
 QString g_dir;
+constexpr int kPrefetchWorkers = 2;
 QHash<QString, QPixmap> &imageCache()
 {
     static QHash<QString, QPixmap> cache;
     return cache;
 }
 
+// A picture file a name may stand for, with the scale it was drawn for.
+struct Candidate {
+    QString file;
+    qreal scale;
+};
+
+// Pictures drawn for 2x or 3x screens carry that scale, so their size in
+// points comes out right wherever they are drawn. A name may come with or
+// without its ".png".
+QList<Candidate> candidates(const QString &name)
+{
+    const QString exact = QStringLiteral("images/") + name;
+    QString stem = exact;
+    if (stem.endsWith(QLatin1String(".png")))
+        stem.chop(4);
+    return {{exact, 1}, {stem + QStringLiteral(".png"), 1}, {stem + QStringLiteral("@2x.png"), 2},
+            {stem + QStringLiteral("@3x.png"), 3}, {stem + QStringLiteral(".jpg"), 1}};
+}
+
+QString pathIn(const QString &dir, const QString &name)
+{
+    if (name.isEmpty() || name.contains(QLatin1String("..")))
+        return {};
+    const QString full = dir + QLatin1Char('/') + name;
+    return QFile::exists(full) ? full : QString();
+}
+
 // Reads a picture file. With `atMost` (device pixels) the picture is kept at
 // a fraction of its size, the largest power of two that still covers
 // `atMost`, so the pixels a screen never shows are not kept. A format that
-// can decode at that fraction (JPEG) does; another is decoded whole and every
-// k-th pixel kept, as the unsmoothed drawing of the whole picture would pick
-// them. `*reduction` is that fraction.
+// can decode at that fraction (JPEG, PNG) does; another is decoded whole and
+// every k-th pixel kept, as the unsmoothed drawing of the whole picture would
+// pick them. `*reduction` is that fraction.
 QImage decode(const QString &file, const QSize &atMost, int *reduction)
 {
     QImageReader reader(file);
@@ -50,46 +84,133 @@ QImage decode(const QString &file, const QSize &atMost, int *reduction)
     return whole.scaled(reduced, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-QPixmap load(const QString &name, const QSize &atMost)
+// A picture read from its file, before it becomes a pixmap.
+struct Decoded {
+    QImage image;
+    // Device pixels per point: the scale it was drawn for over the fraction
+    // kept, so a picture kept smaller keeps its size in points.
+    qreal ratio = 1;
+};
+
+// The first file `name` stands for in `dir` that decodes. Touches nothing
+// shared, so a worker thread may call it.
+Decoded decodeNamed(const QString &dir, const QString &name, const QSize &atMost)
 {
-    // Pictures drawn for 2x or 3x screens carry that scale, so their size in
-    // points comes out right wherever they are drawn. A name may come with or
-    // without its ".png".
-    const QString exact = QStringLiteral("images/") + name;
-    QString stem = exact;
-    if (stem.endsWith(QLatin1String(".png")))
-        stem.chop(4);
-    const struct {
-        QString file;
-        qreal scale;
-    } candidates[] = {{exact, 1}, {stem + QStringLiteral(".png"), 1}, {stem + QStringLiteral("@2x.png"), 2},
-                      {stem + QStringLiteral("@3x.png"), 3}, {stem + QStringLiteral(".jpg"), 1}};
-    for (const auto &c : candidates) {
-        const QString p = Resources::path(c.file);
+    for (const Candidate &c : candidates(name)) {
+        const QString p = pathIn(dir, c.file);
         if (p.isEmpty())
             continue;
         int reduction = 1;
         QImage image = decode(p, atMost, &reduction);
-        if (image.isNull())
-            continue;
-        // Converted in place: a copy of every picture would cost as much again.
-        QPixmap pixmap = QPixmap::fromImage(std::move(image));
-        if (pixmap.isNull())
-            continue;
-        // A picture kept smaller keeps its size in points.
-        pixmap.setDevicePixelRatio(c.scale / reduction);
-        return pixmap;
+        if (!image.isNull())
+            return {std::move(image), c.scale / reduction};
     }
     return {};
 }
 
-QPixmap cached(const QString &key, const QString &name, const QSize &atMost)
+QString cacheKey(const QString &name, const QSize &atMost)
+{
+    if (atMost.isEmpty())
+        return name;
+    return name + QStringLiteral("@%1x%2").arg(atMost.width()).arg(atMost.height());
+}
+
+// Device pixels of a place `shownSize` points large.
+QSize devicePixels(const QSizeF &shownSize)
+{
+    const QGuiApplication *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    const qreal ratio = gui ? gui->devicePixelRatio() : 1.0;
+    return (shownSize * ratio).toSize();
+}
+
+// Pictures decoded ahead by worker threads, in the order asked, each
+// waiting for its first use. The main thread decodes one itself when it
+// needs it before any worker started it, so it never waits on a queue.
+// Keyed by folder and cache key, so a change of folder never hands out a
+// stale picture. Never destroyed: a worker may still finish while the
+// process exits.
+struct PrefetchJob {
+    QString full;
+    QString dir;
+    QString name;
+    QSize atMost;
+};
+
+struct PrefetchStore {
+    QMutex mutex;
+    QWaitCondition settled;
+    QList<PrefetchJob> queued;
+    QSet<QString> decoding;
+    QHash<QString, Decoded> ready;
+
+    bool knows(const QString &full) const
+    {
+        return decoding.contains(full) || ready.contains(full) ||
+               std::any_of(queued.begin(), queued.end(), [&](const PrefetchJob &j) { return j.full == full; });
+    }
+};
+
+PrefetchStore &prefetchStore()
+{
+    static auto *store = new PrefetchStore;
+    return *store;
+}
+
+QString prefetchKey(const QString &dir, const QString &key)
+{
+    return dir + QLatin1Char('\n') + key;
+}
+
+// A worker: decodes queued pictures until none is left.
+void drainPrefetchQueue()
+{
+    PrefetchStore &store = prefetchStore();
+    QMutexLocker lock(&store.mutex);
+    while (!store.queued.isEmpty()) {
+        const PrefetchJob job = store.queued.takeFirst();
+        store.decoding.insert(job.full);
+        lock.unlock();
+        Decoded decoded = decodeNamed(job.dir, job.name, job.atMost);
+        lock.relock();
+        store.decoding.remove(job.full);
+        store.ready.insert(job.full, std::move(decoded));
+        store.settled.wakeAll();
+    }
+}
+
+// The prefetched picture for `key`: taken when ready, waited for while a
+// worker decodes it, and left to the caller (nullopt) when no worker has
+// started it yet. Each is handed out once.
+std::optional<Decoded> takePrefetched(const QString &key)
+{
+    PrefetchStore &store = prefetchStore();
+    const QString full = prefetchKey(Resources::dir(), key);
+    QMutexLocker lock(&store.mutex);
+    store.queued.removeIf([&](const PrefetchJob &j) { return j.full == full; });
+    while (store.decoding.contains(full))
+        store.settled.wait(&store.mutex);
+    auto it = store.ready.find(full);
+    if (it == store.ready.end())
+        return std::nullopt;
+    Decoded taken = std::move(*it);
+    store.ready.erase(it);
+    return taken;
+}
+
+QPixmap cached(const QString &name, const QSize &atMost)
 {
     auto &cache = imageCache();
+    const QString key = cacheKey(name, atMost);
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
-    const QPixmap pixmap = load(name, atMost);
+    std::optional<Decoded> decoded = takePrefetched(key);
+    if (!decoded)
+        decoded = decodeNamed(Resources::dir(), name, atMost);
+    // Converted in place: a copy of every picture would cost as much again.
+    QPixmap pixmap = QPixmap::fromImage(std::move(decoded->image));
+    if (!pixmap.isNull())
+        pixmap.setDevicePixelRatio(decoded->ratio);
     cache.insert(key, pixmap);
     return pixmap;
 }
@@ -116,12 +237,38 @@ void Resources::setDir(const QString &dir)
     imageCache().clear();
 }
 
+void Resources::prefetch(const QList<Picture> &pictures)
+{
+    PrefetchStore &store = prefetchStore();
+    const QString folder = dir();
+    int added = 0;
+    {
+        QMutexLocker lock(&store.mutex);
+        for (const Picture &picture : pictures) {
+            const QSize atMost = devicePixels(picture.shownSize);
+            const QString key = cacheKey(picture.name, atMost);
+            const QString full = prefetchKey(folder, key);
+            if (picture.name.isEmpty() || imageCache().contains(key) || store.knows(full))
+                continue;
+            store.queued.append({full, folder, picture.name, atMost});
+            ++added;
+        }
+    }
+    // Two workers: while the main thread waits for a picture, both cores decode.
+    for (int i = 0; i < qMin(added, kPrefetchWorkers); ++i)
+        QThreadPool::globalInstance()->start(drainPrefetchQueue);
+}
+
+int Resources::prefetchedUnused()
+{
+    PrefetchStore &store = prefetchStore();
+    QMutexLocker lock(&store.mutex);
+    return int(store.queued.size() + store.decoding.size() + store.ready.size());
+}
+
 QString Resources::path(const QString &name)
 {
-    if (name.isEmpty() || name.contains(QLatin1String("..")))
-        return {};
-    const QString full = dir() + QLatin1Char('/') + name;
-    return QFile::exists(full) ? full : QString();
+    return pathIn(dir(), name);
 }
 
 QByteArray Resources::data(const QString &name)
@@ -136,19 +283,14 @@ QPixmap Resources::image(const QString &name)
 {
     if (name.isEmpty())
         return {};
-    return cached(name, name, QSize());
+    return cached(name, QSize());
 }
 
 QPixmap Resources::image(const QString &name, const QSizeF &shownSize)
 {
     if (name.isEmpty())
         return {};
-    const QGuiApplication *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    const qreal ratio = gui ? gui->devicePixelRatio() : 1.0;
-    const QSize atMost = (shownSize * ratio).toSize();
-    if (atMost.isEmpty())
-        return image(name);
-    return cached(name + QStringLiteral("@%1x%2").arg(atMost.width()).arg(atMost.height()), name, atMost);
+    return cached(name, devicePixels(shownSize));
 }
 
 }  // namespace kit

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QSizeF>
 #include <QString>
+#include <QList>
 
 namespace kit {
 
@@ -28,6 +29,19 @@ public:
     // in points. Cached apart from the full picture.
     static QPixmap image(const QString &name, const QSizeF &shownSize);
     static bool hasImage(const QString &name) { return !image(name).isNull(); }
+
+    // A picture as a screen asks for it: a default size for the whole one.
+    struct Picture {
+        QString name;
+        QSizeF shownSize;
+    };
+    // Decodes `pictures` on a worker thread, in order, as image() would, so
+    // the screen that shows them next finds them ready: image() of one of
+    // them waits for its decode instead of decoding it again. Each is handed
+    // out once; a start names the pictures of its first frame.
+    static void prefetch(const QList<Picture> &pictures);
+    // Prefetched pictures not yet asked for (decoded or in flight).
+    static int prefetchedUnused();
 };
 
 }  // namespace kit

@@ -182,8 +182,21 @@ void SideMenuContainer::setContentViewController(ViewController *content)
     }
 }
 
+void SideMenuContainer::setLeftMenuLoader(std::function<ViewController *()> make)
+{
+    m_menuLoader = std::move(make);
+}
+
+ViewController *SideMenuContainer::loadLeftMenu()
+{
+    if (!m_menu && m_menuLoader)
+        setLeftMenuViewController(std::exchange(m_menuLoader, {})());
+    return m_menu;
+}
+
 void SideMenuContainer::setLeftMenuViewController(ViewController *menu)
 {
+    m_menuLoader = {};
     if (menu == m_menu)
         return;
     completeTransition();
@@ -288,7 +301,7 @@ void SideMenuContainer::hideMenu(bool animated)
 void SideMenuContainer::moveTo(bool open, bool animated)
 {
     completeTransition();
-    if (open && !m_menu)
+    if (open && !loadLeftMenu())
         return;
     const double target = open ? 1 : 0;
     if (open == m_open && m_progress == target)
@@ -343,7 +356,8 @@ bool SideMenuContainer::handleMouse(QWidget *target, QEvent *event)
         if (m_open && target == m_cover) {
             completeTransition();
             m_dragOpens = false;
-        } else if (!m_open && m_panEnabled && m_menu && m_content && pos.x() <= kEdgeWidth && !isInTransition()) {
+        } else if (!m_open && m_panEnabled && m_content && pos.x() <= kEdgeWidth && !isInTransition() &&
+                   loadLeftMenu()) {
             m_dragOpens = true;
         } else {
             return false;

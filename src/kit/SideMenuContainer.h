@@ -30,6 +30,12 @@ public:
     void setContentViewController(ViewController *content);
     ViewController *leftMenuViewController() const { return m_menu; }
     void setLeftMenuViewController(ViewController *menu);
+    // The menu is hidden until opened: `make` builds it when it is first
+    // needed (opened, dragged open, or `loadLeftMenu`), so a start need not
+    // build it for its first frame. A menu set directly replaces the loader.
+    void setLeftMenuLoader(std::function<ViewController *()> make);
+    // Builds the menu now if a loader waits; returns the menu.
+    ViewController *loadLeftMenu();
 
     QPixmap backgroundImage() const { return m_background; }
     void setBackgroundImage(const QPixmap &image);
@@ -87,6 +93,7 @@ private:
 
     QPointer<ViewController> m_content;
     QPointer<ViewController> m_menu;
+    std::function<ViewController *()> m_menuLoader;
     QPixmap m_background;
     std::function<QPixmap()> m_backgroundLoader;
     Shadow m_shadow;

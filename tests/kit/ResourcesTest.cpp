@@ -96,4 +96,61 @@ TEST_F(ResourcesTest, ADamagedPictureIsNullAtAnySize)
     EXPECT_TRUE(kit::Resources::image(QStringLiteral("bad.jpg")).isNull());
 }
 
+TEST_F(ResourcesTest, PrefetchedPicturesMatchTheOnesDecodedWhenAsked)
+{
+    const QList<kit::Resources::Picture> pictures{{QStringLiteral("wide.jpg"), {40, 20}},
+                                                  {QStringLiteral("wide.jpg"), {}},
+                                                  {QStringLiteral("dot"), {20, 20}},
+                                                  {QStringLiteral("missing"), {10, 10}},
+                                                  {QStringLiteral("bad.jpg"), {}}};
+    QFile bad(m_dir.path() + QStringLiteral("/images/bad.jpg"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("\xff\xd8\xff\xe0 not a picture");
+    bad.close();
+
+    // What each picture is when nothing was decoded ahead.
+    QList<QImage> expected;
+    QList<qreal> ratios;
+    for (const auto &p : pictures) {
+        const QPixmap direct = kit::Resources::image(p.name, p.shownSize);
+        expected << direct.toImage();
+        ratios << direct.devicePixelRatio();
+    }
+    kit::Resources::setDir(m_dir.path());  // empties the cache
+
+    kit::Resources::prefetch(pictures);
+    kit::Resources::prefetch(pictures);  // asked twice: decoded once
+    for (int i = 0; i < pictures.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QPixmap ahead = kit::Resources::image(pictures[i].name, pictures[i].shownSize);
+        EXPECT_EQ(ahead.toImage(), expected[i]);
+        EXPECT_EQ(ahead.isNull(), expected[i].isNull());
+        if (!ahead.isNull())
+            EXPECT_DOUBLE_EQ(ahead.devicePixelRatio(), ratios[i]);
+    }
+    EXPECT_EQ(kit::Resources::prefetchedUnused(), 0) << "each is handed out once, to its first use";
+
+    // Already cached: nothing to decode ahead.
+    kit::Resources::prefetch(pictures);
+    EXPECT_EQ(kit::Resources::prefetchedUnused(), 0);
+}
+
+TEST_F(ResourcesTest, APictureDecodedAheadNeverOutlivesAChangeOfFolder)
+{
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    QDir(other.path()).mkdir(QStringLiteral("images"));
+    QImage green(64, 64, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    ASSERT_TRUE(green.save(other.path() + QStringLiteral("/images/dot@2x.png")));
+
+    kit::Resources::prefetch({{QStringLiteral("dot"), {}}});
+    kit::Resources::setDir(other.path());
+    EXPECT_EQ(kit::Resources::image(QStringLiteral("dot")).toImage().pixelColor(10, 10), QColor(Qt::green));
+    // The one decoded for the first folder still waits there.
+    kit::Resources::setDir(m_dir.path());
+    EXPECT_EQ(kit::Resources::image(QStringLiteral("dot")).toImage().pixelColor(10, 10), QColor(Qt::red));
+    EXPECT_EQ(kit::Resources::prefetchedUnused(), 0);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace kit;
@@ -186,6 +187,58 @@ TEST_F(SideMenuTest, EdgeDragOpensOnlyWhenEnabled)
     EXPECT_EQ(log, (QStringList{"home.willDisappear", "menu.willAppear", "menu.willDisappear", "home.willAppear",
                                 "home.didAppear", "menu.didDisappear"}));
     EXPECT_TRUE(nav->view()->isVisible());
+}
+
+TEST_F(SideMenuTest, AMenuLeftToItsLoaderIsBuiltWhenFirstNeeded)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> need;
+        bool opens;
+    };
+    const QList<Case> cases = {
+        {"opened", [this] { container->showLeftMenu(false); }, true},
+        {"dragged open from the edge", [this] { edgeDrag(5, 260); }, true},
+        {"asked for", [this] { container->loadLeftMenu(); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        container->hideMenu(false);
+        flush();
+        container->setLeftMenuViewController(nullptr);
+        int made = 0;
+        container->setLeftMenuLoader([&] {
+            ++made;
+            return new Menu(QStringLiteral("late"), &log);
+        });
+        flush();
+        EXPECT_EQ(made, 0) << "not built before it is needed";
+        EXPECT_FALSE(container->leftMenuViewController());
+        c.need();
+        flush();
+        EXPECT_EQ(made, 1);
+        ASSERT_TRUE(container->leftMenuViewController());
+        EXPECT_EQ(container->isMenuVisible(), c.opens);
+        if (c.opens)
+            EXPECT_TRUE(findByText(stage.window, QStringLiteral("关于我们")));
+        container->loadLeftMenu();
+        container->hideMenu(false);
+        container->showLeftMenu(false);
+        flush();
+        EXPECT_EQ(made, 1) << "built once";
+    }
+    // A menu set directly replaces a loader still waiting.
+    container->hideMenu(false);
+    container->setLeftMenuViewController(nullptr);
+    bool called = false;
+    container->setLeftMenuLoader([&] {
+        called = true;
+        return new Menu(QStringLiteral("unused"), &log);
+    });
+    auto *direct = new Menu(QStringLiteral("direct"), &log);
+    container->setLeftMenuViewController(direct);
+    EXPECT_EQ(container->loadLeftMenu(), direct);
+    EXPECT_FALSE(called);
 }
 
 TEST_F(SideMenuTest, ModalScreensCoverEverything)

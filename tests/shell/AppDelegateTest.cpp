@@ -41,6 +41,8 @@ protected:
     void launch(const QJsonObject &options = {})
     {
         screen = std::make_unique<kit::Screen>();
+        // Shown, as at a start: what waits for the first frame runs.
+        screen->show();
         delegate = std::make_unique<TLAppDelegate>(screen.get());
         // No events run here: the sample server may answer at once.
         delegate->didFinishLaunchingWithOptions(options);

@@ -457,6 +457,20 @@ TEST_F(HomeTest, TabletGridHasTwoPagesWithFollowingPageButtons)
     EXPECT_EQ(home->leftBtn()->backgroundImage().toImage(), on);
 }
 
+TEST_F(HomeTest, ThePicturesNamedForTheFirstFrameAreTheOnesItShows)
+{
+    for (const kit::DeviceProfile &p : kit::Device::profiles()) {
+        SCOPED_TRACE(p.name.toStdString());
+        kit::testing::DeviceScope device(p.name);
+        kit::Resources::setDir(kit::Resources::dir());  // nothing cached
+        kit::Resources::prefetch(TLHomeViewController::picturesAtStart());
+        showHome();
+        // Each was asked for at the size decoded, so none waits unused.
+        EXPECT_EQ(kit::Resources::prefetchedUnused(), 0);
+        stage.reset();
+    }
+}
+
 TEST_F(HomeTest, PhoneGridIsOnePageOfNine)
 {
     showHome();
