@@ -38,9 +38,9 @@ TLHomeViewController::TLHomeViewController(QObject *parent) : TLBasicViewControl
 QList<kit::Resources::Picture> TLHomeViewController::picturesAtStart()
 {
     const QSizeF screen(kit::Device::screenWidth(), kit::Device::screenHeight());
-    QList<kit::Resources::Picture> pictures{{QStringLiteral("bg.jpg"), screen},
-                                            {QStringLiteral("caidan"), {}},
+    QList<kit::Resources::Picture> pictures{{QStringLiteral("caidan"), {}},
                                             {QStringLiteral("caidan_click"), {}},
+                                            {QStringLiteral("bg.jpg"), screen},
                                             {QStringLiteral("huang"), {}},
                                             {QStringLiteral("bai"), {}},
                                             {QStringLiteral("default"), {}}};

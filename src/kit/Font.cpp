@@ -12,16 +12,12 @@ void Font::install()
     const QString cjk = cjkFamily();
     for (const char *family : {"Heiti SC", "PingFang SC", "Helvetica", "Helvetica Neue", ".SF UI Text"})
         QFont::insertSubstitution(QString::fromLatin1(family), cjk);
-    QFont app(cjk);
-    app.setPixelSize(17);
-    QGuiApplication::setFont(app);
+    QGuiApplication::setFont(system(17));
 }
 
 QFont Font::system(double size)
 {
-    QFont f(cjkFamily());
-    f.setPixelSize(qMax(1, int(std::lround(size))));
-    return f;
+    return named(cjkFamily(), size);
 }
 
 QFont Font::boldSystem(double size)
@@ -35,6 +31,10 @@ QFont Font::named(const QString &family, double size)
 {
     QFont f(family);
     f.setPixelSize(qMax(1, int(std::lround(size))));
+    // Unhinted, as a phone draws text: at these sizes hinting changes little
+    // that shows, and hinting each glyph as it is first loaded is much of
+    // what the first text of a large CJK font costs.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 

@@ -161,34 +161,46 @@ QString prefetchKey(const QString &dir, const QString &key)
     return dir + QLatin1Char('\n') + key;
 }
 
+// Decodes the first queued picture into `ready`; false when none is queued.
+// Called with the store locked; unlocks while decoding.
+bool decodeNextQueued(PrefetchStore &store, QMutexLocker<QMutex> &lock)
+{
+    if (store.queued.isEmpty())
+        return false;
+    const PrefetchJob job = store.queued.takeFirst();
+    store.decoding.insert(job.full);
+    lock.unlock();
+    Decoded decoded = decodeNamed(job.dir, job.name, job.atMost);
+    lock.relock();
+    store.decoding.remove(job.full);
+    store.ready.insert(job.full, std::move(decoded));
+    store.settled.wakeAll();
+    return true;
+}
+
 // A worker: decodes queued pictures until none is left.
 void drainPrefetchQueue()
 {
     PrefetchStore &store = prefetchStore();
     QMutexLocker lock(&store.mutex);
-    while (!store.queued.isEmpty()) {
-        const PrefetchJob job = store.queued.takeFirst();
-        store.decoding.insert(job.full);
-        lock.unlock();
-        Decoded decoded = decodeNamed(job.dir, job.name, job.atMost);
-        lock.relock();
-        store.decoding.remove(job.full);
-        store.ready.insert(job.full, std::move(decoded));
-        store.settled.wakeAll();
+    while (decodeNextQueued(store, lock)) {
     }
 }
 
-// The prefetched picture for `key`: taken when ready, waited for while a
-// worker decodes it, and left to the caller (nullopt) when no worker has
-// started it yet. Each is handed out once.
+// The prefetched picture for `key`: taken when ready, and left to the
+// caller (nullopt) when no worker has started it yet. While a worker decodes
+// it, the caller decodes the next queued ones rather than wait idle. Each is
+// handed out once.
 std::optional<Decoded> takePrefetched(const QString &key)
 {
     PrefetchStore &store = prefetchStore();
     const QString full = prefetchKey(Resources::dir(), key);
     QMutexLocker lock(&store.mutex);
     store.queued.removeIf([&](const PrefetchJob &j) { return j.full == full; });
-    while (store.decoding.contains(full))
-        store.settled.wait(&store.mutex);
+    while (store.decoding.contains(full)) {
+        if (!decodeNextQueued(store, lock))
+            store.settled.wait(&store.mutex);
+    }
     auto it = store.ready.find(full);
     if (it == store.ready.end())
         return std::nullopt;
@@ -254,7 +266,7 @@ void Resources::prefetch(const QList<Picture> &pictures)
             ++added;
         }
     }
-    // Two workers: while the main thread waits for a picture, both cores decode.
+    // Two workers, with the main thread decoding too while it waits.
     for (int i = 0; i < qMin(added, kPrefetchWorkers); ++i)
         QThreadPool::globalInstance()->start(drainPrefetchQueue);
 }
