@@ -6,11 +6,11 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
-#include <QMutex>
 #include <QSet>
 #include <QThreadPool>
-#include <QWaitCondition>
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 
 namespace kit {
@@ -137,8 +137,8 @@ struct PrefetchJob {
 };
 
 struct PrefetchStore {
-    QMutex mutex;
-    QWaitCondition settled;
+    std::mutex mutex;
+    std::condition_variable settled;
     QList<PrefetchJob> queued;
     QSet<QString> decoding;
     QHash<QString, Decoded> ready;
@@ -163,7 +163,7 @@ QString prefetchKey(const QString &dir, const QString &key)
 
 // Decodes the first queued picture into `ready`; false when none is queued.
 // Called with the store locked; unlocks while decoding.
-bool decodeNextQueued(PrefetchStore &store, QMutexLocker<QMutex> &lock)
+bool decodeNextQueued(PrefetchStore &store, std::unique_lock<std::mutex> &lock)
 {
     if (store.queued.isEmpty())
         return false;
@@ -171,10 +171,10 @@ bool decodeNextQueued(PrefetchStore &store, QMutexLocker<QMutex> &lock)
     store.decoding.insert(job.full);
     lock.unlock();
     Decoded decoded = decodeNamed(job.dir, job.name, job.atMost);
-    lock.relock();
+    lock.lock();
     store.decoding.remove(job.full);
     store.ready.insert(job.full, std::move(decoded));
-    store.settled.wakeAll();
+    store.settled.notify_all();
     return true;
 }
 
@@ -182,7 +182,7 @@ bool decodeNextQueued(PrefetchStore &store, QMutexLocker<QMutex> &lock)
 void drainPrefetchQueue()
 {
     PrefetchStore &store = prefetchStore();
-    QMutexLocker lock(&store.mutex);
+    std::unique_lock lock(store.mutex);
     while (decodeNextQueued(store, lock)) {
     }
 }
@@ -195,11 +195,11 @@ std::optional<Decoded> takePrefetched(const QString &key)
 {
     PrefetchStore &store = prefetchStore();
     const QString full = prefetchKey(Resources::dir(), key);
-    QMutexLocker lock(&store.mutex);
+    std::unique_lock lock(store.mutex);
     store.queued.removeIf([&](const PrefetchJob &j) { return j.full == full; });
     while (store.decoding.contains(full)) {
         if (!decodeNextQueued(store, lock))
-            store.settled.wait(&store.mutex);
+            store.settled.wait(lock);
     }
     auto it = store.ready.find(full);
     if (it == store.ready.end())
@@ -255,7 +255,7 @@ void Resources::prefetch(const QList<Picture> &pictures)
     const QString folder = dir();
     int added = 0;
     {
-        QMutexLocker lock(&store.mutex);
+        std::lock_guard lock(store.mutex);
         for (const Picture &picture : pictures) {
             const QSize atMost = devicePixels(picture.shownSize);
             const QString key = cacheKey(picture.name, atMost);
@@ -274,7 +274,7 @@ void Resources::prefetch(const QList<Picture> &pictures)
 int Resources::prefetchedUnused()
 {
     PrefetchStore &store = prefetchStore();
-    QMutexLocker lock(&store.mutex);
+    std::lock_guard lock(store.mutex);
     return int(store.queued.size() + store.decoding.size() + store.ready.size());
 }
 
