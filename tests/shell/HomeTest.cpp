@@ -321,7 +321,11 @@ TEST_F(HomeTest, EmptyListShowsThePlaceholderOrTheAdAlone)
                              QStringLiteral("m=ad"));
         showHome();
         ASSERT_TRUE(waitFor([this] { return countCalls(QStringLiteral("ad"), QStringLiteral("view")) == 1; }));
-        kit::testing::runUntil([] { return false; }, 100);
+        // The ad's reply: shown when it has an address, else it must add nothing.
+        if (c.withAd)
+            ASSERT_TRUE(waitFor([this] { return home->carouselData().isAdAt(0); }));
+        else
+            kit::testing::runUntil([] { return false; }, 100);
         EXPECT_EQ(home->cycleScroll()->totalPageCount(), 1);
         EXPECT_EQ(home->cycleScroll()->indicator()->numberOfPages(), 1);
         EXPECT_EQ(home->carouselData().isAdAt(0), c.withAd);
