@@ -59,10 +59,13 @@ void TLBasicViewController::viewDidLoad()
     view()->setBackgroundColor(TLColorFromHex(QStringLiteral("#E7EADE")));
     applyPanGesture();
     setBarItems();
-    // The picture lies over the colour, stretched across the whole view,
-    // which is never larger than the screen.
-    view()->setContentsImage(kit::Resources::image(
-        QStringLiteral("bg.jpg"), QSizeF(kit::Device::screenWidth(), kit::Device::screenHeight())));
+    const kit::Resources::Picture page = background();
+    view()->setContentsImage(kit::Resources::image(page.name, page.shownSize));
+}
+
+kit::Resources::Picture TLBasicViewController::background()
+{
+    return {QStringLiteral("bg.jpg"), QSizeF(kit::Device::screenWidth(), kit::Device::screenHeight())};
 }
 
 void TLBasicViewController::setBarItems()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/Resources.h"
 #include "kit/ViewController.h"
 
 #include <QString>
@@ -32,6 +33,9 @@ public:
     static QString shareText();
     // The side-menu container of the app's window, also for presented screens.
     static kit::SideMenuContainer *appSideMenu();
+    // The page picture every screen lies over its colour, stretched across
+    // the whole view, which is never larger than the screen.
+    static kit::Resources::Picture background();
 
 protected:
     // The side menu this screen sits in, else the app's.

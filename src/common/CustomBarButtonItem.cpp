@@ -25,8 +25,9 @@ kit::BarButtonItem *wrap(kit::Button *button)
 
 kit::Button *imageButton(CustomBarButtonItem::Action action, const QString &image)
 {
+    const QStringList looks = CustomBarButtonItem::pictures(BarImage{image});
     std::unique_ptr<NavBarButtonItem> builder(
-        NavBarButtonItem::defaultItemWithTarget(std::move(action), image, image + QStringLiteral("_click")));
+        NavBarButtonItem::defaultItemWithTarget(std::move(action), looks[0], looks[1]));
     return builder->button();
 }
 
@@ -37,6 +38,11 @@ kit::Button *titleButton(CustomBarButtonItem::Action action, const QString &titl
 }
 
 }  // namespace
+
+QStringList CustomBarButtonItem::pictures(const BarImage &image)
+{
+    return {image.name, image.name + QStringLiteral("_click")};
+}
 
 void CustomBarButtonItem::setNewTitle(kit::NavigationItem *item, const QString &title)
 {

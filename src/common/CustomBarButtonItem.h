@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace kit {
@@ -39,6 +40,8 @@ public:
     static void setLeftItemWithButtonItem(kit::NavigationItem *item, NavBarButtonItem *button);
     static void setRightItemWithButtonItem(kit::NavigationItem *item, NavBarButtonItem *button);
     static void setBackItemWithTarget(kit::NavigationItem *item, Action action, const QString &title = {});
+    // The pictures an image item shows: its own and its pressed look.
+    static QStringList pictures(const BarImage &image);
 
     // Title view tags of the two title builders.
     static constexpr int kTitleLabelTag = 99901;

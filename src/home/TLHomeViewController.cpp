@@ -33,17 +33,24 @@
 #include <QJsonDocument>
 #include <cmath>
 
+namespace {
+const BarImage kMenuItem{QStringLiteral("caidan")};
+// The grid's page buttons, on and off.
+const QString kPageOn = QStringLiteral("huang");
+const QString kPageOff = QStringLiteral("bai");
+// The carousel's page before its pictures arrive.
+const QString kPlaceholder = QStringLiteral("default");
+}  // namespace
+
 TLHomeViewController::TLHomeViewController(QObject *parent) : TLBasicViewController(parent) {}
 
 QList<kit::Resources::Picture> TLHomeViewController::picturesAtStart()
 {
-    const QSizeF screen(kit::Device::screenWidth(), kit::Device::screenHeight());
-    QList<kit::Resources::Picture> pictures{{QStringLiteral("caidan"), {}},
-                                            {QStringLiteral("caidan_click"), {}},
-                                            {QStringLiteral("bg.jpg"), screen},
-                                            {QStringLiteral("huang"), {}},
-                                            {QStringLiteral("bai"), {}},
-                                            {QStringLiteral("default"), {}}};
+    QList<kit::Resources::Picture> pictures;
+    for (const QString &look : CustomBarButtonItem::pictures(kMenuItem))
+        pictures.append({look, {}});
+    pictures << background() << kit::Resources::Picture{kPageOn, {}} << kit::Resources::Picture{kPageOff, {}}
+             << kit::Resources::Picture{kPlaceholder, {}};
     // The grid's first page only: a tablet shows the rest on its second.
     const TLHomeMetrics::Grid grid = TLHomeMetrics::grid();
     for (int entry = 0; entry < grid.itemsPerSection.value(0); ++entry)
@@ -176,8 +183,7 @@ void TLHomeViewController::touchesBegan()
 
 void TLHomeViewController::setBarItems()
 {
-    CustomBarButtonItem::setLeftItemWithTarget(navigationItem(), [this] { menuClick(); },
-                                               BarImage{QStringLiteral("caidan")});
+    CustomBarButtonItem::setLeftItemWithTarget(navigationItem(), [this] { menuClick(); }, kMenuItem);
     CustomBarButtonItem::setRightItemWithTarget(navigationItem(), [this] { search(); },
                                                 BarTitle{QStringLiteral("搜索")});
 }
@@ -250,9 +256,9 @@ QWidget *TLHomeViewController::viewForPageAtIndex(NXCycleScrollView *, qint64 in
     image->setContentMode(kit::ContentMode::ScaleToFill);
     const QString picture = m_carouselData.pictureAt(index);
     if (picture.isEmpty())
-        image->setImage(kit::Resources::image(QStringLiteral("default")));
+        image->setImage(kit::Resources::image(kPlaceholder));
     else
-        setImageWithURL(image, picture, QStringLiteral("default"));
+        setImageWithURL(image, picture, kPlaceholder);
     return image;
 }
 
@@ -331,8 +337,8 @@ void TLHomeViewController::didScroll(kit::ScrollView *view)
 
 void TLHomeViewController::markPage(int page)
 {
-    const QPixmap on = kit::Resources::image(QStringLiteral("huang"));
-    const QPixmap off = kit::Resources::image(QStringLiteral("bai"));
+    const QPixmap on = kit::Resources::image(kPageOn);
+    const QPixmap off = kit::Resources::image(kPageOff);
     m_leftBtn->setBackgroundImage(page == 0 ? on : off);
     m_rightBtn->setBackgroundImage(page == 1 ? on : off);
     m_midBtn->setBackgroundImage(off);

@@ -35,10 +35,11 @@ public:
         QString name;
         QSizeF shownSize;
     };
-    // Decodes `pictures` on a worker thread, in order, as image() would, so
+    // Decodes `pictures` on worker threads, in order, as image() would, so
     // the screen that shows them next finds them ready: image() of one of
-    // them waits for its decode instead of decoding it again. Each is handed
-    // out once; a start names the pictures of its first frame.
+    // them takes it, or waits for its decode (decoding others meanwhile)
+    // instead of decoding it again. Each is handed out once; a start names
+    // the pictures of its first frame.
     static void prefetch(const QList<Picture> &pictures);
     // Prefetched pictures not yet asked for (decoded or in flight).
     static int prefetchedUnused();
