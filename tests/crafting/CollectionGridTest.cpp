@@ -124,7 +124,10 @@ TEST_P(ArticleGridOnEachProfile, AFailedFirstPageSaysSoUntilAReloadWorks)
 
     stage.server->clearFaults();
     g->loadDataWithID(QStringLiteral("6644"), true);
-    ASSERT_TRUE(stage.waitFor([g] { return g->collectionViewData().size() == 10; }));
+    // At least the first page: where its last cell shows, the second follows
+    // at once, and may land within the same turn of the loop.
+    ASSERT_TRUE(stage.waitFor([g] { return g->collectionViewData().size() >= 10; }));
+    EXPECT_EQ(g->collectionViewData().first().aid, "5000");
     EXPECT_EQ(TLFailureNote::shownOver(g->collectionView()), nullptr);
 }
 
