@@ -148,9 +148,10 @@ int main(int argc, char **argv)
                                     R"({"aps":{}})"};
     const QList<QByteArray> bareArgs{bare};
 
-    // One unmeasured round of each fills the page cache and the font cache.
-    Run warm;
-    if (!runOnce(bareArgs, &warm) || !runOnce(appArgs, &warm)) {
+    // One unmeasured round of each fills the page cache, the font cache and
+    // the app's kept decoded pictures, as any start after a user's first.
+    Run firstBare, firstApp;
+    if (!runOnce(bareArgs, &firstBare) || !runOnce(appArgs, &firstApp)) {
         std::fprintf(stderr, "a program did not reach its first frame\n");
         return 1;
     }
@@ -179,5 +180,7 @@ int main(int argc, char **argv)
     std::printf("  canyon-guide    %8.2f   %8.2f          %8.1f\n", aw, median(appSelf), am);
     std::printf("  time ratio      %8.2f   (goal <= 1.50)\n", aw / bw);
     std::printf("  memory over bare %+7.1f MiB (goal <= +20)\n", am - bm);
+    std::printf("  first round (nothing kept yet): bare %.2f ms, canyon-guide %.2f ms, one run each\n",
+                firstBare.wallMs, firstApp.wallMs);
     return 0;
 }

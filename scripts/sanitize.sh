@@ -49,6 +49,10 @@ printf 'multipart/form-data; boundary=XyZ\n--XyZ\r\nContent-Disposition: form-da
 printf '\x07GET /index.php?m=Article&a=lists&page=1 HTTP/1.1\r\nHost: x\r\n\r\nPOST /api2/reg/ HTTP/1.1\r\nContent-Length: 5\r\n\r\nhelloPOST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n' \
   > "$corpus/request_framer/requests.txt"
 
+# A kept picture, written as the app writes one, for the key the target checks.
+mkdir -p "$corpus/picture_file"
+CANYON_FUZZ_SEED="$corpus/picture_file/dot.kept" build-asan/bin/fuzz_picture_file
+
 for target in build-asan/bin/fuzz_*; do
   name=${target##*/fuzz_}
   mkdir -p "$corpus/$name"

@@ -16,6 +16,7 @@
 #include "common/TLGlobal.h"
 #include "feedback/TLSuggestionViewController.h"
 #include "home/TLHomeViewController.h"
+#include "kit/AfterLaunch.h"
 #include "kit/Button.h"
 #include "kit/Device.h"
 #include "kit/DropDownBanner.h"
@@ -125,6 +126,9 @@ bool TLAppDelegate::didFinishLaunchingWithOptions(const QJsonObject &launchOptio
         m_pushDic = launchPayload;
     kit::KeyboardManager::instance().setToolbarEnabled(false);
     shouldEnterHome();
+    // Until the first frame is up, work it does not need waits (see below).
+    if (m_screen)
+        kit::AfterLaunch::hold(this);
 
     m_window = new kit::Window(m_screen);
     m_window->setBackgroundColor(Qt::white);
@@ -156,14 +160,17 @@ bool TLAppDelegate::didFinishLaunchingWithOptions(const QJsonObject &launchOptio
 
     // The platform side of the push client talks to this delegate.
     PushClient::shared().onReceive(this, [this](const QJsonObject &payload) { didReceiveRemoteNotification(payload); });
+    // Binding the token opens the feedback store, which the first frame does
+    // not need.
     PushClient::shared().onDeviceToken(this, [this](const QByteArray &token) {
-        didRegisterForRemoteNotificationsWithDeviceToken(token);
+        kit::AfterLaunch::run(this, [this, token] { didRegisterForRemoteNotificationsWithDeviceToken(token); });
     });
     configServicesWithDic(launchOptions);
     configCommentService();
     // What the first frame does not show waits for it: the comment user
     // left from an earlier run (reading it opens the comment store) goes
-    // before the side menu signs the saved user in.
+    // before the side menu signs the saved user in; then whatever else
+    // waited runs.
     LaunchSupport::afterFirstFrame(m_screen, [self = QPointer<TLAppDelegate>(this)] {
         if (!self)
             return;
@@ -172,6 +179,7 @@ bool TLAppDelegate::didFinishLaunchingWithOptions(const QJsonObject &launchOptio
             comments.signOut();
         if (self->m_slide)
             self->m_slide->loadLeftMenu();
+        kit::AfterLaunch::release();
     });
 
     if (!launchPayload.isEmpty())

@@ -11,6 +11,7 @@
 #include "home/NXCycleScrollView.h"
 #include "home/TLHomeMenu.h"
 #include "home/TLHomeMetrics.h"
+#include "kit/AfterLaunch.h"
 #include "kit/Button.h"
 #include "kit/CollectionView.h"
 #include "kit/Device.h"
@@ -97,7 +98,8 @@ void TLHomeViewController::viewDidLoad()
                                           [] { return new kit::CollectionViewCell(kCellIdentifier); });
     markPage(0);
 
-    loadHomeDataIfReload(true);
+    // The carousel's answer comes after a start's first frame in any case.
+    kit::AfterLaunch::run(this, [this] { loadHomeDataIfReload(true); });
     addAD();
 }
 

@@ -1,12 +1,16 @@
 #include "kit/Resources.h"
 
+#include "kit/PictureFile.h"
+
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QSet>
+#include <QStandardPaths>
 #include <QThreadPool>
 #include <algorithm>
 #include <condition_variable>
@@ -90,6 +94,12 @@ struct Decoded {
     // Device pixels per point: the scale it was drawn for over the fraction
     // kept, so a picture kept smaller keeps its size in points.
     qreal ratio = 1;
+    // The file it was decoded from.
+    QString file;
+    // Mapped from a kept file: already in the pixmap's own form.
+    bool mapped = false;
+    // What a kept file of it is to name; invalid when it is not to be kept.
+    PictureFile::Source keepAs;
 };
 
 // The first file `name` stands for in `dir` that decodes. Touches nothing
@@ -103,9 +113,44 @@ Decoded decodeNamed(const QString &dir, const QString &name, const QSize &atMost
         int reduction = 1;
         QImage image = decode(p, atMost, &reduction);
         if (!image.isNull())
-            return {std::move(image), c.scale / reduction};
+            return {std::move(image), c.scale / reduction, p};
     }
     return {};
+}
+
+// Where the decoded picture for a prefetch key is kept, in `folder`.
+QString keptFile(const QString &folder, const QString &full)
+{
+    return folder + QLatin1Char('/') +
+           QString::fromLatin1(QCryptographicHash::hash(full.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+// A picture of the start: mapped from its kept file while the file it was
+// decoded from is unchanged, else decoded, and marked to be kept when that
+// file is the one a decode reads first (a damaged one is skipped, and may be
+// mended later). `folder` empty keeps nothing.
+Decoded obtainKept(const QString &folder, const QString &full, const QString &dir, const QString &name,
+                   const QSize &atMost)
+{
+    if (folder.isEmpty())
+        return decodeNamed(dir, name, atMost);
+    PictureFile::Source first;
+    for (const Candidate &c : candidates(name)) {
+        first = PictureFile::sourceOf(pathIn(dir, c.file));
+        if (first.isValid())
+            break;
+    }
+    if (!first.isValid())
+        return {};
+    const QString file = keptFile(folder, full);
+    double ratio = 1;
+    QImage mapped = PictureFile::read(file, full.toUtf8(), first, &ratio);
+    if (!mapped.isNull())
+        return {std::move(mapped), ratio, first.path, true, {}};
+    Decoded decoded = decodeNamed(dir, name, atMost);
+    if (!decoded.image.isNull() && decoded.file == first.path)
+        decoded.keepAs = first;
+    return decoded;
 }
 
 QString cacheKey(const QString &name, const QSize &atMost)
@@ -142,6 +187,9 @@ struct PrefetchStore {
     QList<PrefetchJob> queued;
     QSet<QString> decoding;
     QHash<QString, Decoded> ready;
+    // Pictures of the start, kept decoded in `keepFolder` between runs.
+    QSet<QString> kept;
+    QString keepFolder;
 
     bool knows(const QString &full) const
     {
@@ -169,8 +217,9 @@ bool decodeNextQueued(PrefetchStore &store, std::unique_lock<std::mutex> &lock)
         return false;
     const PrefetchJob job = store.queued.takeFirst();
     store.decoding.insert(job.full);
+    const QString folder = store.keepFolder;
     lock.unlock();
-    Decoded decoded = decodeNamed(job.dir, job.name, job.atMost);
+    Decoded decoded = obtainKept(folder, job.full, job.dir, job.name, job.atMost);
     lock.lock();
     store.decoding.remove(job.full);
     store.ready.insert(job.full, std::move(decoded));
@@ -209,6 +258,14 @@ std::optional<Decoded> takePrefetched(const QString &key)
     return taken;
 }
 
+// The kept-files folder for `full` when it is a picture of the start.
+QString keepFolderFor(const QString &full)
+{
+    PrefetchStore &store = prefetchStore();
+    std::lock_guard lock(store.mutex);
+    return store.kept.contains(full) ? store.keepFolder : QString();
+}
+
 QPixmap cached(const QString &name, const QSize &atMost)
 {
     auto &cache = imageCache();
@@ -216,14 +273,25 @@ QPixmap cached(const QString &name, const QSize &atMost)
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
+    const QString dir = Resources::dir();
+    const QString full = prefetchKey(dir, key);
     std::optional<Decoded> decoded = takePrefetched(key);
+    const QString folder = keepFolderFor(full);
     if (!decoded)
-        decoded = decodeNamed(Resources::dir(), name, atMost);
+        decoded = obtainKept(folder, full, dir, name, atMost);
     // Converted in place: a copy of every picture would cost as much again.
-    QPixmap pixmap = QPixmap::fromImage(std::move(decoded->image));
+    // A mapped one is in the pixmap's form already and is not looked over.
+    QPixmap pixmap = QPixmap::fromImage(std::move(decoded->image),
+                                        decoded->mapped ? Qt::NoOpaqueDetection : Qt::AutoColor);
     if (!pixmap.isNull())
         pixmap.setDevicePixelRatio(decoded->ratio);
     cache.insert(key, pixmap);
+    if (!pixmap.isNull() && decoded->keepAs.isValid() && !folder.isEmpty()) {
+        // The pixmap's own pixels, shared, written beside the start's work.
+        QThreadPool::globalInstance()->start(
+            [file = keptFile(folder, full), full, source = decoded->keepAs, image = pixmap.toImage(),
+             ratio = decoded->ratio] { PictureFile::write(file, full.toUtf8(), source, image, ratio); });
+    }
     return pixmap;
 }
 }  // namespace
@@ -256,11 +324,19 @@ void Resources::prefetch(const QList<Picture> &pictures)
     int added = 0;
     {
         std::lock_guard lock(store.mutex);
+        if (store.keepFolder.isEmpty()) {
+            const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+            if (!cache.isEmpty())
+                store.keepFolder = cache + QStringLiteral("/pictures");
+        }
         for (const Picture &picture : pictures) {
             const QSize atMost = devicePixels(picture.shownSize);
             const QString key = cacheKey(picture.name, atMost);
             const QString full = prefetchKey(folder, key);
-            if (picture.name.isEmpty() || imageCache().contains(key) || store.knows(full))
+            if (picture.name.isEmpty() || imageCache().contains(key))
+                continue;
+            store.kept.insert(full);
+            if (store.knows(full))
                 continue;
             store.queued.append({full, folder, picture.name, atMost});
             ++added;

@@ -39,7 +39,8 @@ public:
     // the screen that shows them next finds them ready: image() of one of
     // them takes it, or waits for its decode (decoding others meanwhile)
     // instead of decoding it again. Each is handed out once; a start names
-    // the pictures of its first frame.
+    // the pictures of its first frame. These are kept decoded in the cache
+    // folder, so the next start maps them while their files are unchanged.
     static void prefetch(const QList<Picture> &pictures);
     // Prefetched pictures not yet asked for (decoded or in flight).
     static int prefetchedUnused();

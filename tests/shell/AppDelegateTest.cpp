@@ -18,6 +18,7 @@
 #include "kit/testing/Harness.h"
 #include "services/PushLaunch.h"
 
+#include <QEvent>
 #include <QJsonDocument>
 
 using kit::testing::advance;
@@ -505,6 +506,36 @@ TEST_F(AppDelegateTest, PayloadWithoutTargetIsForgotten)
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(presentedTop(), nullptr);
     EXPECT_TRUE(delegate->pushDic().isEmpty());
+}
+
+TEST_F(AppDelegateTest, TheCarouselRequestAndTheTokenWaitForTheFirstFrame)
+{
+    // Holds the window's paints back, as a slow first frame would.
+    struct NoPaint : QObject {
+        bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Paint; }
+    } noPaint;
+    screen = std::make_unique<kit::Screen>();
+    delegate = std::make_unique<TLAppDelegate>(screen.get());
+    delegate->didFinishLaunchingWithOptions(PushLaunch::launchOptions(json(R"({"aps":{}})"), std::nullopt));
+    screen->installEventFilter(&noPaint);
+    auto carouselRequests = [this] {
+        int n = 0;
+        for (const SampleRequest &r : server->requests())
+            n += r.value(QStringLiteral("typeid")) == QLatin1String("31323");
+        return n;
+    };
+    // The platform hands its token over before the window has painted.
+    PushClient::shared().deliverDeviceToken(QByteArray(32, '\x02'));
+    kit::testing::flush();
+    EXPECT_EQ(carouselRequests(), 0);
+    EXPECT_TRUE(fakes->push.token.isEmpty());
+
+    screen->removeEventFilter(&noPaint);
+    screen->update();
+    ASSERT_TRUE(waitFor([&] { return carouselRequests() == 1; }));
+    ASSERT_TRUE(waitFor([this] { return !fakes->push.token.isEmpty(); }));
+    EXPECT_EQ(fakes->push.token, QByteArray(32, '\x02'));
+    EXPECT_EQ(fakes->push.alias, fakes->feedback.device);
 }
 
 TEST_F(AppDelegateTest, DeviceTokenIsLoggedAndBoundToTheFeedbackDevice)

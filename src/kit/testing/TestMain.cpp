@@ -1,5 +1,6 @@
 // Entry point of every test program: an offscreen application with a private
 // home folder, the CJK font, instant animations and a virtual clock.
+#include "kit/AfterLaunch.h"
 #include "kit/Animation.h"
 #include "kit/Clock.h"
 #include "kit/Device.h"
@@ -46,6 +47,8 @@ private:
         kit::KeyboardManager::instance().setToolbarEnabled(true);
         // Nothing a test does may start the desktop's browser.
         kit::UrlOpener::setHandler([](const QUrl &) { return true; });
+        // A start a test left unfinished holds nothing back in the next one.
+        kit::AfterLaunch::release();
     }
     QString m_root;
     int m_count = 0;

@@ -1,0 +1,69 @@
+#include "kit/AfterLaunch.h"
+
+#include <QList>
+#include <QPointer>
+#include <utility>
+
+namespace kit::AfterLaunch {
+
+namespace {
+
+struct Waiting {
+    QPointer<QObject> context;
+    bool guarded;
+    std::function<void()> work;
+};
+
+struct State {
+    QPointer<QObject> owner;
+    QMetaObject::Connection ownerGone;
+    QList<Waiting> waiting;
+};
+
+State &state()
+{
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+void hold(QObject *owner)
+{
+    State &s = state();
+    QObject::disconnect(s.ownerGone);
+    s.owner = owner;
+    if (owner)
+        s.ownerGone = QObject::connect(owner, &QObject::destroyed, [] { release(); });
+}
+
+void release()
+{
+    State &s = state();
+    QObject::disconnect(s.ownerGone);
+    s.owner = nullptr;
+    // Work may queue more; it runs at once now.
+    const QList<Waiting> waiting = std::exchange(s.waiting, {});
+    for (const Waiting &w : waiting) {
+        if (!w.guarded || w.context)
+            w.work();
+    }
+}
+
+bool isHeld()
+{
+    return !state().owner.isNull();
+}
+
+void run(QObject *context, std::function<void()> work)
+{
+    if (!work)
+        return;
+    if (!isHeld()) {
+        work();
+        return;
+    }
+    state().waiting.append({context, context != nullptr, std::move(work)});
+}
+
+}  // namespace kit::AfterLaunch
