@@ -41,10 +41,13 @@ int main(int argc, char **argv)
 {
     QElapsedTimer started;
     started.start();
-    LaunchSupport::prepareConsole(argc, argv);
-    prepareWebEngine();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // After the application object (before it, setting the rules reads the
+    // logging configuration a second time), and before the engine's own
+    // settings, which it reads to leave flags a user set alone.
+    LaunchSupport::prepareConsole(argc, argv);
+    prepareWebEngine();
     QCoreApplication::setApplicationName(QStringLiteral("canyon-guide"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("峡谷指南"));

@@ -30,8 +30,9 @@ QCommandLineOption verboseOption();
 // `arguments` as the program got them; `userEngineFlags` the value of
 // QTWEBENGINE_CHROMIUM_FLAGS (empty when unset).
 ConsoleSettings consoleSettings(const QStringList &arguments, const QByteArray &userEngineFlags, bool offscreen);
-// Applies consoleSettings() for this process; call first in main, before the
-// application object and the engine exist.
+// Applies consoleSettings() for this process; call in main once the
+// application object exists, before anything of the app logs and before the
+// engine exists.
 void prepareConsole(int argc, char **argv);
 
 // Shows the window un-minimized, on top and active.
