@@ -113,18 +113,20 @@ QImage read(const QString &file, const QByteArray &key, const Source &source, do
     struct stat st {};
     void *base = MAP_FAILED;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= kFixedHeader)
-        base = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        // Private and writable: what draws into it writes pages of its own,
+        // never the file, and Qt need not copy it first (as it would for
+        // read-only pixels even to set their scale).
+        base = ::mmap(nullptr, size_t(st.st_size), PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
     ::close(fd);
     if (base == MAP_FAILED)
         return {};
-    const auto *bytes = static_cast<const uchar *>(base);
+    auto *bytes = static_cast<uchar *>(base);
     const std::optional<Layout> layout = parse(bytes, qsizetype(st.st_size), key, source);
     if (!layout) {
         ::munmap(base, size_t(st.st_size));
         return {};
     }
     *ratio = layout->ratio;
-    // Read-only pixels: Qt copies them before anything draws into them.
     return QImage(bytes + layout->offset, layout->width, layout->height, layout->bytesPerLine, layout->format,
                   unmap, new Mapping{base, size_t(st.st_size)});
 }

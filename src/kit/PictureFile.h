@@ -42,8 +42,8 @@ struct Layout {
 // exactly as long as its pixels need.
 std::optional<Layout> parse(const uchar *data, qsizetype size, const QByteArray &key, const Source &source);
 
-// The picture kept in `file` for `key` and `source`, mapped read-only (Qt
-// copies it before anything draws into it); null when there is none.
+// The picture kept in `file` for `key` and `source`, mapped privately: what
+// draws into it never reaches the file. Null when there is none.
 QImage read(const QString &file, const QByteArray &key, const Source &source, double *ratio);
 // Keeps `image` in `file`: a pixmap's own pixels, 32-bit RGB or premultiplied
 // ARGB. False when it could not, or the image is of another kind.

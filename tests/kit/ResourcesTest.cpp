@@ -223,11 +223,22 @@ TEST_F(ResourcesTest, PicturesOfTheStartAreKeptDecodedForTheNextOne)
     restart();
     EXPECT_EQ(keptFiles(), kept);
 
-    // Drawing into a mapped picture draws into a copy; the kept file stays.
+    // Drawing into a mapped picture never reaches the kept file.
+    auto keptBytes = [&] {
+        QByteArray all;
+        for (const QString &name : kept) {
+            QFile file(keptFolder().filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            all += file.readAll();
+        }
+        return all;
+    };
+    const QByteArray before = keptBytes();
     QPixmap drawn = kit::Resources::image(QStringLiteral("dot"));
     QPainter(&drawn).fillRect(drawn.rect(), Qt::green);
     QImage changed = kit::Resources::image(QStringLiteral("wide.jpg"), QSizeF(40, 20)).toImage();
     changed.setPixelColor(0, 0, Qt::green);
+    EXPECT_EQ(keptBytes(), before);
     restart();
     EXPECT_EQ(kit::Resources::image(QStringLiteral("dot")).toImage(), expected[1]);
     EXPECT_EQ(keptFiles(), kept);
