@@ -111,13 +111,15 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "unknown device: %s\n", qPrintable(parser.value(device)));
         return 2;
     }
-    kit::Font::install();
     LaunchSupport::warmUp(TLHomeViewController::picturesAtStart());
 
     // Later starts hand their payloads and addresses to this one.
     PushRelay relay;
     if (!relay.listen())
         std::fprintf(stderr, "push relay: another instance listens already\n");
+    // Setting the app's font needs the system's font list, which the warm-up
+    // reads meanwhile; the relay needs none.
+    kit::Font::install();
 
     kit::Screen *screen = kit::Screen::main();
     screen->setWindowTitle(QStringLiteral("峡谷指南"));
