@@ -22,10 +22,13 @@ namespace kit {
 namespace {
 QString g_dir;
 constexpr int kPrefetchWorkers = 2;
+// Never destroyed: the pictures live as long as the process, and letting
+// the exit drop them at once is much cheaper than freeing (or unmapping)
+// them one by one.
 QHash<QString, QPixmap> &imageCache()
 {
-    static QHash<QString, QPixmap> cache;
-    return cache;
+    static auto *cache = new QHash<QString, QPixmap>;
+    return *cache;
 }
 
 // A picture file a name may stand for, with the scale it was drawn for.
