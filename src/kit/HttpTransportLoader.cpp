@@ -231,7 +231,8 @@ public:
 
     std::unique_ptr<HttpTransfer> start(const HttpRequest &request, HttpHandlers handlers) override
     {
-        if (!m_real && !FirstFrameGate::closed())
+        // Once the library is in, there is nothing left to wait for.
+        if (!m_real && (g_loaded || !FirstFrameGate::closed()))
             m_real = loadTransport(m_parent);
         if (m_real)
             return m_real->start(request, std::move(handlers));

@@ -141,7 +141,8 @@ TLHttpClient::TLHttpClient(QObject *parent) : QObject(parent) {}
 TLHttpClient::~TLHttpClient()
 {
     // The requests stop, silently, while the transport is still whole.
-    for (QObject *child : children()) {
+    const QObjectList children = this->children();
+    for (QObject *child : children) {
         if (auto *call = dynamic_cast<Call *>(child))
             delete call;
     }
