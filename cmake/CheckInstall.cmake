@@ -15,12 +15,14 @@ include(GNUInstallDirs)
 set(program ${prefix}/${CMAKE_INSTALL_BINDIR}/canyon-guide)
 set(entry ${prefix}/${CMAKE_INSTALL_DATADIR}/applications/canyon-guide.desktop)
 set(icon ${prefix}/${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps/canyon-guide.png)
-# The browser engine's library, where the program looks for it.
+# The browser engine's and the network stack's libraries, where the program
+# looks for them.
 if(NOT LIBDIR)
   set(LIBDIR ${CMAKE_INSTALL_LIBDIR})
 endif()
 set(webview ${prefix}/${LIBDIR}/libcanyon_webview.so)
-foreach(file ${program} ${entry} ${icon} ${webview})
+set(net ${prefix}/${LIBDIR}/libcanyon_net.so)
+foreach(file ${program} ${entry} ${icon} ${webview} ${net})
   if(NOT EXISTS ${file})
     message(FATAL_ERROR "not installed: ${file}\n${output}")
   endif()

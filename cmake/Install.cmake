@@ -10,6 +10,8 @@ configure_file(${CMAKE_SOURCE_DIR}/cmake/canyon-guide.desktop.in ${CANYON_DESKTO
 install(TARGETS canyon-guide RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The browser engine's library, loaded on the first web view.
 install(TARGETS canyon_webview LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# The network stack's library, loaded on the first request.
+install(TARGETS canyon_net LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(FILES ${CANYON_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/images/AppIcon@2x.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps

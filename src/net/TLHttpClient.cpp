@@ -2,18 +2,15 @@
 
 #include "common/ServerSettings.h"
 
+#include "kit/HttpTransport.h"
 #include "kit/Timer.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
-#include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPromise>
 #include <QThreadPool>
 
@@ -41,17 +38,17 @@ QString valueText(const QVariant &v)
 
 // Descriptions of our own, so no address (which may carry a password or a
 // signature) ever reaches an alert or the console.
-QString describe(QNetworkReply::NetworkError error)
+QString describe(kit::HttpError error)
 {
     switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
+    case kit::HttpError::ConnectionRefused:
         return QStringLiteral("无法连接服务器");
-    case QNetworkReply::RemoteHostClosedError:
+    case kit::HttpError::RemoteHostClosed:
         return QStringLiteral("服务器断开了连接");
-    case QNetworkReply::HostNotFoundError:
+    case kit::HttpError::HostNotFound:
         return QStringLiteral("找不到服务器");
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError:
+    case kit::HttpError::Timeout:
+    case kit::HttpError::Canceled:
         return TLHttpClient::timedOutText();
     default:
         return QStringLiteral("网络连接失败");
@@ -106,8 +103,24 @@ struct TLHttpClient::Pending {
     }
 };
 
-// The reply's body as it comes in, and why it was broken off, if it was.
-struct TLHttpClient::Transfer {
+// One request on the way: its transfer, the body as it comes in, and why it
+// was broken off, if it was. A child of the client, so it never outlives it;
+// the time limit's timer is its own child and goes with it.
+class TLHttpClient::Call : public QObject {
+public:
+    using QObject::QObject;
+
+    // Broken off at once: the body is dropped and the request fails.
+    void tooLong()
+    {
+        tooLarge = true;
+        body.clear();
+        transfer->abort();
+    }
+
+    std::unique_ptr<kit::HttpTransfer> transfer;
+    std::shared_ptr<Pending> pending;
+    Work work;
     QByteArray body;
     bool timedOut = false;
     bool tooLarge = false;
@@ -123,7 +136,31 @@ TLHttpClient &TLHttpClient::shareClient()
     return *g_client;
 }
 
-TLHttpClient::TLHttpClient(QObject *parent) : QObject(parent), m_manager(new QNetworkAccessManager(this)) {}
+TLHttpClient::TLHttpClient(QObject *parent) : QObject(parent) {}
+
+TLHttpClient::~TLHttpClient()
+{
+    // The requests stop, silently, while the transport is still whole.
+    const QObjectList children = this->children();
+    for (QObject *child : children) {
+        if (auto *call = dynamic_cast<Call *>(child))
+            delete call;
+    }
+}
+
+kit::HttpTransport &TLHttpClient::transport()
+{
+    if (!m_transport)
+        m_transport = kit::makeHttpTransport(this);
+    return *m_transport;
+}
+
+void TLHttpClient::clearConnectionCache()
+{
+    // Nothing was ever connected without a transport.
+    if (m_transport)
+        m_transport->clearConnectionCache();
+}
 
 void TLHttpClient::setTimeLimit(double seconds)
 {
@@ -226,124 +263,100 @@ bool TLHttpClient::send(const QString &address, const QVariantMap &params, int m
         return false;
 
     const bool queryParams = method == Get || method == Delete;
-    QNetworkRequest request(queryParams ? urlWithParams(address, params) : QUrl(address, QUrl::TolerantMode));
-    request.setRawHeader("User-Agent", kUserAgent);
-    request.setRawHeader("Accept", "application/json, text/json, text/plain, text/html");
-
-    QNetworkReply *reply = nullptr;
+    kit::HttpRequest request;
+    request.url = queryParams ? urlWithParams(address, params) : QUrl(address, QUrl::TolerantMode);
+    request.headers = {{"User-Agent", kUserAgent}, {"Accept", "application/json, text/json, text/plain, text/html"}};
     switch (method) {
     case Get:
-        reply = m_manager->get(request);
+        request.method = kit::HttpRequest::Method::Get;
         break;
     case Delete:
-        reply = m_manager->deleteResource(request);
+        request.method = kit::HttpRequest::Method::Delete;
         break;
-    case Post: {
-        auto *form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    case Post:
+        request.method = kit::HttpRequest::Method::Post;
         for (auto it = params.cbegin(); it != params.cend(); ++it) {
-            QHttpPart part;
             QString name = it.key();
             name.replace(QLatin1Char('"'), QLatin1String("%22"));
-            part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                           QStringLiteral("form-data; name=\"%1\"").arg(name));
-            part.setBody(valueText(it.value()).toUtf8());
-            form->append(part);
+            request.form.append({name, valueText(it.value()).toUtf8()});
         }
-        reply = m_manager->post(request, form);
-        form->setParent(reply);
         break;
-    }
     case Put:
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-        reply = m_manager->put(request, QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact));
+        request.method = kit::HttpRequest::Method::Put;
+        request.json = QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact);
         break;
     }
 
-    auto pending = std::make_shared<Pending>();
-    pending->deliver = std::move(deliver);
-    pending->failure = std::move(failure);
-    pending->guarded = context != nullptr;
-    pending->context = context;
-    watch(reply, std::move(pending), std::move(work));
+    auto *call = new Call(this);
+    call->pending = std::make_shared<Pending>();
+    call->pending->deliver = std::move(deliver);
+    call->pending->failure = std::move(failure);
+    call->pending->guarded = context != nullptr;
+    call->pending->context = context;
+    call->work = std::move(work);
+
+    kit::HttpHandlers handlers;
+    // A declared length past the limit ends the request before any body is read.
+    handlers.metaData = [call](const kit::HttpMeta &meta) {
+        if (meta.declaredLength > replySizeLimit() && !call->transfer->isFinished())
+            call->tooLong();
+    };
+    // The body is taken as it arrives, so an undeclared one is counted too.
+    handlers.data = [call](const QByteArray &chunk) {
+        if (call->tooLarge || call->timedOut)
+            return;
+        call->body += chunk.left(replySizeLimit() + 1 - call->body.size());
+        if (call->body.size() > replySizeLimit())
+            call->tooLong();
+    };
+    handlers.finished = [this, call](kit::HttpError error, const kit::HttpMeta &meta) { finish(call, error, meta); };
+    call->transfer = transport().start(request, std::move(handlers));
+
+    // The limit runs on the app clock, owned by the call so it goes with it.
+    kit::Timer::schedule(
+        timeLimit(), false,
+        [call]() {
+            if (call->transfer->isFinished())
+                return;
+            call->timedOut = true;
+            call->transfer->abort();
+        },
+        call);
     return true;
 }
 
-void TLHttpClient::watch(QNetworkReply *reply, std::shared_ptr<Pending> pending, Work work)
+void TLHttpClient::finish(Call *call, kit::HttpError error, const kit::HttpMeta &meta)
 {
-    auto transfer = std::make_shared<Transfer>();
-    const auto tooLarge = [reply, transfer]() {
-        transfer->tooLarge = true;
-        transfer->body.clear();
-        reply->abort();
-    };
-    // A declared length past the limit ends the request before any body is read.
-    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, tooLarge]() {
-        bool ok = false;
-        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
-        if (ok && length > replySizeLimit() && !reply->isFinished())
-            tooLarge();
-    });
-    // The body is taken as it arrives, so an undeclared one is counted too.
-    connect(reply, &QNetworkReply::readyRead, this, [reply, transfer, tooLarge]() {
-        if (transfer->tooLarge || transfer->timedOut)
-            return;
-        transfer->body += reply->read(replySizeLimit() + 1 - transfer->body.size());
-        if (transfer->body.size() > replySizeLimit())
-            tooLarge();
-    });
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, transfer, pending = std::move(pending), work = std::move(work)]() mutable {
-                finish(reply, *transfer, pending, work);
-            });
-    // The limit runs on the app clock, owned by the reply so it goes with it.
-    kit::Timer::schedule(
-        timeLimit(), false,
-        [reply, transfer]() {
-            if (reply->isFinished())
-                return;
-            transfer->timedOut = true;
-            reply->abort();
-        },
-        reply);
-}
-
-void TLHttpClient::finish(QNetworkReply *reply, Transfer &transfer, const std::shared_ptr<Pending> &pending,
-                          Work &work)
-{
-    reply->deleteLater();
+    call->deleteLater();
+    const std::shared_ptr<Pending> pending = call->pending;
     if (!pending->wanted())
         return;
-    if (transfer.timedOut) {
+    if (call->timedOut) {
         pending->fail(TLNetError::transport(timedOutText()));
         return;
     }
-    if (transfer.tooLarge) {
+    if (call->tooLarge) {
         pending->fail(TLNetError::transport(tooLargeText()));
         return;
     }
 
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    QByteArray body = std::move(transfer.body);
-    body += reply->read(replySizeLimit() + 1 - body.size());
-    if (body.size() > replySizeLimit()) {
-        pending->fail(TLNetError::transport(tooLargeText()));
-        return;
-    }
+    const int status = meta.status;
+    QByteArray body = std::move(call->body);
     if (status == 0) {
-        pending->fail(TLNetError::transport(describe(reply->error())));
+        pending->fail(TLNetError::transport(describe(error)));
         return;
     }
     if (status < 200 || status > 299) {
         pending->fail(TLNetError::transport(QStringLiteral("服务器错误 (%1)").arg(status), status));
         return;
     }
-    const QByteArray contentType = reply->rawHeader("Content-Type");
+    const QByteArray contentType = meta.header("Content-Type");
     const bool emptyBody = body.trimmed().isEmpty();
     if (!acceptedContentType(contentType) && !(contentType.isEmpty() && emptyBody)) {
         pending->fail(TLNetError::transport(QStringLiteral("服务器返回了无法识别的内容"), status));
         return;
     }
-    mapOffThread(std::move(body), std::move(work), pending);
+    mapOffThread(std::move(body), std::move(call->work), pending);
 }
 
 void TLHttpClient::mapOffThread(QByteArray body, Work work, std::shared_ptr<Pending> pending)

@@ -12,8 +12,11 @@
 #include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+namespace kit {
+class HttpTransport;
+enum class HttpError;
+struct HttpMeta;
+}  // namespace kit
 
 // The app's HTTP client: one class-wide base address set before each
 // request, a fixed header set, and JSON replies handed back on the main loop.
@@ -89,7 +92,9 @@ public:
                     std::move(failure), context);
     }
 
-    QNetworkAccessManager *manager() const { return m_manager; }
+    // Drops kept-alive connections, so the next request opens a new one.
+    void clearConnectionCache();
+    ~TLHttpClient() override;
 
 private:
     // What the pool thread does with a body: `read` it directly when it can,
@@ -100,14 +105,15 @@ private:
     };
     using Delivery = std::function<void(std::any &result)>;
     struct Pending;
-    struct Transfer;
+    class Call;
 
     explicit TLHttpClient(QObject *parent = nullptr);
     bool send(const QString &address, const QVariantMap &params, int method, Work work, Delivery deliver,
               Failure failure, QObject *context);
-    void watch(QNetworkReply *reply, std::shared_ptr<Pending> pending, Work work);
-    void finish(QNetworkReply *reply, Transfer &transfer, const std::shared_ptr<Pending> &pending, Work &work);
+    void finish(Call *call, kit::HttpError error, const kit::HttpMeta &meta);
     void mapOffThread(QByteArray body, Work work, std::shared_ptr<Pending> pending);
+    // Made (and the network library loaded) on the first request.
+    kit::HttpTransport &transport();
 
-    QNetworkAccessManager *m_manager;
+    std::unique_ptr<kit::HttpTransport> m_transport;
 };

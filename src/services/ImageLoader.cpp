@@ -1,11 +1,10 @@
 #include "services/ImageLoader.h"
 
+#include "kit/HttpTransport.h"
 #include "kit/Resources.h"
 #include "services/Later.h"
 
 #include <QCoreApplication>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QStandardPaths>
 
@@ -36,10 +35,6 @@ bool ImageLoader::isFetchable(const QUrl &url)
 ImageLoader::ImageLoader(const QString &diskCacheDir, QObject *parent)
     : QObject(parent), m_disk(diskCacheDir), m_memory(kMemoryCacheKiB)
 {
-    // A child, so the loader's owner can find the manager it holds.
-    m_network.setParent(this);
-    m_network.setAutoDeleteReplies(false);
-    m_network.setTransferTimeout(kTransferTimeoutMs);
     // Keep the folder from growing without end; once a run, off the start-up path.
     postLater(this, nullptr, [this] { m_disk.trim(kDiskCacheBytes); });
 }
@@ -48,13 +43,26 @@ ImageLoader::~ImageLoader()
 {
     for (auto it = m_wanted.begin(); it != m_wanted.end(); ++it)
         disconnect(it->watch);
-    for (QNetworkReply *reply : std::as_const(m_inflight)) {
-        if (reply) {
-            reply->disconnect(this);
-            reply->abort();
-            delete reply;
-        }
-    }
+    // Ended silently: no download reports to a loader being destroyed.
+    for (kit::HttpTransfer *transfer : std::as_const(m_inflight))
+        delete transfer;
+    m_inflight.clear();
+}
+
+kit::HttpTransport &ImageLoader::transport()
+{
+    // Its network objects are the loader's children, so the loader's owner
+    // can find them.
+    if (!m_network)
+        m_network = kit::makeHttpTransport(this);
+    return *m_network;
+}
+
+void ImageLoader::endDownload(kit::HttpTransfer *transfer, const QUrl &url)
+{
+    if (m_inflight.value(url) == transfer)
+        m_inflight.remove(url);
+    delete transfer;
 }
 
 void ImageLoader::load(const QUrl &url, QObject *target, Apply apply, const QString &placeholder)
@@ -119,13 +127,10 @@ void ImageLoader::release(const QUrl &url)
     // A download nobody waits for any more is stopped.
     if (url.isEmpty() || isWanted(url))
         return;
-    QNetworkReply *reply = m_inflight.value(url);
-    if (!reply)
+    kit::HttpTransfer *transfer = m_inflight.value(url);
+    if (!transfer)
         return;  // a pending disk look-up ends by itself
-    m_inflight.remove(url);
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    endDownload(transfer, url);
 }
 
 void ImageLoader::lookOnDisk(const QUrl &url)
@@ -147,31 +152,38 @@ void ImageLoader::lookOnDisk(const QUrl &url)
 
 void ImageLoader::fetch(const QUrl &url)
 {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *reply = m_network.get(request);
-    m_inflight.insert(url, reply);
-    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply, url](qint64 received, qint64 total) {
+    kit::HttpRequest request;
+    request.url = url;
+    request.noLessSafeRedirects = true;
+    request.transferTimeoutMs = kTransferTimeoutMs;
+
+    // What the handlers share: the download (known once started) and its body.
+    struct Download {
+        kit::HttpTransfer *transfer = nullptr;
+        QByteArray body;
+    };
+    const auto download = std::make_shared<Download>();
+    kit::HttpHandlers handlers;
+    handlers.data = [download](const QByteArray &chunk) { download->body += chunk; };
+    handlers.progress = [this, download, url](qint64 received, qint64 total) {
         if (received > kMaxImageBytes || total > kMaxImageBytes) {
-            reply->disconnect(this);
-            reply->abort();
-            reply->deleteLater();
-            if (m_inflight.value(url) == reply)
-                m_inflight.remove(url);
+            endDownload(download->transfer, url);
             deliver(url, QPixmap());
         }
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, url] { finished(reply, url); });
+    };
+    handlers.finished = [this, download, url](kit::HttpError error, const kit::HttpMeta &) {
+        const QByteArray bytes = std::move(download->body);
+        finished(download->transfer, url, error == kit::HttpError::None, bytes);
+    };
+    download->transfer = transport().start(request, std::move(handlers)).release();
+    m_inflight.insert(url, download->transfer);
 }
 
-void ImageLoader::finished(QNetworkReply *reply, const QUrl &url)
+void ImageLoader::finished(kit::HttpTransfer *transfer, const QUrl &url, bool ok, const QByteArray &bytes)
 {
-    reply->deleteLater();
-    if (m_inflight.value(url) == reply)
-        m_inflight.remove(url);
+    endDownload(transfer, url);
     QPixmap pixmap;
-    if (reply->error() == QNetworkReply::NoError) {
-        const QByteArray bytes = reply->readAll();
+    if (ok) {
         if (pixmap.loadFromData(bytes)) {
             remember(url, pixmap);
             m_disk.write(url, bytes);

@@ -4,13 +4,16 @@
 
 #include <QCache>
 #include <QHash>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPixmap>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
-class QNetworkReply;
+namespace kit {
+class HttpTransport;
+class HttpTransfer;
+}  // namespace kit
 
 // Pictures from http(s) addresses for views: a memory cache, a disk cache in
 // the user's cache folder, and the network, all on the main loop.
@@ -59,14 +62,19 @@ private:
     void release(const QUrl &url);
     void lookOnDisk(const QUrl &url);
     void fetch(const QUrl &url);
-    void finished(QNetworkReply *reply, const QUrl &url);
+    void finished(kit::HttpTransfer *transfer, const QUrl &url, bool ok, const QByteArray &bytes);
+    // Takes the download out of the addresses being looked up and ends it
+    // without a word from it.
+    void endDownload(kit::HttpTransfer *transfer, const QUrl &url);
+    // Made (and the network library loaded) on the first download.
+    kit::HttpTransport &transport();
     void deliver(const QUrl &url, const QPixmap &pixmap);
     void remember(const QUrl &url, const QPixmap &pixmap);
 
     ImageDiskCache m_disk;
-    QNetworkAccessManager m_network;
+    std::unique_ptr<kit::HttpTransport> m_network;
     QCache<QUrl, QPixmap> m_memory;
     QHash<QObject *, Wanted> m_wanted;
-    // Addresses being looked up: a reply, or null while the disk is asked.
-    QHash<QUrl, QNetworkReply *> m_inflight;
+    // Addresses being looked up: a download (owned), or null while the disk is asked.
+    QHash<QUrl, kit::HttpTransfer *> m_inflight;
 };

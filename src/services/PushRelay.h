@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QJsonObject>
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <memory>
 #include <optional>
+#include <vector>
 
-class QLocalSocket;
+class QSocketNotifier;
 
 // Hands a `--push` payload or an address from a second start of the app to
 // the one that runs already, over a local socket only this user can reach.
@@ -26,7 +27,7 @@ public:
 
     // False when the name cannot be taken (another instance listens).
     bool listen();
-    bool isListening() const { return m_server.isListening(); }
+    bool isListening() const { return m_listenFd >= 0; }
 
     // From the second start: true when a running app took the payload.
     static bool sendToRunning(const QJsonObject &payload, const QString &name = defaultName());
@@ -44,10 +45,15 @@ signals:
     void raiseRequested();
 
 private:
+    struct Connection;
     void accept();
-    void read(QLocalSocket *socket);
+    void read(Connection *connection);
+    void close(Connection *connection);
+    void handle(const QByteArray &line);
     static bool send(const QByteArray &line, const QString &name);
 
     QString m_name;
-    QLocalServer m_server;
+    int m_listenFd = -1;
+    QSocketNotifier *m_listenNotifier = nullptr;
+    std::vector<std::unique_ptr<Connection>> m_connections;
 };

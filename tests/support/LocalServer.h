@@ -33,7 +33,7 @@ inline void stopLocalServer(std::unique_ptr<SampleServer> &server)
     kit::testing::runUntil([] { return false; }, 20);
     server.reset();
     // The next server may get this port again; start from fresh connections.
-    TLHttpClient::shareClient().manager()->clearConnectionCache();
+    TLHttpClient::shareClient().clearConnectionCache();
 }
 
 // Posts a form through the app's HTTP client and waits for the reply; a

@@ -1,0 +1,165 @@
+#include "kit/testing/Harness.h"
+#include "services/PushRelay.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using kit::testing::runUntil;
+
+namespace {
+
+// A raw client of the relay's socket, as another program would be.
+class RawClient {
+public:
+    explicit RawClient(const QString &path)
+    {
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray encoded = QFile::encodeName(path);
+        std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+        m_connected = ::connect(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    }
+    ~RawClient() { close(); }
+    bool connected() const { return m_connected; }
+    bool write(const QByteArray &bytes) { return ::send(m_fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size(); }
+    void close()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd = -1;
+    bool m_connected = false;
+};
+
+int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size());
+}
+
+class PushRelaySocket : public ::testing::Test {
+protected:
+    QString name() const { return dir.path() + QStringLiteral("/relay.sock"); }
+    // Lets the relay take what is on its socket.
+    static void settle() { runUntil([] { return false; }, 50); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(PushRelaySocket, TheSocketIsTheUsersOnlyAndGoesWithTheRelay)
+{
+    {
+        PushRelay relay(name());
+        ASSERT_TRUE(relay.listen());
+        EXPECT_TRUE(relay.listen()) << "listening twice is still listening";
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(name()).constData(), &info), 0);
+        EXPECT_TRUE(S_ISSOCK(info.st_mode));
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
+    EXPECT_FALSE(QFile::exists(name())) << "the next start finds the name free";
+}
+
+TEST_F(PushRelaySocket, ANameTooLongForASocketFailsCleanly)
+{
+    // sun_path holds 108 bytes with its terminating zero.
+    const QString longName = dir.path() + QLatin1Char('/') + QString(120, QLatin1Char('n'));
+    PushRelay relay(longName);
+    EXPECT_FALSE(relay.listen());
+    EXPECT_FALSE(relay.isListening());
+    const std::function<bool()> senders[] = {
+        [&] { return PushRelay::sendToRunning(QJsonObject{{QStringLiteral("aid"), QStringLiteral("1")}}, longName); },
+        [&] { return PushRelay::sendAddressToRunning(QUrl(QStringLiteral("https://a.example/")), longName); },
+        [&] { return PushRelay::raiseRunning(longName); },
+        [&] { return PushRelay::handOver(std::nullopt, std::nullopt, longName); },
+    };
+    for (const auto &send : senders)
+        EXPECT_FALSE(send());
+}
+
+TEST_F(PushRelaySocket, ASocketLeftByARunThatDiedIsTakenOver)
+{
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(name());
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+        ASSERT_EQ(::listen(fd, 1), 0);
+        ::close(fd);  // the file stays, nobody answers on it
+    }
+    ASSERT_TRUE(QFile::exists(name()));
+    PushRelay relay(name());
+    ASSERT_TRUE(relay.listen());
+    int raised = 0;
+    QObject::connect(&relay, &PushRelay::raiseRequested, [&] { ++raised; });
+    EXPECT_TRUE(PushRelay::raiseRunning(name()));
+    EXPECT_TRUE(runUntil([&] { return raised == 1; }));
+}
+
+TEST_F(PushRelaySocket, ALineSentInPiecesArrivesWholeAndAnUnfinishedOneIsDropped)
+{
+    PushRelay relay(name());
+    ASSERT_TRUE(relay.listen());
+    QList<QUrl> addresses;
+    QObject::connect(&relay, &PushRelay::addressReceived, [&](const QUrl &url) { addresses << url; });
+
+    {
+        RawClient early(name());
+        ASSERT_TRUE(early.connected());
+        ASSERT_TRUE(early.write("url https://a.example/ear"));
+        settle();
+        early.close();  // gone before its newline
+        settle();
+    }
+    EXPECT_TRUE(addresses.isEmpty());
+
+    RawClient client(name());
+    ASSERT_TRUE(client.connected());
+    for (const QByteArray &piece : {QByteArray("ur"), QByteArray("l https://a.exa"), QByteArray("mple/whole\nrest")}) {
+        ASSERT_TRUE(client.write(piece));
+        settle();
+    }
+    ASSERT_TRUE(runUntil([&] { return !addresses.isEmpty(); }));
+    EXPECT_EQ(addresses, QList<QUrl>{QUrl(QStringLiteral("https://a.example/whole"))});
+}
+
+TEST_F(PushRelaySocket, EveryDescriptorIsClosed)
+{
+    const int before = openDescriptors();
+    {
+        PushRelay relay(name());
+        ASSERT_TRUE(relay.listen());
+        PushRelay second(name());
+        EXPECT_FALSE(second.listen());
+        // Connections that never send a line stay open until the relay goes.
+        std::vector<std::unique_ptr<RawClient>> idle;
+        for (int i = 0; i < 3; ++i) {
+            idle.push_back(std::make_unique<RawClient>(name()));
+            ASSERT_TRUE(idle.back()->connected());
+        }
+        settle();
+        EXPECT_TRUE(PushRelay::raiseRunning(name()));
+        settle();
+        EXPECT_GT(openDescriptors(), before);
+        idle.clear();
+    }
+    EXPECT_FALSE(PushRelay::raiseRunning(name()));
+    EXPECT_EQ(openDescriptors(), before);
+}
+
+}  // namespace
