@@ -95,10 +95,10 @@ using HttpTransportFactory = HttpTransport *(*)(QObject *parent);
 inline constexpr char kHttpTransportFactorySymbol[] = "canyon_net_create";
 inline constexpr char kHttpTransportLibrary[] = "canyon_net";
 
-// A transport of the library, which is loaded on the first request. While a
-// shown window has not painted its first frame, requests wait for it (the
-// frame does not need the network). When the library cannot be loaded (a
-// warning says so once), every request fails with Other on a later turn.
+// A transport of the library, which is loaded when the first is made (the
+// clients make theirs at their first request). When the library cannot be
+// loaded (a warning says so once), every request fails with Other on a
+// later turn.
 // Searched: $CANYON_NET_LIBRARY, then beside the program, its ../lib
 // folders, then the build tree.
 std::unique_ptr<HttpTransport> makeHttpTransport(QObject *parent);

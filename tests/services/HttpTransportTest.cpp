@@ -2,9 +2,7 @@
 #include "kit/HttpTransport.h"
 #include "kit/testing/Harness.h"
 
-#include <QEvent>
 #include <QTcpServer>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 using kit::testing::runUntil;
@@ -180,59 +178,6 @@ TEST(HttpTransport, ItsNetworkObjectsAreTheOwnersChildrenAndGoWithIt)
     server.release("/a");
     runUntil([] { return false; }, 100);
     EXPECT_TRUE(r.events.isEmpty());
-}
-
-// Counts the paints its window gets.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget *window) { window->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-// A start's first frame needs no network: while a shown window has not
-// painted, requests wait (the library unloaded), then go in order; one
-// stopped while it waits finishes as a stopped one does.
-TEST(HttpTransport, RequestsWaitForAShownWindowsFirstFrame)
-{
-    if (kit::httpTransportLoaded())
-        GTEST_SKIP() << "the library is in already (run with the other cases)";
-    TinyHttpServer server;
-    server.serve("/first", {200, "application/json", "1"});
-    server.serve("/second", {200, "application/json", "2"});
-    QWidget window;
-    window.resize(100, 100);
-    PaintCounter counter(&window);
-    window.show();
-    QObject owner;
-    const auto transport = kit::makeHttpTransport(&owner);
-    Record first;
-    Record stopped;
-    Record second;
-    const auto a = transport->start(get(server.url(QStringLiteral("/first"))), recordInto(first));
-    const auto b = transport->start(get(server.url(QStringLiteral("/second"))), recordInto(stopped));
-    const auto c = transport->start(get(server.url(QStringLiteral("/second"))), recordInto(second));
-    EXPECT_FALSE(kit::httpTransportLoaded());
-    EXPECT_FALSE(a->isFinished());
-    b->abort();
-    ASSERT_TRUE(stopped.error.has_value());
-    EXPECT_EQ(*stopped.error, kit::HttpError::Canceled);
-    EXPECT_TRUE(b->isFinished());
-
-    ASSERT_TRUE(runUntil([&] { return first.error && second.error; }));
-    EXPECT_GE(counter.paints, 1);
-    EXPECT_TRUE(kit::httpTransportLoaded());
-    EXPECT_EQ(first.body, "1");
-    EXPECT_EQ(second.body, "2");
-    EXPECT_EQ(server.requests("/second"), 1) << "the stopped one was never sent";
-    EXPECT_EQ(stopped.finishedCount, 1);
 }
 
 }  // namespace
