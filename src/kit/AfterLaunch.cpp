@@ -33,8 +33,15 @@ void hold(QObject *owner)
     State &s = state();
     QObject::disconnect(s.ownerGone);
     s.owner = owner;
+    // An owner that goes ends the program (or a test) before the start was
+    // over: what waited is for a start that no longer is, and running it in
+    // the teardown would load and send for nothing.
     if (owner)
-        s.ownerGone = QObject::connect(owner, &QObject::destroyed, [] { release(); });
+        s.ownerGone = QObject::connect(owner, &QObject::destroyed, [] {
+            State &gone = state();
+            gone.owner = nullptr;
+            gone.waiting.clear();
+        });
 }
 
 void release()

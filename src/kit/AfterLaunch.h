@@ -10,7 +10,8 @@ namespace kit {
 // Outside a start (a screen shown later, a test) it runs at once.
 namespace AfterLaunch {
 
-// A start begins: work waits until release(), or until `owner` goes.
+// A start begins: work waits until release(); if `owner` goes first, the
+// waiting work is dropped.
 void hold(QObject *owner);
 // The start is over: waiting work runs, in the order it came.
 void release();

@@ -36,16 +36,22 @@ TEST(AfterLaunch, RunsAtOnceOutsideAStartAndInOrderAfterIt)
     EXPECT_EQ(ran.size(), 4) << "each runs once";
 }
 
-TEST(AfterLaunch, AStartWhoseOwnerGoesHoldsNothingBack)
+TEST(AfterLaunch, AStartWhoseOwnerGoesDropsWhatWaitedAndHoldsNothingBack)
 {
     int runs = 0;
     auto owner = std::make_unique<QObject>();
     kit::AfterLaunch::hold(owner.get());
     kit::AfterLaunch::run(nullptr, [&] { ++runs; });
     EXPECT_EQ(runs, 0);
+    // The program quits before its start was over: nothing runs in the
+    // teardown, not even at a later release.
     owner.reset();
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(runs, 0);
     EXPECT_FALSE(kit::AfterLaunch::isHeld());
+    kit::AfterLaunch::release();
+    EXPECT_EQ(runs, 0);
+    kit::AfterLaunch::run(nullptr, [&] { ++runs; });
+    EXPECT_EQ(runs, 1) << "later work runs at once";
 }
 
 }  // namespace
