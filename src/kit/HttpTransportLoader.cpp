@@ -1,11 +1,8 @@
 #include "kit/HttpTransport.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
+#include "kit/ModuleLoader.h"
+
 #include <QObject>
-#include <QStringList>
 
 namespace kit {
 
@@ -13,46 +10,13 @@ namespace {
 
 bool g_loaded = false;
 
-// Where the library may be: named outright, beside the program (the build
-// tree's bin/ has it in ../lib), in the installed lib folder, or in the
-// build tree this was compiled in; the same folders as the web engine's.
-QStringList candidates()
-{
-    QStringList paths;
-    const QString named = qEnvironmentVariable("CANYON_NET_LIBRARY");
-    if (!named.isEmpty())
-        paths << named;
-    const QString file = QStringLiteral("lib%1.so").arg(QLatin1String(kHttpTransportLibrary));
-    const QDir appDir(QCoreApplication::applicationDirPath());
-    paths << appDir.filePath(file);
-#ifdef CANYON_WEBVIEW_INSTALL_LIBDIR
-    paths << appDir.filePath(QStringLiteral(CANYON_WEBVIEW_INSTALL_LIBDIR "/") + file);
-#endif
-    paths << appDir.filePath(QStringLiteral("../lib/") + file);
-#ifdef CANYON_WEBVIEW_BUILD_LIBDIR
-    paths << QStringLiteral(CANYON_WEBVIEW_BUILD_LIBDIR "/") + file;
-#endif
-    return paths;
-}
-
 HttpTransportFactory load()
 {
-    QStringList tried;
-    for (const QString &path : candidates()) {
-        if (!QFileInfo::exists(path))
-            continue;
-        QLibrary library(QFileInfo(path).absoluteFilePath());
-        // The network stack keeps threads of its own; it is never unloaded.
-        library.setLoadHints(QLibrary::PreventUnloadHint);
-        if (auto make = reinterpret_cast<HttpTransportFactory>(library.resolve(kHttpTransportFactorySymbol))) {
-            g_loaded = true;
-            return make;
-        }
-        tried << library.errorString();
-    }
-    qWarning("network: cannot load the network library, every request fails (%s)",
-             tried.isEmpty() ? "not found" : qPrintable(tried.join(QStringLiteral("; "))));
-    return nullptr;
+    auto make = reinterpret_cast<HttpTransportFactory>(loadModuleSymbol(
+        "CANYON_NET_LIBRARY", kHttpTransportLibrary, kHttpTransportFactorySymbol,
+        "network: cannot load the network library, every request fails"));
+    g_loaded = make != nullptr;
+    return make;
 }
 
 // Without the library every request fails, on a later turn as a real one would.
