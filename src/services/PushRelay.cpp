@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -24,6 +25,8 @@ constexpr int kConnectTimeoutMs = 1000;
 constexpr int kWriteTimeoutMs = 2000;
 // Connections waiting to be taken; the running app takes them at once.
 constexpr int kBacklog = 50;
+// Out of descriptors, the relay waits this long before taking connections again.
+constexpr int kAcceptRetryMs = 100;
 // An address travels as this prefix and its encoded form; any other line is
 // a payload (a JSON object).
 const QByteArray kAddressPrefix("url ");
@@ -203,6 +206,17 @@ void PushRelay::accept()
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // The connection stays queued and the socket stays readable:
+                // listening on at once would spin. Try again in a while.
+                m_listenNotifier->setEnabled(false);
+                QTimer::singleShot(kAcceptRetryMs, this, [this] {
+                    if (m_listenNotifier) {
+                        m_listenNotifier->setEnabled(true);
+                        accept();
+                    }
+                });
+            }
             return;  // none left (EAGAIN), or none to be had now
         }
         auto connection = std::make_unique<Connection>();

@@ -3,16 +3,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 using kit::testing::runUntil;
 
@@ -160,6 +164,65 @@ TEST_F(PushRelaySocket, EveryDescriptorIsClosed)
     }
     EXPECT_FALSE(PushRelay::raiseRunning(name()));
     EXPECT_EQ(openDescriptors(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// Holds the process at its descriptor limit: the soft limit is lowered to
+// the first free number and every lower hole is filled.
+class DescriptorsSpent {
+public:
+    DescriptorsSpent()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_saved);
+        const int next = ::dup(0);
+        ::close(next);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = rlim_t(next);
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+        for (int fd; (fd = ::dup(0)) >= 0;)
+            m_held.push_back(fd);
+    }
+    ~DescriptorsSpent() { release(); }
+    void release()
+    {
+        for (int fd : m_held)
+            ::close(fd);
+        m_held.clear();
+        ::setrlimit(RLIMIT_NOFILE, &m_saved);
+    }
+
+private:
+    rlimit m_saved{};
+    std::vector<int> m_held;
+};
+
+TEST_F(PushRelaySocket, OutOfDescriptorsTheRelayWaitsAndThenTakesTheConnection)
+{
+    PushRelay relay(name());
+    ASSERT_TRUE(relay.listen());
+    int raised = 0;
+    QObject::connect(&relay, &PushRelay::raiseRequested, [&] { ++raised; });
+    auto *listening = relay.findChild<QSocketNotifier *>();
+    ASSERT_NE(listening, nullptr);
+
+    RawClient client(name());
+    ASSERT_TRUE(client.connected());
+    ASSERT_TRUE(client.write("raise\n"));
+    {
+        DescriptorsSpent spent;
+        ASSERT_EQ(::dup(0), -1);
+        ASSERT_EQ(errno, EMFILE);
+        settle();
+        // Not listening while nothing can be taken: the queued connection
+        // would wake it on every turn of the loop.
+        EXPECT_FALSE(listening->isEnabled());
+        EXPECT_EQ(raised, 0);
+    }
+    EXPECT_TRUE(runUntil([&] { return raised == 1; }));
+    EXPECT_TRUE(listening->isEnabled());
 }
 
 }  // namespace
