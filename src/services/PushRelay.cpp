@@ -211,10 +211,8 @@ void PushRelay::accept()
                 // listening on at once would spin. Try again in a while.
                 m_listenNotifier->setEnabled(false);
                 QTimer::singleShot(kAcceptRetryMs, this, [this] {
-                    if (m_listenNotifier) {
-                        m_listenNotifier->setEnabled(true);
-                        accept();
-                    }
+                    m_listenNotifier->setEnabled(true);
+                    accept();
                 });
             }
             return;  // none left (EAGAIN), or none to be had now
