@@ -176,8 +176,9 @@ TEST_P(UserViewOnEachProfile, BothLooksShowTheirTextWhole)
         const int size = header->statusLabel()->font().pixelSize();
         EXPECT_GE(size, 11);
         if (kit::Font::textWidth(header->statusLabel()->text(), kit::Font::system(22)) + 2 <=
-            header->statusLabel()->width())
+            header->statusLabel()->width()) {
             EXPECT_EQ(size, 22);
+        }
     }
     // Past half the size a name ends in "…" rather than going smaller.
     header->setLoginStatString(QString(40, QChar(0x5CE1)));

@@ -355,8 +355,9 @@ TEST_P(BoardListScreenshot, ListAndPrompt)
     settle(300);  // avatars
     shot(QStringLiteral("BoardList"), QStringLiteral("list"));
     for (TLHeartCell *cell : kit::testing::findAll<TLHeartCell>(screen())) {
-        if (cell->isVisible())
+        if (cell->isVisible()) {
             EXPECT_EQ(cell->playerName->displayedLines().join(QString()), cell->playerName->text());
+        }
     }
     kit::UserDefaults::standard().remove(QStringLiteral("ISPROMPT"));
     list = openList(true);

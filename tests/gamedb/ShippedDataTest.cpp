@@ -70,8 +70,9 @@ TEST(ShippedData, HeroesCoverEveryTypeWithSkillsAndPictures)
             EXPECT_FALSE(h.price_diamond.isEmpty());
             EXPECT_FALSE(h.price_countout.isEmpty() && h.price_diamond == QLatin1String("0"));
         }
-        if (!priced)
+        if (!priced) {
             EXPECT_TRUE(h.price_diamond.isEmpty() && h.price_countout.isEmpty());
+        }
         unrated += !rated;
         unpriced += !priced;
         for (const QString *list : {&h.bestpartner, &h.conterhero, &h.beconteredhero})
@@ -113,8 +114,9 @@ TEST(ShippedData, TitlesAndOneBuildPerHero)
     QSet<QString> lateBuilds;
     int heroes = 0;
     for (const TLHero &h : allHeroes()) {
-        if (titles.contains(h.name))
+        if (titles.contains(h.name)) {
             EXPECT_EQ(h.nickname, titles[h.name]) << h.name.toStdString();
+        }
         for (const QString *list : {&h.base_equip_list, &h.middle_equip_list, &h.later_euip_list})
             EXPECT_LE(TLNumberText::idList(*list).size(), 4) << h.name.toStdString() << ": the cell has four buttons";
         lateBuilds.insert(h.later_euip_list);

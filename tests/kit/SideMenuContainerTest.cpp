@@ -219,8 +219,9 @@ TEST_F(SideMenuTest, AMenuLeftToItsLoaderIsBuiltWhenFirstNeeded)
         EXPECT_EQ(made, 1);
         ASSERT_TRUE(container->leftMenuViewController());
         EXPECT_EQ(container->isMenuVisible(), c.opens);
-        if (c.opens)
+        if (c.opens) {
             EXPECT_TRUE(findByText(stage.window, QStringLiteral("关于我们")));
+        }
         container->loadLeftMenu();
         container->hideMenu(false);
         container->showLeftMenu(false);

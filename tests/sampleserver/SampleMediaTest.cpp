@@ -53,8 +53,9 @@ TEST_F(SampleMediaTest, PicturesShowTheirSubjectNeverAFileName)
         ASSERT_TRUE(card.has_value());
         EXPECT_EQ(card->title, QString::fromUtf8(c.title));
         EXPECT_EQ(card->subtitle, QString::fromUtf8(c.subtitle));
-        if (c.role)
+        if (c.role) {
             EXPECT_EQ(card->ground, GameCatalog::roleColour(c.role));
+        }
         const Fetched f = fetch(QString::fromUtf8(c.path));
         EXPECT_EQ(f.status, 200);
         EXPECT_FALSE(QImage::fromData(f.body).isNull());
