@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                            layout->format);
         volatile int sum = 0;
         for (int y = 0; y < image.height(); y += 7)
-            sum += qRed(image.pixel(image.width() - 1, y));
+            sum = sum + qRed(image.pixel(image.width() - 1, y));
         (void)sum;
     }
     return 0;

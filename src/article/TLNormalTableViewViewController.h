@@ -91,6 +91,7 @@ public:
     kit::TableViewCell *cellForRow(kit::TableView *table, const kit::IndexPath &indexPath) override;
     double heightForRow(kit::TableView *table, const kit::IndexPath &indexPath) override;
     void willDisplayCell(kit::TableView *table, kit::TableViewCell *cell, const kit::IndexPath &indexPath) override;
+    using kit::CollectionViewDelegate::willDisplayCell;
     void didSelectRow(kit::TableView *table, const kit::IndexPath &indexPath) override;
     // Hot-word grid.
     int numberOfItems(kit::CollectionView *view, int section) override;

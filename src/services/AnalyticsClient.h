@@ -16,6 +16,8 @@ public:
     virtual void start(const QString &appKey, ReportPolicy policy, const QString &channelId) = 0;
     virtual void setAppVersion(const QString &version) = 0;
     virtual void event(const QString &name) = 0;
+    // The object's own event handling stays reachable beside the analytics event.
+    using QObject::event;
 
 protected:
     using QObject::QObject;

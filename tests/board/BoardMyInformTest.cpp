@@ -152,7 +152,7 @@ TEST_F(BoardMyInformTest, ABumpLocksItsRowUntilTheNextDayAndReloadsFromPageOne)
 
     // Bumping row 0 keeps row 2's lock.
     kit::testing::tap(cellAt(0)->updateBtn);
-    ASSERT_TRUE(waitFor([this] { return kit::UserDefaults::standard().value(QStringLiteral("updatedButton")).toObject().size() == 2; }));
+    ASSERT_TRUE(waitFor([] { return kit::UserDefaults::standard().value(QStringLiteral("updatedButton")).toObject().size() == 2; }));
     ASSERT_TRUE(waitFor([this] { return !mine->isLoading() && !mine->isBumping(); }));
     kit::testing::flush();
     EXPECT_FALSE(buttonsShown(0));

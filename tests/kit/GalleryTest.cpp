@@ -49,7 +49,6 @@ using kit::testing::screenshot;
 namespace {
 
 const QColor kNavy(0x16, 0x48, 0x79);
-const QColor kCyan(0x2C, 0xFE, 0xFB);
 const QColor kPaper(0xE7, 0xEA, 0xDE);
 
 Label *label(View *parent, const QRectF &frame, const QString &text, double size = 15, QColor color = Qt::black)

@@ -89,7 +89,8 @@ TEST_F(WebViewFullScreenTest, TappedVideoGoesOverEveryWindowAndEscapeBringsItBac
     QPointer<kit::Window> full = web->fullScreenWindow();
     ASSERT_NE(full, nullptr);
     QObject *const fullWindow = full.data();
-    EXPECT_TRUE(typeid(*full) == typeid(kit::Window)) << "a plain window, no subclass";
+    const QObject &shown = *full;
+    EXPECT_TRUE(typeid(shown) == typeid(kit::Window)) << "a plain window, no subclass";
     EXPECT_EQ(notes, (QList<QPair<QString, QObject *>>{{"WindowDidBecomeVisible", fullWindow}}));
     EXPECT_EQ(screen->windows().last(), full);
     EXPECT_EQ(engine()->parentWidget(), full);

@@ -402,7 +402,7 @@ TEST_F(NetworkToolTest, HotWordsAlwaysReportNextOne)
 
 TEST_F(NetworkToolTest, SignInAgainstTheAccountServer)
 {
-    const auto signIn = [this](const QString &name, const QString &password) {
+    const auto signIn = [](const QString &name, const QString &password) {
         Result r;
         TLNetworkTool::shareTool().userLoginWithUserName(
             name, password,
