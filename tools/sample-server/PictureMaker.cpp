@@ -69,7 +69,8 @@ QImage PictureMaker::draw(const Card &card, const QSize &size)
         const QString line = card.subtitle.isEmpty() ? card.title : card.title + QLatin1Char(' ') + card.subtitle;
         p.drawText(area, Qt::AlignRight | Qt::AlignBottom, line);
     } else {
-        // The title as large as fits on at most two lines; the subtitle below.
+        // The title as large as fits on at most two lines, broken where a line
+        // may break (never before a closing mark); the subtitle below.
         // Icons show small on screen: short names fill them.
         int px = qBound(9, size.height() * (card.subtitle.isEmpty() ? 40 : 30) / 100, 96);
         const auto subtitleFont = [&font](int size) {
@@ -80,7 +81,7 @@ QImage PictureMaker::draw(const Card &card, const QSize &size)
         };
         for (; px > 9; --px) {
             font.setPixelSize(px);
-            const QRect need = QFontMetrics(font).boundingRect(area, Qt::AlignCenter | Qt::TextWrapAnywhere, card.title);
+            const QRect need = QFontMetrics(font).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, card.title);
             // The subtitle is shown whole on one line.
             const bool subtitleFits = card.subtitle.isEmpty() ||
                                       QFontMetrics(subtitleFont(px)).horizontalAdvance(card.subtitle) <= area.width();
@@ -93,15 +94,15 @@ QImage PictureMaker::draw(const Card &card, const QSize &size)
         p.setFont(font);
         p.setPen(ink);
         if (card.subtitle.isEmpty()) {
-            p.drawText(area, Qt::AlignCenter | Qt::TextWrapAnywhere, card.title);
+            p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, card.title);
         } else {
             const int split = area.top() + area.height() * 62 / 100;
             p.drawText(QRect(area.left(), area.top(), area.width(), split - area.top()),
-                       Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWrapAnywhere, card.title);
+                       Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, card.title);
             p.setFont(subtitleFont(px));
             p.setPen(dark ? QColor(0xF2, 0xB2, 0x33) : navy.lighter(130));
             p.drawText(QRect(area.left(), split + 2, area.width(), area.bottom() - split - 2),
-                       Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere, card.subtitle);
+                       Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, card.subtitle);
         }
     }
     p.end();
