@@ -111,7 +111,7 @@ public:
     using QObject::QObject;
 
     // Broken off at once: the body is dropped and the request fails.
-    void tooLong()
+    void breakOffTooLarge()
     {
         tooLarge = true;
         body.clear();
@@ -299,7 +299,7 @@ bool TLHttpClient::send(const QString &address, const QVariantMap &params, int m
     // A declared length past the limit ends the request before any body is read.
     handlers.metaData = [call](const kit::HttpMeta &meta) {
         if (meta.declaredLength > replySizeLimit() && !call->transfer->isFinished())
-            call->tooLong();
+            call->breakOffTooLarge();
     };
     // The body is taken as it arrives, so an undeclared one is counted too.
     handlers.data = [call](const QByteArray &chunk) {
@@ -307,7 +307,7 @@ bool TLHttpClient::send(const QString &address, const QVariantMap &params, int m
             return;
         call->body += chunk.left(replySizeLimit() + 1 - call->body.size());
         if (call->body.size() > replySizeLimit())
-            call->tooLong();
+            call->breakOffTooLarge();
     };
     handlers.finished = [this, call](kit::HttpError error, const kit::HttpMeta &meta) { finish(call, error, meta); };
     call->transfer = transport().start(request, std::move(handlers));

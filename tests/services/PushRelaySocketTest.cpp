@@ -22,16 +22,22 @@ using kit::testing::runUntil;
 
 namespace {
 
+sockaddr_un unixAddress(const QString &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray encoded = QFile::encodeName(path);
+    std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+    return address;
+}
+
 // A raw client of the relay's socket, as another program would be.
 class RawClient {
 public:
     explicit RawClient(const QString &path)
     {
         m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray encoded = QFile::encodeName(path);
-        std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+        const sockaddr_un address = unixAddress(path);
         m_connected = ::connect(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
     }
     ~RawClient() { close(); }
@@ -98,10 +104,7 @@ TEST_F(PushRelaySocket, ASocketLeftByARunThatDiedIsTakenOver)
 {
     {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray path = QFile::encodeName(name());
-        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        const sockaddr_un address = unixAddress(name());
         ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
         ASSERT_EQ(::listen(fd, 1), 0);
         ::close(fd);  // the file stays, nobody answers on it
