@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
   vpx-tools
-  xvfb xdotool python3
+  xvfb xdotool python3 dbus-daemon
   clang libclang-rt-14-dev
 )
 

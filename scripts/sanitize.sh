@@ -23,13 +23,13 @@ export CANYON_TEST_TIME_SCALE=3
 
 jobs=$(nproc)
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1" -DCANYON_SANITIZE=ON -DCANYON_FUZZ=ON
+  -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1" -DCANYON_SANITIZE=ON -DCANYON_FUZZ=ON \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-asan --parallel "$jobs"
 # Most of a screen test's time is spent waiting on replies and timers, so twice
-# as many run at once as there are cores.
-# A test that fails is run once more: the instrumented engine is slow enough
-# under load that a wait can still run out; a sanitizer report prints either way.
-ctest --test-dir build-asan --output-on-failure --parallel "$((jobs * 2))" --timeout 900 --repeat until-pass:2
+# as many run at once as there are cores. No test is run twice: one that fails
+# under load has a fault to find.
+ctest --test-dir build-asan --output-on-failure --parallel "$((jobs * 2))" --timeout 900
 
 # Seeds: the sample server's replies and data files, push payloads and a form.
 corpus=build-asan/fuzz-corpus

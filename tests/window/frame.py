@@ -4,9 +4,14 @@
   frame.py save FRAME OUT.png X,Y,W,H      the window's area as a PNG
   frame.py pixel FRAME X,Y                 prints the pixel as RRGGBB
   frame.py rows FRAME X,Y,W,H              prints how many rows of the area are all black
+  frame.py still FRAME X,Y,W,H SECONDS     waits until the area has stopped changing (the same
+                                           for five reads 0.1 s apart, or only a cursor blinking);
+                                           exits 1 if it has not within SECONDS
 """
+import hashlib
 import struct
 import sys
+import time
 import zlib
 
 
@@ -51,7 +56,32 @@ def black_rows(frame, x0, y0, w, h):
     return sum(all(pixel(frame, x, y) == (0, 0, 0) for x in range(x0, x0 + w)) for y in range(y0, y0 + h))
 
 
+def digest(path, x0, y0, w, h):
+    pixels, _, _, line = read(path)
+    return hashlib.sha1(b''.join(pixels[y * line + x0 * 4:y * line + (x0 + w) * 4] for y in range(y0, y0 + h))).digest()
+
+
+# A transition, a reply or a picture still arriving changes the frame; once
+# the frame holds still for half a second, what the user sees has been
+# painted. A text field's blinking cursor only toggles the frame between two
+# pictures: a second and a half of just that toggling counts as still too.
+def still(path, box, seconds):
+    deadline = time.monotonic() + seconds
+    reads = []
+    while time.monotonic() < deadline:
+        reads.append(digest(path, *box))
+        if len(reads) >= 5 and len(set(reads[-5:])) == 1:
+            return True
+        last = reads[-15:]
+        if len(last) == 15 and len(set(last)) == 2 and sum(a != b for a, b in zip(last, last[1:])) >= 2:
+            return True
+        time.sleep(0.1)
+    return False
+
+
 if __name__ == '__main__':
+    if sys.argv[1] == 'still':
+        sys.exit(0 if still(sys.argv[2], area(sys.argv[3]), float(sys.argv[4])) else 1)
     command, frame = sys.argv[1], read(sys.argv[2])
     if command == 'save':
         save(frame, sys.argv[3], *area(sys.argv[4]))

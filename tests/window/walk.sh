@@ -3,19 +3,20 @@
 # side menu, the sign-in screen and the register screen, types into a field,
 # opens an article, and checks each frame (the navigation bar whole, no black strip) and that
 # the program printed nothing on the way, the browser engine included.
-# Usage: walk.sh BIN_DIR SHOT_DIR      (exit 77: no Xvfb/xdotool/python3 here)
+# Usage: walk.sh BIN_DIR SHOT_DIR      (exit 77: no Xvfb/xdotool/python3/dbus-daemon here)
 set -uo pipefail
 bin=$1
 shots=$2
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool python3; do
+for tool in Xvfb xdotool python3 dbus-daemon; do
   command -v "$tool" >/dev/null 2>&1 || { echo "walk: $tool is not installed; skipped"; exit 77; }
 done
 scale=${CANYON_TEST_TIME_SCALE:-1}
 work=$(mktemp -d)
 pids=()
 cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  # Each process leads a group of its own: whatever it forked goes with it.
+  for p in "${pids[@]}"; do kill -- "-$p" 2>/dev/null || kill "$p" 2>/dev/null; done
   wait 2>/dev/null
   rm -rf "$work"
 }
@@ -34,6 +35,22 @@ read -r -t 20 display <&5 || fail "the virtual display did not start"
 export DISPLAY=:$display
 frame=$work/fb/Xvfb_screen0
 
+# A desktop session has a session bus. Without one, libdbus would fork from
+# the program to start a bus (X11 autolaunch) the first time Qt's
+# accessibility bridge asks for it, as the window is first shown, and the
+# program waits for that child before it paints. Under AddressSanitizer a
+# child forked from a threaded process can hang for good in the allocator's
+# lock, and the window stays black.
+bus=$work/runtime/bus
+setsid dbus-daemon --session --nofork --address="unix:path=$bus" >"$work/bus.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  [ -S "$bus" ] && break
+  sleep 0.1
+done
+[ -S "$bus" ] || fail "the session bus did not start"
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$bus
+
 "$bin/sample-server" --port 0 --data-dir "$work/server" >"$work/server.log" 2>&1 &
 pids+=($!)
 address=""
@@ -44,7 +61,7 @@ for _ in $(seq 100); do
 done
 [ -n "$address" ] || fail "the sample server did not start"
 
-"$bin/canyon-guide" --device iphone6 --server "$address" >"$work/app.log" 2>&1 &
+setsid "$bin/canyon-guide" --device iphone6 --server "$address" >"$work/app.log" 2>&1 &
 app=$!
 pids+=($app)
 
@@ -61,6 +78,12 @@ await() {
   return 1
 }
 click() { xdotool mousemove "$1" "$2" click 1; }
+# Waits until the window has stopped changing: transitions over, replies and
+# pictures drawn.
+settle() {
+  kill -0 "$app" 2>/dev/null || fail "the program ended"
+  python3 "$here/frame.py" still "$frame" 0,0,375,667 $(( 15 * scale )) || { shot "$1-failed"; fail "$1: the window kept changing"; }
+}
 bar=164879
 # The screen shows a whole 64-point navigation bar over white content and no black rows.
 check_screen() {
@@ -71,47 +94,50 @@ check_screen() {
 }
 
 await 5,60 "$bar" 30 || { shot home-failed; fail "the home screen did not show"; }
-sleep 1
+settle home
 shot home
 check_screen home
 
 click 28 42
-sleep "$scale"
+settle menu
 shot menu
 click 160 97
 await 5,66 FFFFFF 10 || { shot signin-failed; fail "the sign-in screen did not show"; }
-sleep "$scale"
+settle sign-in
 shot signin
 check_screen sign-in
 
 click 66 403
-sleep $(( 2 * scale ))
+settle register
 shot register
 check_screen register
 click 150 106
 xdotool type --delay 30 "walker@example.cn"
-sleep "$scale"
+settle "register after typing"
 shot register-typed
 check_screen "register after typing"
 
 # Back to home, then an article of the daily list: web content shows, and
 # the browser engine starts without a word.
 click 28 42
-sleep "$scale"
+settle "back to sign-in"
 click 28 42
-sleep "$scale"
+settle "back to the menu"
 # Sign-in was opened from the side menu, so back leads there; a tap on the
 # home beside it closes it.
 click 320 300
 await 5,60 "$bar" 10 || { shot home-again-failed; fail "back did not lead home"; }
-sleep "$scale"
+settle "home again"
 click 73 335
-sleep $(( 3 * scale ))
+# The first row of the daily list, once its reply is in.
+row=01587D
+await 360,110 "$row" 15 || { shot daily-failed; fail "the daily list did not show"; }
+settle daily
 shot daily
 click 180 110
 await 12,80 FFFFFF 15 || { shot article-failed; fail "the article did not open"; }
 await 370,640 "$bar" 10 || { shot article-failed; fail "the article's comment bar did not show"; }
-sleep $(( 3 * scale ))
+settle article
 shot article
 check_screen article
 
