@@ -10,7 +10,7 @@ packages=(
   fonts-wqy-microhei
   vpx-tools
   xvfb xdotool python3 dbus-daemon
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
 )
 
 # --list prints the package list, for scripts/check-deps.sh.
