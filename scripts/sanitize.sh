@@ -53,12 +53,18 @@ printf '\x07GET /index.php?m=Article&a=lists&page=1 HTTP/1.1\r\nHost: x\r\n\r\nP
 mkdir -p "$corpus/picture_file"
 CANYON_FUZZ_SEED="$corpus/picture_file/dot.kept" build-asan/bin/fuzz_picture_file
 
-for target in build-asan/bin/fuzz_*; do
-  name=${target##*/fuzz_}
+# The targets run side by side, one a core; each prints its last lines when done.
+fuzz_one() {
+  local target=$1 name=${1##*/fuzz_} status=0
   mkdir -p "$corpus/$name"
-  echo "fuzzing $name for ${fuzz_seconds}s"
   "$target" -max_total_time="$fuzz_seconds" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
-    -print_final_stats=1 "$corpus/$name" 2>&1 | tail -n 12
-  # libFuzzer exits non-zero on a crash; pipefail carries it.
-done
+    -print_final_stats=1 "$corpus/$name" > "$corpus/$name.log" 2>&1 || status=$?
+  echo "fuzzed $name for ${fuzz_seconds}s (exit $status):"
+  tail -n "$([ "$status" = 0 ] && echo 12 || echo 80)" "$corpus/$name.log"
+  return $status
+}
+export -f fuzz_one
+export corpus fuzz_seconds
+# libFuzzer exits non-zero on a crash; xargs then exits non-zero too.
+printf '%s\n' build-asan/bin/fuzz_* | xargs -P "$jobs" -I{} bash -c 'fuzz_one "$1"' _ {}
 echo "sanitize: suite and fuzzers clean"
