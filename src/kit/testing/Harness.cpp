@@ -240,7 +240,7 @@ bool waitForFrame(kit::WebView *web, QWidget *content, int timeoutMs)
         ADD_FAILURE() << "the page drew no frame";
         return false;
     }
-    const PaintCounter counter(content);
+    PaintCounter counter(content);
     content->update();
     if (!runUntil([&] { return counter.paints > 0; }, timeoutMs)) {
         ADD_FAILURE() << "the web content did not paint";
