@@ -195,9 +195,11 @@ TEST_F(ConsoleRunTest, APlainStartPrintsNoDebugLinesAndVerboseDoes)
     for (const QString &line : debugLines)
         EXPECT_FALSE(plain.contains(line)) << qPrintable(line) << " in:\n" << qPrintable(plain);
 
+    // The same state, asked to speak: the lines are there by then, so the
+    // plain run's silence is no run that stopped short of them.
     const QString verbose = runFor({QStringLiteral("--verbose")});
-    EXPECT_TRUE(verbose.contains(QStringLiteral("device-token-"))) << qPrintable(verbose);
-    EXPECT_TRUE(verbose.contains(QStringLiteral("banner failed to show"))) << qPrintable(verbose);
+    for (const char *line : {"device-token-", "banner failed to show", "interstitial", "Init Parameters"})
+        EXPECT_TRUE(verbose.contains(QString::fromLatin1(line))) << line << " not in:\n" << qPrintable(verbose);
 }
 
 }  // namespace
