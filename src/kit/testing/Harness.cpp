@@ -233,11 +233,17 @@ bool waitForFrame(kit::WebView *web, QWidget *content, int timeoutMs)
         ADD_FAILURE() << "the web view has no content to draw";
         return false;
     }
-    // Two animation frames: the first runs before a frame is drawn, the second after it.
-    evaluate(web, QStringLiteral("window.__canyonFrame = false; requestAnimationFrame(function () {"
-                                 " requestAnimationFrame(function () { window.__canyonFrame = true; }); }); 0"));
-    if (!runUntil([&] { return evaluate(web, QStringLiteral("window.__canyonFrame")).toBool(); }, timeoutMs)) {
-        ADD_FAILURE() << "the page drew no frame";
+    // Two animation frames: the first runs before a frame is drawn, the
+    // second after it. A page that replaced its document meanwhile is asked
+    // again.
+    evaluate(web, QStringLiteral("window.__canyonFrame = undefined; 0"));
+    const QString drawn = QStringLiteral(
+        "(function () { if (window.__canyonFrame === undefined) { window.__canyonFrame = false;"
+        " requestAnimationFrame(function () { requestAnimationFrame(function () { window.__canyonFrame = true; });"
+        " }); } return window.__canyonFrame; })()");
+    if (!runUntil([&] { return evaluate(web, drawn).toBool(); }, timeoutMs)) {
+        ADD_FAILURE() << "the page drew no frame; it is "
+                      << evaluate(web, QStringLiteral("document.visibilityState")).toString().toStdString();
         return false;
     }
     PaintCounter counter(content);
