@@ -9,7 +9,9 @@
 #include "gamedb/TLPictureAddress.h"
 #include "home/TLHomeViewController.h"
 #include "kit/Device.h"
+#include "kit/AfterLaunch.h"
 #include "kit/Font.h"
+#include "kit/HttpTransport.h"
 #include "kit/Resources.h"
 #include "kit/Screen.h"
 #include "services/PushLaunch.h"
@@ -65,7 +67,8 @@ int main(int argc, char **argv)
     parser.addOption(PushLaunch::option());
     parser.addOption(LaunchSupport::verboseOption());
     QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                  QStringLiteral("Save the screen to FILE after SECONDS and quit (checks)."),
+                                  QStringLiteral("Save the screen to FILE and quit, once the start is over and "
+                                                 "every reply and picture is in, SECONDS at the earliest (checks)."),
                                   QStringLiteral("FILE[@SECONDS]"));
     screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(screenshot);
@@ -141,9 +144,18 @@ int main(int argc, char **argv)
         const qsizetype at = value.lastIndexOf(QLatin1Char('@'));
         const QString file = at > 0 ? value.left(at) : value;
         const double seconds = at > 0 ? value.mid(at + 1).toDouble() : 3.0;
-        QTimer::singleShot(int(seconds * 1000), &app, [screen, file] {
-            screen->grab().save(file);
-            QCoreApplication::quit();
+        // A fixed time pictures whatever a loaded machine got to by then; the
+        // picture waits for the state it is meant to show.
+        QTimer::singleShot(int(seconds * 1000), &app, [&app, screen, file] {
+            auto *poll = new QTimer(&app);
+            QObject::connect(poll, &QTimer::timeout, &app, [poll, screen, file] {
+                if (kit::AfterLaunch::isHeld() || kit::HttpBusy::outstanding() > 0)
+                    return;
+                poll->stop();
+                screen->grab().save(file);
+                QCoreApplication::quit();
+            });
+            poll->start(50);
         });
     }
     const int result = app.exec();

@@ -89,6 +89,25 @@ public:
     virtual void clearConnectionCache() = 0;
 };
 
+// One piece of HTTP work under way in this process, from its start until
+// done() or its end: a request in flight, or a reply not yet handed to its
+// caller. A client keeps the piece going until its caller has the answer, so
+// a request sent from that answer keeps the count above zero. Tests wait for
+// outstanding() to fall to zero ("idle") before they check that nothing more
+// happens. Main thread only.
+class HttpBusy {
+public:
+    HttpBusy();
+    ~HttpBusy() { done(); }
+    HttpBusy(const HttpBusy &) = delete;
+    HttpBusy &operator=(const HttpBusy &) = delete;
+    void done();
+    static int outstanding();
+
+private:
+    bool m_counted = true;
+};
+
 // The library's one entry point, looked up by this name. What it makes keeps
 // its network objects under `parent` and must be destroyed before it.
 using HttpTransportFactory = HttpTransport *(*)(QObject *parent);

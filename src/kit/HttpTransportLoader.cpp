@@ -9,6 +9,7 @@ namespace kit {
 namespace {
 
 bool g_loaded = false;
+int g_busy = 0;
 
 HttpTransportFactory load()
 {
@@ -57,6 +58,24 @@ public:
 };
 
 }  // namespace
+
+HttpBusy::HttpBusy()
+{
+    ++g_busy;
+}
+
+void HttpBusy::done()
+{
+    if (!m_counted)
+        return;
+    m_counted = false;
+    --g_busy;
+}
+
+int HttpBusy::outstanding()
+{
+    return g_busy;
+}
 
 std::unique_ptr<HttpTransport> makeHttpTransport(QObject *parent)
 {

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QPromise>
+#include <QScopeGuard>
 #include <QThreadPool>
 
 namespace {
@@ -88,12 +89,14 @@ Parsed parse(const QByteArray &body, const std::function<std::any(const QJsonVal
 }
 }  // namespace
 
-// The caller's side of a request; touched on the main thread only.
+// The caller's side of a request; touched on the main thread only. Busy
+// until the caller has its answer (or will never get one).
 struct TLHttpClient::Pending {
     Delivery deliver;
     Failure failure;
     bool guarded = false;
     QPointer<QObject> context;
+    kit::HttpBusy busy;
 
     bool wanted() const { return !guarded || context; }
     void fail(const TLNetError &e) const
@@ -329,6 +332,8 @@ void TLHttpClient::finish(Call *call, kit::HttpError error, const kit::HttpMeta 
 {
     call->deleteLater();
     const std::shared_ptr<Pending> pending = call->pending;
+    // Done once the failure block returned; a parsed reply stays busy until delivered.
+    auto answered = qScopeGuard([&pending] { pending->busy.done(); });
     if (!pending->wanted())
         return;
     if (call->timedOut) {
@@ -356,6 +361,7 @@ void TLHttpClient::finish(Call *call, kit::HttpError error, const kit::HttpMeta 
         pending->fail(TLNetError::transport(QStringLiteral("服务器返回了无法识别的内容"), status));
         return;
     }
+    answered.dismiss();
     mapOffThread(std::move(body), std::move(call->work), pending);
 }
 
@@ -364,8 +370,11 @@ void TLHttpClient::mapOffThread(QByteArray body, Work work, std::shared_ptr<Pend
     // The watcher lives on the main thread and goes with the client; the
     // pool thread sees only the body and the work, never the caller's blocks.
     auto *watcher = new QFutureWatcher<Parsed>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [watcher, pending = std::move(pending)]() {
+    connect(watcher, &QFutureWatcherBase::finished, this, [watcher, kept = std::move(pending)]() {
         watcher->deleteLater();
+        // Held here: the blocks may destroy the client, and the watcher with it.
+        const std::shared_ptr<Pending> pending = kept;
+        const auto answered = qScopeGuard([&pending] { pending->busy.done(); });
         if (!pending->wanted())
             return;
         const QFuture<Parsed> future = watcher->future();

@@ -63,6 +63,7 @@ void ImageLoader::endDownload(kit::HttpTransfer *transfer, const QUrl &url)
     if (m_inflight.value(url) == transfer)
         m_inflight.remove(url);
     delete transfer;
+    countBusy();
 }
 
 void ImageLoader::load(const QUrl &url, QObject *target, Apply apply, const QString &placeholder)
@@ -94,6 +95,7 @@ void ImageLoader::load(const QUrl &url, QObject *target, Apply apply, const QStr
         return;
     // The disk is read on a later turn, so the call returns at once.
     m_inflight.insert(url, nullptr);
+    countBusy();
     postLater(this, nullptr, [this, url] { lookOnDisk(url); });
 }
 
@@ -137,12 +139,14 @@ void ImageLoader::lookOnDisk(const QUrl &url)
 {
     if (!isWanted(url)) {
         m_inflight.remove(url);
+        countBusy();
         return;
     }
     const QByteArray bytes = m_disk.read(url);
     QPixmap pixmap;
     if (!bytes.isEmpty() && pixmap.loadFromData(bytes)) {
         m_inflight.remove(url);
+        countBusy();
         remember(url, pixmap);
         deliver(url, pixmap);
         return;
@@ -190,6 +194,14 @@ void ImageLoader::finished(kit::HttpTransfer *transfer, const QUrl &url, bool ok
         }
     }
     deliver(url, pixmap);
+}
+
+void ImageLoader::countBusy()
+{
+    if (m_inflight.isEmpty())
+        m_busy.reset();
+    else if (!m_busy)
+        m_busy.emplace();
 }
 
 void ImageLoader::deliver(const QUrl &url, const QPixmap &pixmap)

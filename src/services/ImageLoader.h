@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/HttpTransport.h"
 #include "services/ImageDiskCache.h"
 
 #include <QCache>
@@ -9,11 +10,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
-
-namespace kit {
-class HttpTransport;
-class HttpTransfer;
-}  // namespace kit
+#include <optional>
 
 // Pictures from http(s) addresses for views: a memory cache, a disk cache in
 // the user's cache folder, and the network, all on the main loop.
@@ -70,6 +67,8 @@ private:
     kit::HttpTransport &transport();
     void deliver(const QUrl &url, const QPixmap &pixmap);
     void remember(const QUrl &url, const QPixmap &pixmap);
+    // Busy (for kit::HttpBusy) while any address is being looked up.
+    void countBusy();
 
     ImageDiskCache m_disk;
     std::unique_ptr<kit::HttpTransport> m_network;
@@ -77,4 +76,5 @@ private:
     QHash<QObject *, Wanted> m_wanted;
     // Addresses being looked up: a download (owned), or null while the disk is asked.
     QHash<QUrl, kit::HttpTransfer *> m_inflight;
+    std::optional<kit::HttpBusy> m_busy;
 };

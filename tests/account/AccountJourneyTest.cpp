@@ -100,7 +100,7 @@ TEST_P(JourneyOnEachProfile, RegisterSignInComeBackSignOutAndReset)
     stage.reset();
     server->clearRequests();
     launch();
-    kit::testing::runUntil([] { return false; }, 100);
+    ASSERT_TRUE(kit::testing::waitIdle());
     EXPECT_EQ(server->countRequests("/user/loginjsonp"), 0);
     EXPECT_FALSE(menu->userView->hasSignedIn());
 

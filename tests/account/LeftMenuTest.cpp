@@ -123,7 +123,7 @@ TEST_F(LeftMenuTest, NoRequestAtStartUnlessAutomaticSignInWithAPassword)
         if (c.savePassword)
             saveAccount("canyon", "123456", c.autoSignIn);
         launch();
-        kit::testing::runUntil([] { return false; }, 100);
+        ASSERT_TRUE(kit::testing::waitIdle());
         EXPECT_EQ(server->countRequests("/user/loginjsonp"), 0) << c.what;
         EXPECT_FALSE(menu->userView->hasSignedIn()) << c.what;
         stage.reset();
@@ -156,7 +156,7 @@ TEST_F(LeftMenuTest, AutomaticSignInAtStart)
 
     openMenu();
     EXPECT_TRUE(waitFor([&] { return !menu->userView->avatarView()->image().isNull(); }));
-    kit::testing::runUntil([] { return false; }, 100);
+    ASSERT_TRUE(kit::testing::waitIdle());
     shot("LeftMenu", "signed-in");
 }
 
@@ -188,7 +188,7 @@ TEST_F(LeftMenuTest, SignOutMessagesAndWhatStays)
         saveAccount("canyon", "123456", true);
         launch();
         ASSERT_TRUE(waitFor([&] { return menu->userView->hasSignedIn(); }));
-        kit::testing::runUntil([] { return false; }, 20);
+        ASSERT_TRUE(kit::testing::waitIdle());
         comments.signedIn = c.commentServiceSignedIn;
         comments.calls.clear();
         openMenu();
@@ -322,7 +322,7 @@ TEST_F(LeftMenuTest, ScreenshotsOnPhoneAndTablet)
         TLCurrentUid = "10086";
         menu->getUserIconString(QString(), "canyon", "10086");
         EXPECT_TRUE(waitFor([&] { return !menu->userView->avatarView()->image().isNull(); }));
-        kit::testing::runUntil([] { return false; }, 100);
+        ASSERT_TRUE(kit::testing::waitIdle());
         shot("LeftMenu", "signed-in");
         stage.reset();
     }

@@ -215,7 +215,7 @@ TEST_F(SignInTest, NoSecondRequestWhileOneRuns)
     tapSignIn();
     tapSignIn();
     ASSERT_TRUE(waitForAlert());
-    kit::testing::runUntil([] { return false; }, 100);
+    ASSERT_TRUE(kit::testing::waitIdle());
     EXPECT_EQ(server->countRequests("/user/loginjsonp"), 1);
     EXPECT_EQ(alerts().size(), 1);
     EXPECT_EQ(delegate.calls.size(), 1);
@@ -231,7 +231,7 @@ TEST_F(SignInTest, AnswerAfterTheScreenWentIsDropped)
     tapSignIn();
     signIn->back();  // closed before the answer
     EXPECT_TRUE(waitFor([&] { return signIn.isNull(); }));
-    kit::testing::runUntil([] { return false; }, 400);
+    ASSERT_TRUE(kit::testing::waitIdle());
     EXPECT_TRUE(TLCurrentUid.isEmpty());
     EXPECT_TRUE(alerts().isEmpty());
     EXPECT_TRUE(delegate.calls.isEmpty());

@@ -179,9 +179,7 @@ TEST_F(ArticleScreenTest, ListKindsOnEveryLayout)
             auto *page = listPage(QString::fromLatin1(l.id), l.request, l.cell);
             show(page);
             ASSERT_TRUE(waitFor([&] { return !page->rows().isEmpty(); })) << device << l.name;
-            // Let the thumbnails arrive.
-            runUntil([] { return false; }, 400);
-            settle();
+            settle();  // the thumbnails arrive
             shot(QStringLiteral("ArticleList"), QString::fromLatin1(l.name));
             for (kit::TableViewCell *cell : page->tableView()->visibleCells())
                 EXPECT_TRUE(page->tableView()->rect().intersects(cell->geometry()));

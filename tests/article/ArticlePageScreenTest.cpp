@@ -147,7 +147,7 @@ TEST_F(ArticlePageTest, LikesCountUpToTenAVisit)
     page->zan();
     settle(0.1);
     EXPECT_EQ(toastText(page->view()), QStringLiteral("太热情啦！下次再来吧！"));
-    runUntil([] { return false; }, 200);
+    ASSERT_TRUE(kit::testing::waitIdle());
     EXPECT_EQ(countOf(server.get(), "setDing"), 10);
 }
 
@@ -254,7 +254,9 @@ TEST_F(ArticlePageTest, TapOnAPngOrTextOpensNothing)
     ASSERT_TRUE(png.value(0).toString().endsWith(".png"));
     page->handleSingleTap(QPointF(png[1].toDouble(), png[2].toDouble()));
     page->handleSingleTap(QPointF(2, 2));
-    runUntil([] { return false; }, 300);
+    // Scripts answer in order: once this one has, so have the taps'.
+    kit::testing::evaluate(page->contentWebView, QStringLiteral("0"));
+    ASSERT_TRUE(kit::testing::waitIdle());
     EXPECT_TRUE(!page->imageViewer || !page->imageViewer->isShowing());
     EXPECT_TRUE(page->contentWebView->userInteractionEnabled());
 }
@@ -316,8 +318,8 @@ TEST_F(ArticlePageTest, ArticlePageOnEveryLayout)
         show(page);
         ASSERT_TRUE(waitForPage(page));
         ASSERT_TRUE(waitForCounts(page));
-        runUntil([] { return false; }, 500);
         settle();
+        ASSERT_TRUE(kit::testing::waitForFrame(page->contentWebView));
         shot(QStringLiteral("ArticlePage"), QStringLiteral("loaded"));
         const QRectF web = page->contentWebView->frame();
         EXPECT_GT(web.height(), 100) << device;

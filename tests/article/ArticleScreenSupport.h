@@ -42,12 +42,12 @@ protected:
         kit::testing::flush();
         return nav;
     }
-    // Moves the virtual clock on and lets the real loop run a little, so
-    // animations, toasts and network replies settle.
+    // Moves the virtual clock on (animations, toasts), then waits until
+    // every reply and picture on its way has arrived.
     void settle(double seconds = 0.5)
     {
         kit::testing::advance(seconds);
-        kit::testing::runUntil([] { return false; }, 50);
+        kit::testing::waitIdle();
     }
     QString shot(const QString &test, const QString &step)
     {

@@ -199,7 +199,7 @@ TEST_F(ArticleScreenTest, AReplacedSearchDropsTheLateReplyOfTheOldOne)
     screen->searchBar()->setText(QStringLiteral("李白"));
     screen->searchButtonClicked();
     ASSERT_TRUE(waitFor([&] { return listRequests(server.get()) == 2 && !screen->paging().isLoading(); }));
-    runUntil([] { return false; }, 600);
+    ASSERT_TRUE(kit::testing::waitIdle());  // the old search's reply has come by now
     EXPECT_EQ(screen->rowCount(), 3);
 }
 
@@ -240,7 +240,6 @@ TEST_F(ArticleScreenTest, SearchOnEveryLayout)
         screen->setSearchText(QStringLiteral("李白"));
         screen->chooseHotWord(0);
         ASSERT_TRUE(waitFor([&] { return screen->rowCount() > 0; }));
-        runUntil([] { return false; }, 400);
         settle();
         shot(QStringLiteral("ArticleSearch"), QStringLiteral("results"));
 
@@ -315,7 +314,6 @@ TEST_F(ArticleScreenTest, FavouritesOnEveryLayout)
         DeviceScope scope(device);
         auto *screen = favouritesScreen();
         show(screen);
-        runUntil([] { return false; }, 400);
         settle();
         EXPECT_EQ(screen->rowCount(), 3);
         shot(QStringLiteral("ArticleFavourites"), QStringLiteral("filled"));

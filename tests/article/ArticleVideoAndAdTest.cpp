@@ -60,7 +60,9 @@ protected:
                 .toList();
         if (at.size() != 2)
             return false;
-        runUntil([] { return false; }, 300);  // drawn once, so the click finds the video
+        // Drawn where it scrolled to, so the click finds the video.
+        if (!kit::testing::waitForFrame(page->contentWebView))
+            return false;
         kit::testing::tap(engine()->focusProxy(), QPointF(at[0].toDouble(), at[1].toDouble()));
         return waitFor([page] { return page->contentWebView->isFullScreen(); });
     }
@@ -96,7 +98,7 @@ TEST_P(ArticleVideoOnEachProfile, FullScreenVideoTurnsThePageToLandscapeAndBack)
                                                              " + ' ' + innerWidth + 'x' + innerHeight")) ==
                QStringLiteral("video %1x%2").arg(landscape.width()).arg(landscape.height());
     }));
-    runUntil([] { return false; }, 300);
+    ASSERT_TRUE(kit::testing::waitForFrame(page->contentWebView, engine()->focusProxy()));  // for the picture
     kit::testing::screenshot(screen.get(), QStringLiteral("ArticleVideo"), QStringLiteral("fullscreen"));
 
     kit::testing::pressKey(engine()->focusProxy(), Qt::Key_Escape);

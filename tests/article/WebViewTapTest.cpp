@@ -22,7 +22,7 @@ TEST(WebViewTaps, ShortPressOnTheContentIsATapInViewPoints)
     // The engine draws into a child widget it made on its own.
     QWidget *content = web->findChild<QWebEngineView *>()->focusProxy();
     ASSERT_NE(content, nullptr);
-    runUntil([] { return false; }, 100);
+    ASSERT_TRUE(kit::testing::waitForFrame(web));
 
     kit::testing::tap(content, QPointF(40, 60));
     ASSERT_EQ(tapped.size(), 1);

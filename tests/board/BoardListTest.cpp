@@ -97,7 +97,7 @@ TEST_F(BoardListTest, PagesInAtTheLastRowUntilTheServerHasNoMore)
     list->collectionView->setContentOffset(QPointF(0, 0));
     kit::testing::flush();
     scrollToEnd(list->collectionView);
-    settle();
+    ASSERT_TRUE(idle());
     EXPECT_EQ(listRequests(), 2);
     EXPECT_EQ(list->collectionViewData().size(), 14);
 }
@@ -352,7 +352,7 @@ TEST_P(BoardListScreenshot, ListAndPrompt)
     addEntry(QStringLiteral("901"), QStringLiteral("0"), QStringLiteral("12-34 56"), 1900000002);
     TLSendHeartController *list = openList();
     ASSERT_TRUE(waitFor([&] { return list->collectionViewData().size() == 10; }));
-    settle(300);  // avatars
+    ASSERT_TRUE(idle());
     shot(QStringLiteral("BoardList"), QStringLiteral("list"));
     for (TLHeartCell *cell : kit::testing::findAll<TLHeartCell>(screen())) {
         if (cell->isVisible()) {

@@ -106,7 +106,7 @@ TEST_F(BoardMyInformTest, StaysEmptyWithNobodySignedIn)
 {
     TLCurrentUid = QStringLiteral("");
     openMine(false);
-    settle(100);
+    ASSERT_TRUE(idle());
     EXPECT_TRUE(mine->collectionViewData().isEmpty());
     EXPECT_EQ(server->countRequests(QStringLiteral("/index.php")), 0);
 }
@@ -212,7 +212,7 @@ TEST_F(BoardMyInformTest, BumpAndEditAreRefusedOnceSignedOut)
     kit::testing::tap(phone->form->saveButton);
     EXPECT_EQ(toastText(), QStringLiteral("请先登录"));
     EXPECT_NE(phone->presentedViewController(), nullptr);
-    settle(50);
+    ASSERT_TRUE(idle());
     EXPECT_EQ(boardWrites(QStringLiteral("edit")), 0);
 }
 
@@ -246,7 +246,7 @@ TEST_F(BoardMyInformTest, SavingUnchangedSendsNothing)
     ASSERT_NE(edit, nullptr);
     kit::testing::tap(edit->form->saveButton);
     EXPECT_EQ(toastText(), QStringLiteral("亲~您什么都没修改哦"));
-    settle(50);
+    ASSERT_TRUE(idle());
     EXPECT_EQ(boardWrites(QStringLiteral("edit")), 0);
 }
 
@@ -330,7 +330,7 @@ TEST_P(BoardMyInformScreenshot, EntriesAndEdit)
     kit::UserDefaults::standard().setValue(QStringLiteral("updatedButton"),
                                            QJsonObject{{QStringLiteral("update1"), QStringLiteral("2999-01-01 00:00:00")}});
     openMine();
-    settle(300);
+    ASSERT_TRUE(idle());
     shot(QStringLiteral("BoardMine"), QStringLiteral("entries"));
     // Nicknames show whole beside the posting time.
     const QList<TLMyInformCell *> cells = kit::testing::findAll<TLMyInformCell>(screen());

@@ -67,7 +67,7 @@ TEST_F(BoardPostTest, ChecksStopThePostWithTheirMessagesInOrder)
         kit::testing::tap(form->postButton);
         EXPECT_EQ(toastText(), QString::fromUtf8(s.message)) << s.number;
     }
-    settle(50);
+    ASSERT_TRUE(idle());
     EXPECT_EQ(boardWrites(QStringLiteral("create")), 0);
 }
 
@@ -214,7 +214,7 @@ TEST_F(BoardPostTest, WithNobodySignedInTheSignInComesUpAndNothingIsPosted)
     kit::testing::tap(form->postButton);
     EXPECT_EQ(toastText(), QStringLiteral("请先登录"));
     EXPECT_NE(form->presentedViewController(), nullptr);
-    settle(50);
+    ASSERT_TRUE(idle());
     EXPECT_EQ(boardWrites(QStringLiteral("create")), 0);
     EXPECT_EQ(form->playerNumber->text(), QStringLiteral("12345"));
 }

@@ -48,8 +48,8 @@ protected:
     }
 
     QWidget *screen() const { return stage->screen.get(); }
-    // Lets replies that are on their way arrive.
-    static void settle(int ms = 150) { kit::testing::runUntil([] { return false; }, ms); }
+    // Until every reply and picture on its way has arrived.
+    static bool idle() { return kit::testing::waitIdle(); }
 
     kit::Toast *toast() const
     {

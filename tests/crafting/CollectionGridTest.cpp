@@ -74,7 +74,7 @@ TEST(ArticleGrid, PagedByTypeIdAppendsPagesOfTenUntilNextIsZero)
     EXPECT_EQ(g->hasNext(), 0);
     EXPECT_EQ(g->collectionView()->numberOfItems(0), 23);
     scrollToEnd(g);
-    stage.settle();
+    ASSERT_TRUE(stage.idle());
     const QList<SampleRequest> asked = stage.requestsWith("typeid", "6644");
     ASSERT_EQ(asked.size(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -165,7 +165,7 @@ TEST(ArticleGrid, OnePageOnItsWayAtATimeAndReloadDropsTheOlderAnswer)
     g->loadDataWithID("6644", false);
     g->loadDataWithID("6644", true);
     ASSERT_TRUE(stage.waitFor([&] { return stage.countWith("typeid", "6644") == 2 && !g->isLoading(); }));
-    stage.settle(500);
+    ASSERT_TRUE(stage.idle());
     EXPECT_EQ(stage.countWith("typeid", "6644"), 2);
     EXPECT_EQ(g->collectionViewData().size(), 10);
     EXPECT_EQ(g->currentPage(), 2);

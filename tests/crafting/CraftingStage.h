@@ -21,6 +21,4 @@ public:
         return found;
     }
     int countWith(const QString &key, const QString &value) const { return int(requestsWith(key, value).size()); }
-
-    QString shot(const QString &test, const QString &step) { return AppStage::shot(test, step, 500); }
 };

@@ -100,7 +100,7 @@ TEST(ItemDetail, ReplyThatIsNoObjectChangesNothing)
         auto *detail = detailFor("1");
         stage.show(detail);
         ASSERT_TRUE(stage.waitFor([&] { return stage.countWith("a", "equipinfo") == 1; }));
-        stage.settle(200);
+        ASSERT_TRUE(stage.idle());
         EXPECT_EQ(detail->itemNameLabel->text(), "--");
         EXPECT_EQ(detail->price->text(), "--");
     }

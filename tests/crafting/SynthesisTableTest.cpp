@@ -90,7 +90,7 @@ TEST(ItemList, CategoryPagesToItsEndThenAsksNoMore)
     EXPECT_FALSE(list.page->hasNextOf(kWeapons));
     EXPECT_EQ(list.page->currentPageOf(kWeapons), 1);
     list.scrollToEnd();
-    stage.settle();
+    ASSERT_TRUE(stage.idle());
     EXPECT_EQ(list.asked(kWeapons), 2);
     EXPECT_EQ(list.rows(), 12);
 }
@@ -117,7 +117,7 @@ TEST(ItemList, AnyNonZeroNextMovesTheCategoryOn)
             "a=equip&page=0");
         ItemList list(stage);
         ASSERT_TRUE(list.waitRows(c.rows));
-        stage.settle();
+        ASSERT_TRUE(stage.idle());
         QStringList pages;
         for (const SampleRequest &r : stage.requestsWith("class", kWeapons))
             pages.append(r.value("page"));
@@ -152,7 +152,7 @@ TEST(ItemList, SwitchingBackShowsLoadedRowsWithoutAskingAgain)
     EXPECT_EQ(cell->itemNameLabel->text(), list.page->itemsOf(kTools).first().value("name").toString());
     list.page->verticalSelector->setSelectedButtonIndex(0);
     EXPECT_EQ(list.rows(), 10);
-    stage.settle();
+    ASSERT_TRUE(stage.idle());
     EXPECT_EQ(list.asked(kWeapons), 1);
     EXPECT_EQ(list.asked(kTools), 1);
 }
@@ -234,7 +234,7 @@ TEST(ItemList, AnswerOfAReloadedCategoryReplacesTheOlderOne)
     selector->setSelectedButtonIndex(0);
     selector->setSelectedButtonIndex(1);
     ASSERT_TRUE(stage.waitFor([&] { return list.asked(kTools) == 2 && !list.page->isLoading(kTools); }));
-    stage.settle(500);
+    ASSERT_TRUE(stage.idle());
     EXPECT_EQ(list.page->itemsOf(kTools).size(), 10);
     EXPECT_EQ(list.rows(), 10);
     EXPECT_EQ(list.page->currentPageOf(kTools), 1);

@@ -132,7 +132,7 @@ TEST(GeneralGrid, EachRequestKindAsksItsOwnList)
     GridStage stage(QStringLiteral("iphone5"));
     auto *vc = generalGrid(3, QStringLiteral("31323"));
     stage.show(vc);
-    GridStage::settle();
+    ASSERT_TRUE(GridStage::idle());
     EXPECT_TRUE(stage.listRequests().isEmpty());
     EXPECT_FALSE(vc->paging().isLoading());
 }
@@ -146,7 +146,7 @@ TEST(GeneralGrid, PagesThroughTheWeightOrderedListOncePerPage)
     // Every title fits on the screen, so each page shows its last item and
     // asks the next until the server says there is no more.
     ASSERT_TRUE(kit::testing::runUntil([&] { return vc->dataArray().size() == 25 && !vc->paging().isLoading(); }));
-    GridStage::settle();
+    ASSERT_TRUE(GridStage::idle());
 
     QStringList pages;
     for (const SampleRequest &r : stage.listRequests()) {
@@ -171,11 +171,11 @@ TEST(GeneralGrid, AReloadDropsTheReplyOfTheEarlierLoad)
     stage.server->setFault(QStringLiteral("/index.php"), SampleFault::delay(400), QStringLiteral("typeid=9101"));
     auto *vc = generalGrid(TLViewController::ByWeight, QStringLiteral("9101"));
     stage.show(vc);
-    GridStage::settle(100);
+    ASSERT_TRUE(stage.waitFor([&] { return stage.listRequests().size() == 1; }));
     vc->loadDataWithID(QStringLiteral("9101"), true);
     EXPECT_TRUE(vc->dataArray().isEmpty());
     ASSERT_TRUE(GridStage::idle(vc->paging()));
-    GridStage::settle(500);
+    ASSERT_TRUE(GridStage::idle());
     EXPECT_EQ(stage.listRequests().size(), 2);
     EXPECT_EQ(vc->dataArray().size(), 6) << "both replies of page 1 were appended";
     EXPECT_EQ(vc->paging().page(), 2);
@@ -212,7 +212,7 @@ TEST(GridPaging, EmptyRepliesCountOnlyWhereAnyArrayDoes)
         stage.show(vc);
         const TLTitleGridPaging &paging = c.paging(vc);
         ASSERT_TRUE(GridStage::idle(paging));
-        GridStage::settle(100);
+        ASSERT_TRUE(GridStage::idle());
         EXPECT_EQ(paging.page(), c.page);
         EXPECT_EQ(paging.next(), c.next);
         EXPECT_TRUE(paging.rows().isEmpty());
@@ -277,13 +277,13 @@ TEST(GridPaging, ANextPageIsAskedOnceWhileItIsOut)
     for (int i = 0; i < 3; ++i)
         vc->willDisplayCell(vc->collectionView(), nullptr, last);
     ASSERT_TRUE(GridStage::idle(vc->paging()));
-    GridStage::settle(400);
+    ASSERT_TRUE(GridStage::idle());
     EXPECT_EQ(stage.listRequests().size(), 2);
     EXPECT_EQ(aidsOf(vc->dataArray()), aidRange(7000, 15));
     EXPECT_EQ(vc->paging().next(), 0);
     // Nothing more to ask.
     vc->willDisplayCell(vc->collectionView(), nullptr, IndexPath::forItem(14, 0));
-    GridStage::settle(100);
+    ASSERT_TRUE(GridStage::idle());
     EXPECT_EQ(stage.listRequests().size(), 2);
 }
 
@@ -297,7 +297,7 @@ TEST(PlateGrid, ConsoleTellsRowCountsAndFailures)
     auto *vc = plateGrid(QStringLiteral("9103"));
     stage.show(vc);
     ASSERT_TRUE(kit::testing::runUntil([&] { return console.lines().contains(QStringLiteral("出错了")); }));
-    GridStage::settle(100);
+    ASSERT_TRUE(GridStage::idle());
     EXPECT_TRUE(console.lines().contains(QStringLiteral("10")));
     EXPECT_EQ(vc->dataArray().size(), 10);
     EXPECT_EQ(vc->paging().page(), 2) << "a failed page is asked again";
@@ -363,7 +363,7 @@ TEST(SwitchGrid, ALateReplyOfTheOtherTypeIdIsDropped)
     stage.show(vc);
     tap(vc->rightButton());
     ASSERT_TRUE(GridStage::idle(vc->paging()));
-    GridStage::settle(600);
+    ASSERT_TRUE(GridStage::idle());
     EXPECT_EQ(stage.listRequests().size(), 2);
     EXPECT_EQ(aidsOf(vc->dataArray()), aidRange(31000, 4));
     EXPECT_EQ(vc->paging().page(), 2);

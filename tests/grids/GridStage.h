@@ -33,12 +33,12 @@ public:
     {
         return requestsTo(*server, QStringLiteral("Article"), QStringLiteral("lists"));
     }
+    using AppStage::idle;
     // Waits until the paging has nothing out (and a reply was taken or failed).
     static bool idle(const TLTitleGridPaging &paging, int ms = 5000)
     {
         return kit::testing::runUntil([&] { return !paging.isLoading(); }, ms);
     }
-    QString shot(const QString &test, const QString &step) { return AppStage::shot(test, step, 200); }
 };
 
 inline QStringList aidsOf(const QList<TLKorvashItem> &rows)

@@ -184,7 +184,7 @@ TEST(HeroTabs, TipsAndHeroRowsOpenPartnersAndCounters)
     ASSERT_NE(countered, nullptr);
     EXPECT_EQ(countered->tag(), 101);
     EXPECT_FALSE(countered->headImage->image().isNull());
-    kit::testing::runUntil([] { return false; }, 200);
+    ASSERT_TRUE(kit::testing::waitIdle());
     for (kit::Button *button : countered->buttons())
         EXPECT_TRUE(button->currentBackgroundImage().isNull()) << "an empty list shows no heroes";
     tap(countered->heroBtn1);
@@ -237,7 +237,7 @@ TEST(HeroTabs, GuidesPageThroughTheContentApi)
     ASSERT_EQ(guideRequests(stage).size(), 2);
     EXPECT_EQ(guideRequests(stage).last().value("page"), QStringLiteral("2"));
     cellAt<TLNormalTableViewCell>(tab, 11, 0);
-    kit::testing::runUntil([] { return false; }, 200);
+    ASSERT_TRUE(kit::testing::waitIdle());
     EXPECT_EQ(guideRequests(stage).size(), 2) << "next 0 stops the paging";
 
     // A row opens its article with the whole date.
@@ -273,7 +273,7 @@ TEST(HeroTabs, ASlowSecondGuidePageIsAskedOnceAndPagingGoesOn)
     cellAt<TLNormalTableViewCell>(tab, 0, 0);
     cellAt<TLNormalTableViewCell>(tab, 9, 0);
     ASSERT_TRUE(kit::testing::runUntil([tab] { return tab->raidersArray().size() >= 20 && !tab->isLoadingGuides(); }));
-    kit::testing::runUntil([] { return false; }, 500);
+    ASSERT_TRUE(kit::testing::waitIdle());
     int page2 = 0;
     for (const SampleRequest &r : guideRequests(stage))
         page2 += r.value("page") == QLatin1String("2");

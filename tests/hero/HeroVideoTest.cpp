@@ -27,7 +27,9 @@ bool tapVideo(ScreenStage &stage, TLHeroVideoCell *cell)
             .toList();
     if (at.size() != 2)
         return false;
-    runUntil([] { return false; }, 300);  // drawn once, so the click finds the video
+    // Drawn where it scrolled to, so the click finds the video.
+    if (!kit::testing::waitForFrame(cell->webView))
+        return false;
     QWidget *content = stage.screen->findChild<QWebEngineView *>()->focusProxy();
     kit::testing::tap(content, QPointF(at[0].toDouble(), at[1].toDouble()));
     return runUntil([cell] { return cell->webView->isFullScreen(); });
@@ -66,7 +68,7 @@ TEST(HeroVideo, TheHerosClipPlaysInTheIntroductionTab)
     evaluate(cell->webView, QStringLiteral("var v = document.querySelector('video'); v.loop = true; v.pause();"
                                            " v.currentTime = 0; 0"));
     ASSERT_TRUE(runUntil([&] { return evaluate(cell->webView, QString::fromLatin1(kVideoState)).toList().value(3).toBool(); }));
-    runUntil([] { return false; }, 300);  // drawn once, so the tap finds the video
+    ASSERT_TRUE(kit::testing::waitForFrame(cell->webView));  // so the tap finds the video
     QWidget *content = stage.screen->findChild<QWebEngineView *>()->focusProxy();
     const QVariantList at = evaluate(cell->webView, QStringLiteral("var r = document.querySelector('video')"
                                                                    ".getBoundingClientRect(); [r.left + r.width / 2,"
@@ -111,7 +113,8 @@ TEST_P(HeroVideoOnEachProfile, FullScreenTurnsToLandscapeAndBackAndEndsWithTheCe
         return evaluate(cell->webView, QStringLiteral("innerWidth + 'x' + innerHeight")) ==
                QStringLiteral("%1x%2").arg(landscape.width()).arg(landscape.height());
     }));
-    runUntil([] { return false; }, 300);  // a frame at the new size
+    // A frame at the new size.
+    ASSERT_TRUE(kit::testing::waitForFrame(cell->webView, stage.screen->findChild<QWebEngineView *>()->focusProxy()));
     stage.shot(QStringLiteral("HeroVideo"), QStringLiteral("fullscreen"));
 
     cell->webView->exitFullScreen();

@@ -17,10 +17,6 @@ public:
         close();
         TLPictureAddress::setBase(QString());
     }
-
-    // Lets pictures arrive from the server (real time; the virtual clock stays).
-    static void settle(int ms = 400) { AppStage::settle(ms); }
-    QString shot(const QString &test, const QString &step) { return AppStage::shot(test, step, 400); }
 };
 
 // The devices every screen is shot on: the standard profiles and these.

@@ -316,7 +316,7 @@ TEST_P(Gallery, EveryComponentOnScreen)
     bool loaded = false;
     QObject::connect(web->m_web, &WebView::didFinishLoad, [&] { loaded = true; });
     kit::testing::runUntil([&] { return loaded; }, 20000);
-    kit::testing::runUntil([] { return false; }, 300);  // let the page paint
+    kit::testing::waitForFrame(web->m_web);
     shots << shot(QStringLiteral("8-web"));
 
     auto *modal = new ViewController;

@@ -65,8 +65,9 @@ protected:
             "var r = document.getElementById('video').getBoundingClientRect(); [r.left + 12, r.top + 12]")).toList();
         if (at.size() != 2)
             return false;
-        // Let the engine draw the page once, so the click finds the video.
-        runUntil([] { return false; }, 300);
+        // Drawn once, so the click finds the video.
+        if (!kit::testing::waitForFrame(web))
+            return false;
         kit::testing::tap(engine()->focusProxy(), QPointF(at[0].toDouble(), at[1].toDouble()));
         return runUntil([&] { return web->isFullScreen(); }, 5000);
     }
@@ -101,7 +102,7 @@ TEST_F(WebViewFullScreenTest, TappedVideoGoesOverEveryWindowAndEscapeBringsItBac
     kit::Device::setOrientation(kit::DeviceOrientation::LandscapeLeft);
     EXPECT_EQ(engine()->size(), QSize(667, 375));
     EXPECT_TRUE(runUntil([&] { return evaluate("innerWidth + 'x' + innerHeight") == "667x375"; }));
-    runUntil([] { return false; }, 300);  // a frame at the new size, for the picture
+    ASSERT_TRUE(kit::testing::waitForFrame(web, engine()->focusProxy()));  // at the new size, for the picture
     kit::testing::screenshot(screen.get(), QStringLiteral("WebViewFullScreen"), QStringLiteral("landscape"));
     // A tap on the video in full screen is none on the view's content.
     kit::testing::tap(engine()->focusProxy(), QPointF(300, 100));

@@ -180,9 +180,13 @@ TEST_F(WebViewTest, LoadCancelledByANewerOneOrStopIsNoFailure)
     web->load(server.url("/hang"));
     ASSERT_TRUE(runUntil([&] { return server.heads.size() >= 2 && web->isLoading(); }));
     web->stop();
-    runUntil([] { return false; }, 300);
+    EXPECT_TRUE(runUntil([&] { return !web->isLoading(); }));
+    // Loads report in order: once a newer one has started and ended, the
+    // stopped one has said all it will.
+    const qsizetype starts = started->size();
+    web->loadHtml(QStringLiteral("<p>after</p>"));
+    ASSERT_TRUE(runUntil([&] { return started->size() > starts && !web->isLoading(); }, 8000));
     EXPECT_EQ(failed->size(), 0);
-    EXPECT_FALSE(web->isLoading());
 }
 
 TEST_F(WebViewTest, ScriptCallbackNeverRunsAfterTheViewIsGone)
@@ -192,7 +196,8 @@ TEST_F(WebViewTest, ScriptCallbackNeverRunsAfterTheViewIsGone)
     bool called = false;
     web->evaluateJavaScript(QStringLiteral("1 + 1"), [&](const QVariant &) { called = true; });
     delete web;
-    runUntil([] { return false; }, 300);
+    // The page went with the view: nothing is left that could answer.
+    kit::testing::flush();
     EXPECT_FALSE(called);
 }
 
@@ -277,7 +282,7 @@ TEST_F(WebViewTest, DragScrollsThePageAndSelectsNothing)
     QWidget *content = web->findChild<QWebEngineView *>()->focusProxy();
     ASSERT_NE(content, nullptr);
     // The first frame must be up before the page takes input.
-    runUntil([] { return false; }, 300);
+    ASSERT_TRUE(kit::testing::waitForFrame(web));
 
     kit::testing::tap(content, QPointF(100, 30));
     ASSERT_TRUE(runUntil([&] { return evaluate(QStringLiteral("window.ups")).toInt() == 1; }, 5000));

@@ -90,7 +90,7 @@ TEST_F(HttpClientTest, NoAddressOrUnknownMethodSendsNothing)
     const QString address = QStringLiteral("http://%1/index.php").arg(server->hostAndPort());
     EXPECT_FALSE(client.requestWithURLString(address, {}, 4, onSuccess(o), onFailure(o)));
     EXPECT_FALSE(client.requestWithURLString(address, {}, -1, onSuccess(o), onFailure(o)));
-    kit::testing::runUntil([] { return false; }, 100);
+    ASSERT_TRUE(kit::testing::waitIdle());
     EXPECT_FALSE(o.done());
     EXPECT_TRUE(server->requests().isEmpty());
 }
@@ -198,6 +198,6 @@ TEST_F(HttpClientTest, ReplyAfterItsContextIsGoneCallsNothing)
                                                 onFailure(o), context);
     waitFor([&] { return server->countRequests(QStringLiteral("/index.php")) > 0; });
     delete context;
-    kit::testing::runUntil([] { return false; }, 400);
+    ASSERT_TRUE(kit::testing::waitIdle());
     EXPECT_FALSE(o.done());
 }

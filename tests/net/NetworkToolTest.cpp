@@ -170,8 +170,8 @@ protected:
         Result r;
         op(TLNetworkTool::shareTool(), r);
         EXPECT_TRUE(waitFor([&] { return r.done(); })) << "no block was called";
-        // Exactly one block, exactly once, even after more events.
-        kit::testing::runUntil([] { return false; }, 10);
+        // Exactly one block, exactly once, also once everything is in.
+        EXPECT_TRUE(kit::testing::waitIdle());
         EXPECT_EQ(r.completes + r.errors, 1);
         return r;
     }
@@ -599,7 +599,7 @@ TEST_F(NetworkToolTest, CallerGoneBeforeTheReplyIsNotCalled)
     auto *screen = new QObject;
     TLNetworkTool::shareTool().requestPageDataWithArcenumID("5263", 1, onArticles(r), onError(r), screen);
     delete screen;
-    kit::testing::runUntil([] { return false; }, 300);
+    ASSERT_TRUE(kit::testing::waitIdle());
     EXPECT_FALSE(r.done());
 }
 

@@ -6,6 +6,7 @@
 #include "RequestLimitsTest.h"
 #include "common/ConsoleLog.h"
 #include "net/TLHttpClient.h"
+#include "kit/HttpTransport.h"
 #include "net/TLNetworkTool.h"
 
 #include <QCoreApplication>
@@ -78,15 +79,15 @@ TEST_F(RequestLimitsTest, ARequestTheServerNeverAnswersFailsAtItsTimeLimit)
     send(o);
     ASSERT_TRUE(taken());
     kit::testing::advance(4.9);
-    kit::testing::runUntil([] { return false; }, 50);
     EXPECT_FALSE(o.done());
+    EXPECT_EQ(kit::HttpBusy::outstanding(), 1) << "the request is still out";
 
     kit::testing::advance(0.1);
     ASSERT_TRUE(waitFor([&] { return o.done(); }));
     EXPECT_EQ(o.failures, 1);
     EXPECT_EQ(o.error.kind(), TLNetError::Kind::Transport);
     EXPECT_EQ(o.error.displayText(), QStringLiteral("请求超时"));
-    kit::testing::runUntil([] { return false; }, 50);
+    ASSERT_TRUE(kit::testing::waitIdle());
     EXPECT_EQ(o.failures + o.successes, 1);
 }
 
@@ -98,7 +99,7 @@ TEST_F(RequestLimitsTest, TheTimeLimitLeavesAnsweredRequestsAlone)
     send(o);
     ASSERT_TRUE(waitFor([&] { return o.done(); }));
     kit::testing::advance(10);
-    kit::testing::runUntil([] { return false; }, 50);
+    ASSERT_TRUE(kit::testing::waitIdle());
     EXPECT_EQ(o.successes, 1);
     EXPECT_EQ(o.failures, 0);
 }
@@ -179,7 +180,7 @@ TEST_F(RequestLimitsTest, ACallerGoneWhileItsReplyIsMappedGetsNothing)
     ASSERT_TRUE(waitFor([&] { return mapping.available() > 0; }));
     delete caller;
     release.release();
-    kit::testing::runUntil([] { return false; }, 200);
+    ASSERT_TRUE(kit::testing::waitIdle());
     EXPECT_EQ(calls, 0);
 }
 

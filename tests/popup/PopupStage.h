@@ -36,7 +36,8 @@ public:
     ~PopupStage()
     {
         screen.reset();
-        kit::testing::runUntil([] { return false; }, 20);
+        // Replies still on their way finish before the server goes.
+        kit::testing::waitIdle();
         server.reset();
     }
     PopupStage(const PopupStage &) = delete;
@@ -44,8 +45,9 @@ public:
 
     QWidget *host() const { return root->view(); }
     QString address(const QString &path) const { return QStringLiteral("http://") + server->hostAndPort() + path; }
-    // Lets pages and pictures arrive (real time; the virtual clock stays).
-    void settle(int ms = 400) { kit::testing::runUntil([] { return false; }, ms); }
+    // Until every picture and reply asked for has arrived (real time; the
+    // virtual clock stays).
+    static bool idle() { return kit::testing::waitIdle(); }
 
     std::unique_ptr<SampleServer> server;
     std::unique_ptr<kit::Screen> screen;

@@ -283,7 +283,7 @@ TEST_F(PopupWindowTest, FailedPageShowsOurFailureTextAndTheWindowStays)
         EXPECT_TRUE(kit::testing::cutText(popup).isEmpty()) << kit::testing::cutText(popup).join('\n').toStdString();
 
         // The window stays until it is closed.
-        stage->settle(100);
+        ASSERT_TRUE(stage->idle());
         ASSERT_TRUE(popup);
         EXPECT_TRUE(popup->isVisible());
         tap(popup->closeButton());
@@ -382,7 +382,7 @@ TEST_F(PopupWindowTest, FailedPictureLeavesItEmpty)
     popup->showInView(stage->host());
     advance(0.02);
     ASSERT_TRUE(runUntil([&] { return stage->server->countRequests(QStringLiteral("/pic/ad/887.jpg")) > 0; }));
-    stage->settle(300);
+    ASSERT_TRUE(stage->idle());
     ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->isVisible());
     EXPECT_TRUE(popup->imageView()->image().isNull());
@@ -483,7 +483,8 @@ TEST(PopupWindowShots, WebAndPictureVariants)
             KXPopupWindow::showWindowWithHTMLFile(stage.address(QStringLiteral("/ad/887.html")), stage.host());
         advance(0.02);
         ASSERT_TRUE(runUntil([&] { return web->loader() == nullptr; }, 8000));
-        stage.settle(600);
+        ASSERT_TRUE(stage.idle());
+        ASSERT_TRUE(kit::testing::waitForFrame(web->webView()));
         kit::testing::screenshot(stage.screen.get(), QStringLiteral("popup"), QStringLiteral("web"));
         web->closePopupWindow();
         flush();

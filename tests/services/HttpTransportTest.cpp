@@ -47,6 +47,15 @@ kit::HttpRequest get(const QString &url)
     return request;
 }
 
+bool hasNetworkReply(const QObject &owner)
+{
+    for (const QObject *o : owner.findChildren<QObject *>()) {
+        if (o->inherits("QNetworkReply"))
+            return true;
+    }
+    return false;
+}
+
 // A loopback port nobody listens on.
 quint16 closedPort()
 {
@@ -114,8 +123,10 @@ TEST(HttpTransport, AStoppedTransferFinishesOnceAsCanceled)
     EXPECT_EQ(*r.error, kit::HttpError::Canceled);
     EXPECT_TRUE(transfer->isFinished());
     transfer->abort();
+    // Hung up: the held answer has no way back any more.
+    ASSERT_TRUE(runUntil([&] { return server.allClosed(); }));
     server.release("/slow");
-    runUntil([] { return false; }, 100);
+    kit::testing::flush();
     EXPECT_EQ(r.finishedCount, 1);
     EXPECT_TRUE(r.body.isEmpty());
 }
@@ -153,7 +164,8 @@ TEST(HttpTransport, ATransferDestroyedInOneOfItsHandlersReportsNothingMore)
         h.finished = [&](kit::HttpError, const kit::HttpMeta &) { step(In::Finished); };
         transfer = transport->start(get(server.url(QStringLiteral("/a"))), std::move(h));
         ASSERT_TRUE(runUntil([&] { return ended; }));
-        runUntil([] { return false; }, 100);
+        // Once the network reply is gone, nothing can report any more.
+        ASSERT_TRUE(runUntil([&] { return !hasNetworkReply(owner); }));
         EXPECT_EQ(callsAfter, 0);
         EXPECT_GE(calls, 1);
     }
@@ -175,8 +187,9 @@ TEST(HttpTransport, ItsNetworkObjectsAreTheOwnersChildrenAndGoWithIt)
     transfer.reset();
     transport.reset();
     EXPECT_TRUE(owner.children().isEmpty());
+    ASSERT_TRUE(runUntil([&] { return server.allClosed(); }));
     server.release("/a");
-    runUntil([] { return false; }, 100);
+    kit::testing::flush();
     EXPECT_TRUE(r.events.isEmpty());
 }
 

@@ -52,8 +52,9 @@ protected:
         server.serve("/gone.png", {404, "text/plain", "missing"});
     }
     QUrl url(const char *path) const { return QUrl(server.url(QString::fromLatin1(path))); }
-    // Spins the real loop for a moment, for "nothing more arrives" checks.
-    static void settle() { runUntil([] { return false; }, 150); }
+    // Until no download is out and every answer has been applied, for
+    // "nothing more arrives" checks.
+    static bool idle() { return kit::testing::waitIdle(); }
 
     QTemporaryDir cacheDir;
     TinyHttpServer server;
@@ -123,7 +124,7 @@ TEST_F(ImageLoaderTest, LateAnswerForAnOlderAddressNeverLands)
     ASSERT_TRUE(runUntil([&] { return shown.last() == QColor(Qt::blue); }));
 
     server.release("/red.png");
-    settle();
+    ASSERT_TRUE(idle());
     EXPECT_EQ(shown.last(), QColor(Qt::blue));
     for (const QPixmap &p : shown.pictures)
         EXPECT_NE(colorOf(p), QColor(Qt::red));
@@ -142,7 +143,7 @@ TEST_F(ImageLoaderTest, SameAddressForTwoTargetsIsFetchedOnceAndReachesBoth)
     server.release("/red.png");
     ASSERT_TRUE(runUntil([&] { return b.last() == QColor(Qt::red) && a.last() == QColor(Qt::blue); }));
     EXPECT_EQ(server.requests("/red.png"), 1);
-    settle();
+    ASSERT_TRUE(idle());
     EXPECT_EQ(a.last(), QColor(Qt::blue));
     for (const QPixmap &p : a.pictures)
         EXPECT_NE(colorOf(p), QColor(Qt::red));  // red came, but not for this one any more
@@ -159,7 +160,7 @@ TEST_F(ImageLoaderTest, DestroyedTargetGetsNothing)
     target.reset();
     EXPECT_EQ(loader.pendingCount(), 0);
     server.release("/red.png");
-    settle();
+    ASSERT_TRUE(idle());
     EXPECT_EQ(applied, 1);
 }
 
@@ -173,7 +174,7 @@ TEST_F(ImageLoaderTest, EmptyAddressShowsThePlaceholderAndDropsTheEarlierRequest
     loader.load(QUrl(), &target, shown.apply(), QStringLiteral("default"));
     EXPECT_EQ(shown.pictures.last().cacheKey(), kit::Resources::image(QStringLiteral("default")).cacheKey());
     server.release("/red.png");
-    settle();
+    ASSERT_TRUE(idle());
     EXPECT_EQ(shown.pictures.size(), 2);
     EXPECT_EQ(loader.pendingCount(), 0);
 }
@@ -200,7 +201,7 @@ TEST_F(ImageLoaderTest, OnlyHttpAndHttpsAreFetched)
         Shown shown;
         loader.load(address, &target, shown.apply(), QStringLiteral("default"));
         EXPECT_EQ(loader.pendingCount(), 0);
-        settle();
+        ASSERT_TRUE(idle());
         ASSERT_EQ(shown.pictures.size(), 1);
         EXPECT_EQ(shown.pictures[0].cacheKey(), kit::Resources::image(QStringLiteral("default")).cacheKey());
     }
@@ -214,7 +215,7 @@ TEST_F(ImageLoaderTest, FailedLoadsKeepThePlaceholderAndAreNotCached)
         Shown shown;
         loader.load(url(path), &target, shown.apply(), QStringLiteral("default"));
         ASSERT_TRUE(runUntil([&] { return loader.pendingCount() == 0; }));
-        settle();
+        ASSERT_TRUE(idle());
         EXPECT_EQ(shown.pictures.size(), 1);
         EXPECT_FALSE(loader.isInMemory(url(path)));
         loader.load(url(path), &target, shown.apply());

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -43,6 +45,12 @@ public:
     ~RawClient() { close(); }
     bool connected() const { return m_connected; }
     bool write(const QByteArray &bytes) { return ::send(m_fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size(); }
+    // Bytes sent that the other end has not read yet.
+    int unread() const
+    {
+        int n = 0;
+        return ::ioctl(m_fd, SIOCOUTQ, &n) == 0 ? n : -1;
+    }
     void close()
     {
         if (m_fd >= 0)
@@ -63,8 +71,8 @@ int openDescriptors()
 class PushRelaySocket : public ::testing::Test {
 protected:
     QString name() const { return dir.path() + QStringLiteral("/relay.sock"); }
-    // Lets the relay take what is on its socket.
-    static void settle() { runUntil([] { return false; }, 50); }
+    // Until the relay has read everything the client sent.
+    static bool taken(const RawClient &client) { return runUntil([&] { return client.unread() == 0; }); }
 
     QTemporaryDir dir;
 };
@@ -126,12 +134,14 @@ TEST_F(PushRelaySocket, ALineSentInPiecesArrivesWholeAndAnUnfinishedOneIsDropped
     QObject::connect(&relay, &PushRelay::addressReceived, [&](const QUrl &url) { addresses << url; });
 
     {
+        const int before = openDescriptors();
         RawClient early(name());
         ASSERT_TRUE(early.connected());
         ASSERT_TRUE(early.write("url https://a.example/ear"));
-        settle();
+        ASSERT_TRUE(taken(early));
         early.close();  // gone before its newline
-        settle();
+        // The relay has closed its end too: it has seen the end of the line.
+        ASSERT_TRUE(runUntil([&] { return openDescriptors() == before; }));
     }
     EXPECT_TRUE(addresses.isEmpty());
 
@@ -139,7 +149,7 @@ TEST_F(PushRelaySocket, ALineSentInPiecesArrivesWholeAndAnUnfinishedOneIsDropped
     ASSERT_TRUE(client.connected());
     for (const QByteArray &piece : {QByteArray("ur"), QByteArray("l https://a.exa"), QByteArray("mple/whole\nrest")}) {
         ASSERT_TRUE(client.write(piece));
-        settle();
+        ASSERT_TRUE(taken(client));
     }
     ASSERT_TRUE(runUntil([&] { return !addresses.isEmpty(); }));
     EXPECT_EQ(addresses, QList<QUrl>{QUrl(QStringLiteral("https://a.example/whole"))});
@@ -151,6 +161,8 @@ TEST_F(PushRelaySocket, EveryDescriptorIsClosed)
     {
         PushRelay relay(name());
         ASSERT_TRUE(relay.listen());
+        int raised = 0;
+        QObject::connect(&relay, &PushRelay::raiseRequested, [&] { ++raised; });
         PushRelay second(name());
         EXPECT_FALSE(second.listen());
         // Connections that never send a line stay open until the relay goes.
@@ -159,10 +171,11 @@ TEST_F(PushRelaySocket, EveryDescriptorIsClosed)
             idle.push_back(std::make_unique<RawClient>(name()));
             ASSERT_TRUE(idle.back()->connected());
         }
-        settle();
+        // Connections are taken in the order they came: once the raise is
+        // in, so are the idle ones.
         EXPECT_TRUE(PushRelay::raiseRunning(name()));
-        settle();
-        EXPECT_GT(openDescriptors(), before);
+        ASSERT_TRUE(runUntil([&] { return raised == 1; }));
+        EXPECT_GE(openDescriptors(), before + 7) << "the listener, three clients and the relay's ends of them";
         idle.clear();
     }
     EXPECT_FALSE(PushRelay::raiseRunning(name()));
@@ -218,7 +231,7 @@ TEST_F(PushRelaySocket, OutOfDescriptorsTheRelayWaitsAndThenTakesTheConnection)
         DescriptorsSpent spent;
         ASSERT_EQ(::dup(0), -1);
         ASSERT_EQ(errno, EMFILE);
-        settle();
+        ASSERT_TRUE(runUntil([&] { return !listening->isEnabled(); }));
         // Not listening while nothing can be taken: the queued connection
         // would wake it on every turn of the loop.
         EXPECT_FALSE(listening->isEnabled());

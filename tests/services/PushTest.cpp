@@ -7,6 +7,7 @@
 #include "services/fakes/ScopedService.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLocalSocket>
@@ -15,6 +16,15 @@
 #include <memory>
 
 using kit::testing::runUntil;
+
+namespace {
+// The relay closes its end of a connection once it has read it to the end:
+// back at the count it started with, it has taken everything sent to it.
+int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size());
+}
+}  // namespace
 
 namespace {
 
@@ -144,6 +154,7 @@ TEST_F(PushRelayTest, GarbageOnTheSocketIsDroppedAndTheRelayKeepsWorking)
 {
     PushRelay running(name());
     ASSERT_TRUE(running.listen());
+    const int before = openDescriptors();
     for (const QByteArray &junk : {QByteArray("not json\n"), QByteArray("[1,2]\n"), QByteArray(70000, 'x')}) {
         QLocalSocket s;
         s.connectToServer(name());
@@ -152,7 +163,7 @@ TEST_F(PushRelayTest, GarbageOnTheSocketIsDroppedAndTheRelayKeepsWorking)
         s.waitForBytesWritten(1000);
         s.disconnectFromServer();
     }
-    runUntil([] { return false; }, 200);
+    ASSERT_TRUE(runUntil([&] { return openDescriptors() == before; }));
     EXPECT_TRUE(received.isEmpty());
     EXPECT_TRUE(PushRelay::sendToRunning(QJsonObject{{QStringLiteral("url"), QStringLiteral("http://a.example/")}}, name()));
     ASSERT_TRUE(runUntil([&] { return received.size() == 1; }));
@@ -162,6 +173,7 @@ TEST_F(PushRelayTest, ASecondStartHandsItsAddressToTheRunningApp)
 {
     PushRelay running(name());
     ASSERT_TRUE(running.listen());
+    const int before = openDescriptors();
     QList<QUrl> addresses;
     QObject::connect(&running, &PushRelay::addressReceived, [&](const QUrl &url) { addresses << url; });
     const QUrl address(QStringLiteral("tencent1000000000://response_from_qq?msg=分享 成功&error=0"));
@@ -180,8 +192,7 @@ TEST_F(PushRelayTest, ASecondStartHandsItsAddressToTheRunningApp)
         s.waitForBytesWritten(1000);
         s.disconnectFromServer();
     }
-    ASSERT_TRUE(runUntil([&] { return received.size() == 1; }));
-    runUntil([] { return false; }, 200);
+    ASSERT_TRUE(runUntil([&] { return received.size() == 1 && openDescriptors() == before; }));
     EXPECT_EQ(addresses.size(), 1);
     EXPECT_FALSE(PushRelay::sendAddressToRunning(address, name() + QStringLiteral(".none")));
 }

@@ -46,6 +46,16 @@ public:
         }
     }
     int requests(const QByteArray &path) const { return m_count.value(path); }
+    // Whether every connection made to it is closed; while answers are held,
+    // that is the client having hung up.
+    bool allClosed() const
+    {
+        for (const QTcpSocket *s : findChildren<QTcpSocket *>()) {
+            if (s->state() != QAbstractSocket::UnconnectedState)
+                return false;
+        }
+        return true;
+    }
 
 private:
     void read(QTcpSocket *s)

@@ -184,7 +184,7 @@ TEST_F(AppDelegateTest, PushLaunchSkipsTheAdAndOpensTheArticleOnceActive)
     EXPECT_EQ(article->m_aid, QStringLiteral("1001"));
     EXPECT_TRUE(delegate->pushDic().isEmpty());
 
-    kit::testing::runUntil([] { return false; }, 200);
+    ASSERT_TRUE(kit::testing::waitIdle());
     EXPECT_EQ(launchAdRequests(), 0);
     EXPECT_EQ(fakes->push.launchOptions, PushLaunch::launchOptions(json(R"({"aps":{"alert":"新文章"},"aid":"1001"})")));
 }
@@ -249,7 +249,7 @@ TEST_F(AppDelegateTest, LaunchAdLeavesTheBottomBandOnEveryDevice)
         kit::testing::screenshot(screen.get(), QStringLiteral("LaunchCover"), QStringLiteral("ad"));
         delegate.reset();
         screen.reset();
-        kit::testing::runUntil([] { return false; }, 50);
+        EXPECT_TRUE(kit::testing::waitIdle());
     }
 }
 

@@ -146,7 +146,8 @@ TEST_F(RelaunchTest, TheProgramStartedAgainWithoutArgumentsRaisesTheRunningAppAn
 
 // The real program against the sample server: a plain start prints none of
 // the app's debug lines nor the browser engine's start-up lines; --verbose
-// prints them.
+// prints them. Each run ends at the same state, not after a time: the start
+// over, every reply and picture in (the program's --screenshot waits for it).
 class ConsoleRunTest : public ShellFixture {
 protected:
     QString runFor(const QStringList &extra)
@@ -169,11 +170,13 @@ protected:
                                              QStringLiteral("--push"),
                                              QStringLiteral(R"({"aps":{"alert":"新文章"},"aid":"1001"})"),
                                              QStringLiteral("--screenshot"),
-                                             home.path() + QStringLiteral("/shot.png@6")} +
+                                             home.path() + QStringLiteral("/shot.png")} +
                                  extra;
         app.start(program(), args);
         EXPECT_TRUE(waitFor([&] { return app.state() == QProcess::NotRunning; }, 60000));
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(app.exitCode(), 0);
+        EXPECT_TRUE(QFileInfo::exists(home.path() + QStringLiteral("/shot.png"))) << "it got to the state it pictures";
         return QString::fromUtf8(app.readAllStandardError());
     }
     QTemporaryDir runtime;
@@ -192,9 +195,11 @@ TEST_F(ConsoleRunTest, APlainStartPrintsNoDebugLinesAndVerboseDoes)
     for (const QString &line : debugLines)
         EXPECT_FALSE(plain.contains(line)) << qPrintable(line) << " in:\n" << qPrintable(plain);
 
+    // The same state, asked to speak: the lines are there by then, so the
+    // plain run's silence is no run that stopped short of them.
     const QString verbose = runFor({QStringLiteral("--verbose")});
-    EXPECT_TRUE(verbose.contains(QStringLiteral("device-token-"))) << qPrintable(verbose);
-    EXPECT_TRUE(verbose.contains(QStringLiteral("banner failed to show"))) << qPrintable(verbose);
+    for (const char *line : {"device-token-", "banner failed to show", "interstitial", "Init Parameters"})
+        EXPECT_TRUE(verbose.contains(QString::fromLatin1(line))) << line << " not in:\n" << qPrintable(verbose);
 }
 
 }  // namespace

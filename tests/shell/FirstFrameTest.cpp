@@ -41,9 +41,12 @@ TEST(AfterFirstFrame, RunsOnceWhenTheFirstPaintIsThrough)
     ASSERT_TRUE(kit::testing::runUntil([&] { return runs > 0; }));
     EXPECT_GE(paintsSeen, 1);
 
+    const int before = count.paints;
     window.repaint();
     window.update();
-    kit::testing::runUntil([] { return false; }, 100);
+    ASSERT_TRUE(kit::testing::runUntil([&] { return count.paints >= before + 2; }));
+    // What the work waited for after a paint (two turns of the loop) has passed.
+    kit::testing::flush();
     EXPECT_EQ(runs, 1);
 }
 
@@ -55,7 +58,8 @@ TEST(AfterFirstFrame, NothingRunsForAWindowGoneBeforeItsFirstPaint)
         LaunchSupport::afterFirstFrame(window.get(), [&] { ++runs; });
     }
     LaunchSupport::afterFirstFrame(nullptr, [&] { ++runs; });
-    kit::testing::runUntil([] { return false; }, 100);
+    // The watch went with its window; nothing is left that could run it.
+    kit::testing::flush();
     EXPECT_EQ(runs, 0);
 }
 

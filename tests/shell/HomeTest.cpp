@@ -325,7 +325,7 @@ TEST_F(HomeTest, EmptyListShowsThePlaceholderOrTheAdAlone)
         if (c.withAd)
             ASSERT_TRUE(waitFor([this] { return home->carouselData().isAdAt(0); }));
         else
-            kit::testing::runUntil([] { return false; }, 100);
+            ASSERT_TRUE(kit::testing::waitIdle());
         EXPECT_EQ(home->cycleScroll()->totalPageCount(), 1);
         EXPECT_EQ(home->cycleScroll()->indicator()->numberOfPages(), 1);
         EXPECT_EQ(home->carouselData().isAdAt(0), c.withAd);
@@ -529,7 +529,7 @@ TEST_F(HomeTest, LiveStreamEntryShowsTheChannelPagesOnEveryDevice)
         ASSERT_TRUE(waitFor([&] { return web->hasEngine() && !web->isLoading(); }, 20000));
         EXPECT_TRUE(web->url().path().endsWith(QStringLiteral("/directory/game/wzry")));
         EXPECT_EQ(server->countRequests(QStringLiteral("/directory/game/wzry")), 1);
-        kit::testing::runUntil([] { return false; }, 300);
+        ASSERT_TRUE(kit::testing::waitForFrame(web));
         kit::testing::screenshot(stage->screen.get(), QStringLiteral("LivePager"), QStringLiteral("douyu"));
         stage.reset();
         server->clearRequests();

@@ -64,13 +64,9 @@ protected:
         const auto sheets = screen->findChildren<kit::IconSheet *>();
         return sheets.isEmpty() ? nullptr : sheets.last();
     }
-    // Lets the sheet finish sliding away and the share report.
-    void settle()
-    {
-        flush();
-        flush();
-        kit::testing::runUntil([] { return false; }, 30);
-    }
+    // Lets the sheet finish sliding away (animations are instant; their
+    // completions are posted) and the share report.
+    void settle() { kit::testing::waitIdle(); }
     QString shot(const QString &step) { return kit::testing::screenshot(screen.get(), QStringLiteral("ShareSheet"), step); }
     void checkSheet(kit::IconSheet *s)
     {

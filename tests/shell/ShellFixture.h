@@ -54,7 +54,8 @@ protected:
     {
         TLApplicationState::instance().setOverride(std::nullopt);
         kit::UrlOpener::setHandler([](const QUrl &) { return true; });
-        kit::testing::runUntil([] { return false; }, 20);
+        // Nothing of this test may answer into the next one.
+        kit::testing::waitIdle();
         fakes.reset();
         kit::NavigationBarAppearance::resetShared();
         ServerFixture::TearDown();

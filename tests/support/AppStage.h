@@ -48,11 +48,13 @@ public:
 
     // Real time for replies and pictures; the virtual clock stays.
     static bool waitFor(const std::function<bool()> &cond, int ms = 5000) { return kit::testing::runUntil(cond, ms); }
-    static void settle(int ms = 300) { kit::testing::runUntil([] { return false; }, ms); }
-    // Lets late replies and pictures arrive for `settleMs`, then photographs the screen.
-    QString shot(const QString &test, const QString &step, int settleMs)
+    // Until every reply and picture asked for has arrived and been applied.
+    static bool idle() { return kit::testing::waitIdle(); }
+    // Photographs the screen once every reply and picture is in (animations
+    // are instant in tests; their completions run with the posted calls).
+    QString shot(const QString &test, const QString &step)
     {
-        settle(settleMs);
+        idle();
         return kit::testing::screenshot(screen.get(), test, step);
     }
 

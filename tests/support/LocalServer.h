@@ -29,8 +29,8 @@ inline ::testing::AssertionResult startLocalServer(std::unique_ptr<SampleServer>
 inline void stopLocalServer(std::unique_ptr<SampleServer> &server)
 {
     ServerSettings::useBuiltInServers();
-    // Let replies still on their way finish before the server goes.
-    kit::testing::runUntil([] { return false; }, 20);
+    // Replies still on their way finish before the server goes.
+    kit::testing::waitIdle();
     server.reset();
     // The next server may get this port again; start from fresh connections.
     TLHttpClient::shareClient().clearConnectionCache();

@@ -2,6 +2,7 @@
 
 #include "kit/Clock.h"
 #include "kit/Device.h"
+#include "kit/HttpTransport.h"
 #include "kit/RunLoop.h"
 #include "kit/Label.h"
 #include "kit/ScrollView.h"
@@ -18,6 +19,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QQueue>
 #include <QTest>
 
@@ -174,6 +176,83 @@ bool runUntil(const std::function<bool()> &cond, int timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    return true;
+}
+
+bool waitIdle(int timeoutMs)
+{
+    QDeadlineTimer deadline(qint64(timeoutMs) * timeScale());
+    // Posted calls may start more work; idle holds only when it still holds after them.
+    for (;;) {
+        const bool quiet = runUntil([] { return HttpBusy::outstanding() == 0; },
+                                    int(qMax<qint64>(0, deadline.remainingTime() / timeScale())));
+        flush();
+        if (quiet && HttpBusy::outstanding() == 0)
+            return true;
+        if (deadline.hasExpired()) {
+            ADD_FAILURE() << "not idle: " << HttpBusy::outstanding() << " HTTP requests or replies still under way";
+            return false;
+        }
+    }
+}
+
+namespace {
+
+// Counts the paints of one widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *w) : m_widget(w) { w->installEventFilter(this); }
+    ~PaintCounter() override
+    {
+        if (m_widget)
+            m_widget->removeEventFilter(this);
+    }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_widget;
+};
+
+}  // namespace
+
+bool waitForFrame(kit::WebView *web, QWidget *content, int timeoutMs)
+{
+    for (QWidget *w : web->findChildren<QWidget *>()) {
+        if (!content && w->inherits("QWebEngineView"))
+            content = w->focusProxy();
+    }
+    if (!content) {
+        ADD_FAILURE() << "the web view has no content to draw";
+        return false;
+    }
+    // Two animation frames: the first runs before a frame is drawn, the
+    // second after it. A page that replaced its document meanwhile is asked
+    // again.
+    evaluate(web, QStringLiteral("window.__canyonFrame = undefined; 0"));
+    const QString drawn = QStringLiteral(
+        "(function () { if (window.__canyonFrame === undefined) { window.__canyonFrame = false;"
+        " requestAnimationFrame(function () { requestAnimationFrame(function () { window.__canyonFrame = true; });"
+        " }); } return window.__canyonFrame; })()");
+    if (!runUntil([&] { return evaluate(web, drawn).toBool(); }, timeoutMs)) {
+        ADD_FAILURE() << "the page drew no frame; it is "
+                      << evaluate(web, QStringLiteral("document.visibilityState")).toString().toStdString();
+        return false;
+    }
+    PaintCounter counter(content);
+    content->update();
+    if (!runUntil([&] { return counter.paints > 0; }, timeoutMs)) {
+        ADD_FAILURE() << "the web content did not paint";
+        return false;
+    }
+    flush();
     return true;
 }
 

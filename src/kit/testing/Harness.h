@@ -56,6 +56,17 @@ void advance(double seconds);
 // or `timeoutMs` passes; the virtual clock stays where it is.
 bool runUntil(const std::function<bool()> &cond, int timeoutMs = 5000);
 
+// Spins the real loop until no HTTP work is under way (no request in flight,
+// no reply on its way to its caller, no picture being looked up) and posted
+// calls have run: the state in which "nothing more happens" can be checked.
+// The time limit only bounds a fault: running out fails the running test.
+bool waitIdle(int timeoutMs = 15000);
+// Spins the real loop until the page in `web` has drawn a frame after this
+// call and the widget showing it has painted since, so input finds what the
+// page shows and a picture shows the frame. Running out fails the test.
+// `content` is that widget when it is not under `web` (full screen).
+bool waitForFrame(kit::WebView *web, QWidget *content = nullptr, int timeoutMs = 15000);
+
 // Runs a script in a web view and waits for its result; a script that never
 // answers fails the running test.
 QVariant evaluate(kit::WebView *web, const QString &script);
