@@ -3,7 +3,9 @@
 #include "kit/testing/Harness.h"
 
 #include <QFontMetricsF>
+#include <QFrame>
 #include <QImage>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace kit;
@@ -218,4 +220,63 @@ TEST(Label, FindableByItsText)
     auto *label = new Label(QStringLiteral("英雄"), QRectF(0, 0, 100, 20), &root);
     root.show();
     EXPECT_EQ(kit::testing::findByText(&root, QStringLiteral("英雄")), label);
+}
+
+// What the pictures' cut check reports: a label that ends its own text short,
+// and a label whose drawn text its parent clips; a label that shows its text
+// whole, even if its frame is wider than its parent, passes.
+TEST(CutText, FindsTextThatDoesNotShowWhole)
+{
+    const QString longText = QStringLiteral("峡谷中的每一位英雄都有自己的故事");
+    View root(QRectF(0, 0, 320, 200));
+    auto *box = new View(QRectF(10, 10, 100, 60), &root);
+    auto *whole = new Label(QStringLiteral("英雄"), QRectF(0, 0, 90, 30), box);
+    auto *elided = new Label(longText, QRectF(0, 30, 90, 30), box);
+    root.show();
+    EXPECT_EQ(kit::testing::cutText(&root).size(), 1);
+    EXPECT_TRUE(kit::testing::cutText(&root).value(0).startsWith(QStringLiteral("cut by its label")));
+
+    // Wide enough for its text, but the box is narrower.
+    elided->setFrame(QRectF(0, 30, 400, 30));
+    EXPECT_EQ(kit::testing::cutText(&root).size(), 1);
+    EXPECT_TRUE(kit::testing::cutText(&root).value(0).startsWith(QStringLiteral("clipped by")));
+
+    // Centred text that fits its parent, in a frame that does not.
+    whole->setFrame(QRectF(-100, 0, 300, 30));
+    whole->setTextAlignment(TextAlignment::Center);
+    elided->hide();
+    EXPECT_EQ(kit::testing::cutText(&root), QStringList());
+}
+
+// Every picture is a layout check; a label the screen elides on purpose is
+// let through only by its text or its holder's class, and only for ending in
+// "…", never for being clipped.
+TEST(CutText, PicturesFailOnCutTextButForNamedElisions)
+{
+    const QString title = QStringLiteral("峡谷中的每一位英雄都有自己的故事");
+    View root(QRectF(0, 0, 320, 200));
+    auto *label = new Label(title, QRectF(0, 0, 90, 30), &root);
+    auto *cell = new QFrame(&root);
+    cell->setGeometry(0, 100, 100, 40);
+    auto *inCell = new Label(title + QStringLiteral("二"), QRectF(0, 0, 90, 30), cell);
+    root.show();
+    const auto shoot = [&root](const char *step) {
+        kit::testing::screenshot(&root, QStringLiteral("CutText"), QString::fromLatin1(step));
+    };
+    EXPECT_NONFATAL_FAILURE(shoot("elided"), "cut by its label");
+    {
+        kit::testing::CutAllowed byText({title});
+        kit::testing::CutAllowed byHolder(QFrame::staticMetaObject);
+        shoot("allowed");
+        label->setFrame(QRectF(250, 0, 200, 30));
+        EXPECT_NONFATAL_FAILURE(shoot("clipped"), "clipped by");
+        label->setFrame(QRectF(0, 0, 90, 30));
+        inCell->setParent(&root);
+        inCell->show();
+        EXPECT_NONFATAL_FAILURE(shoot("out-of-its-cell"), "cut by its label");
+        inCell->setParent(cell);
+        inCell->show();
+    }
+    EXPECT_EQ(kit::testing::cutText(&root).size(), 2);
+    EXPECT_NONFATAL_FAILURE(shoot("elided"), "cut by its label");
 }

@@ -190,7 +190,20 @@ QVariant evaluate(kit::WebView *web, const QString &script)
     return result;
 }
 
-QStringList cutText(QWidget *root)
+namespace {
+// What the live CutAllowed scopes let end in "…", newest last.
+struct Allowance {
+    const CutAllowed *scope;
+    QStringList texts;
+    const QMetaObject *holder;
+};
+QList<Allowance> &allowances()
+{
+    static QList<Allowance> list;
+    return list;
+}
+
+QStringList findCutText(QWidget *root, bool withAllowances)
 {
     QStringList faults;
     if (!root)
@@ -205,7 +218,8 @@ QStringList cutText(QWidget *root)
         QString whole = label->text();
         whole.remove(QLatin1Char('\n'));
         shown.remove(QLatin1Char('\n'));
-        if (shown.remove(QChar(0x2026)) != QString(whole).remove(QChar(0x2026))) {
+        if (shown.remove(QChar(0x2026)) != QString(whole).remove(QChar(0x2026))
+            && !(withAllowances && CutAllowed::covers(label))) {
             faults << QStringLiteral("cut by its label: \"%1\" shows \"%2\"").arg(name, lines.join(QLatin1Char('|')));
             continue;
         }
@@ -243,6 +257,12 @@ QStringList cutText(QWidget *root)
     }
     return faults;
 }
+}  // namespace
+
+QStringList cutText(QWidget *root)
+{
+    return findCutText(root, false);
+}
 
 std::vector<const char *> screenProfiles(std::initializer_list<const char *> extra)
 {
@@ -270,12 +290,44 @@ QString screenshotDir()
     return QStringLiteral(CANYON_SCREENSHOT_DIR);
 }
 
+CutAllowed::CutAllowed(QStringList texts)
+{
+    allowances().append({this, std::move(texts), nullptr});
+}
+
+CutAllowed::CutAllowed(const QMetaObject &holder)
+{
+    allowances().append({this, {}, &holder});
+}
+
+CutAllowed::~CutAllowed()
+{
+    allowances().removeIf([this](const Allowance &a) { return a.scope == this; });
+}
+
+bool CutAllowed::covers(const QWidget *label)
+{
+    const QString text = textOf(label);
+    for (const Allowance &a : allowances()) {
+        if (a.texts.contains(text))
+            return true;
+        for (const QWidget *w = label; a.holder && w; w = w->parentWidget()) {
+            if (a.holder->cast(const_cast<QWidget *>(w)))
+                return true;
+        }
+    }
+    return false;
+}
+
 QString screenshot(QWidget *w, const QString &test, const QString &step)
 {
     flush();
     QDir().mkpath(screenshotDir());
     const QString path = QStringLiteral("%1/%2-%3-%4.png").arg(screenshotDir(), test, Device::current().name, step);
     w->grab().save(path);
+    const QStringList cut = findCutText(w, true);
+    if (!cut.isEmpty())
+        ADD_FAILURE() << "text cut in " << path.toStdString() << ":\n  " << cut.join(QStringLiteral("\n  ")).toStdString();
     return path;
 }
 

@@ -89,8 +89,27 @@ private:
 // Names such a suite's tests by their profile (".../iphone4").
 std::string profileName(const ::testing::TestParamInfo<const char *> &info);
 
+// Labels a screen ends with "…" on purpose (a one-line title of a long
+// article in a fixed frame): while one of these lives, the pictures' check
+// lets those labels end short, named by their whole text or by the class of
+// the widget that holds them (a grid cell). Clipping by an ancestor is never
+// allowed.
+class CutAllowed {
+public:
+    explicit CutAllowed(QStringList texts);
+    explicit CutAllowed(const QMetaObject &holder);
+    ~CutAllowed();
+    CutAllowed(const CutAllowed &) = delete;
+    CutAllowed &operator=(const CutAllowed &) = delete;
+
+    // Whether a live allowance covers this label.
+    static bool covers(const QWidget *label);
+};
+
 // Grabs the widget (normally the window) to
-// <build>/screenshots/<test>-<device>-<step>.png and returns the path.
+// <build>/screenshots/<test>-<device>-<step>.png and returns the path. Every
+// picture is also a layout check: text that does not show whole on it (see
+// cutText) fails the running test.
 QString screenshot(QWidget *w, const QString &test, const QString &step);
 QString screenshotDir();
 
