@@ -1,5 +1,6 @@
 #include "kit/Font.h"
 #include "kit/Label.h"
+#include "kit/SegmentedTabStrip.h"
 #include "kit/testing/Harness.h"
 
 #include <QFontMetricsF>
@@ -246,6 +247,28 @@ TEST(CutText, FindsTextThatDoesNotShowWhole)
     whole->setTextAlignment(TextAlignment::Center);
     elided->hide();
     EXPECT_EQ(kit::testing::cutText(&root), QStringList());
+}
+
+// A tab strip too narrow for all its titles scrolls them, as a list does: a
+// title out of its view is not cut.
+TEST(CutText, TitlesScrolledOutOfATabStripAreNotCut)
+{
+    QStringList titles;
+    for (int i = 0; i < 12; ++i)
+        titles << QStringLiteral("攻略专栏%1").arg(i);
+    View root(QRectF(0, 0, 320, 100));
+    auto *strip = new SegmentedTabStrip(QRectF(0, 0, 320, 44), &root);
+    strip->setTitles(titles);
+    root.show();
+    ASSERT_GT(strip->contentWidth(), 320);
+    EXPECT_EQ(kit::testing::cutText(&root), QStringList());
+    strip->setSelectedIndex(11);
+    EXPECT_EQ(kit::testing::cutText(&root), QStringList());
+
+    // Its own titles still have to fit their segments.
+    strip->setTitles({QStringLiteral("英雄"), QStringLiteral("装备")});
+    kit::testing::findByText(strip, QStringLiteral("英雄"))->setGeometry(0, 0, 10, 44);
+    EXPECT_FALSE(kit::testing::cutText(&root).isEmpty());
 }
 
 // Every picture is a layout check; a label the screen elides on purpose is

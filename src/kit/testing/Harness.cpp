@@ -5,6 +5,7 @@
 #include "kit/RunLoop.h"
 #include "kit/Label.h"
 #include "kit/ScrollView.h"
+#include "kit/SegmentedTabStrip.h"
 #include "kit/View.h"
 #include "kit/WebView.h"
 
@@ -243,8 +244,9 @@ QStringList findCutText(QWidget *root, bool withAllowances)
             QWidget *parent = w->parentWidget();
             if (!parent)
                 break;
-            // Scrolled content may leave its view; that is not clipping.
-            if (qobject_cast<ScrollView *>(parent))
+            // Scrolled content may leave its view (a list, or a tab strip
+            // too narrow for all its titles); that is not clipping.
+            if (qobject_cast<ScrollView *>(parent) || qobject_cast<SegmentedTabStrip *>(parent))
                 break;
             drawn.translate(w->pos());
             if (!QRectF(parent->rect()).contains(drawn)) {
