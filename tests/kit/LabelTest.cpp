@@ -300,6 +300,16 @@ TEST(CutText, PicturesFailOnCutTextButForNamedElisions)
         inCell->setParent(cell);
         inCell->show();
     }
+    {
+        // A cell lower than its title's line, named as such.
+        kit::testing::CutAllowed byHolder(QFrame::staticMetaObject, kit::testing::CutAllowed::ElidedOrClipped);
+        label->hide();
+        inCell->setFrame(QRectF(0, 20, 90, 30));
+        EXPECT_EQ(kit::testing::cutText(&root).size(), 1);
+        shoot("clipped-in-cell");
+        inCell->setFrame(QRectF(0, 0, 90, 30));
+        label->show();
+    }
     EXPECT_EQ(kit::testing::cutText(&root).size(), 2);
     EXPECT_NONFATAL_FAILURE(shoot("elided"), "cut by its label");
 }

@@ -265,6 +265,8 @@ protected:
 
 TEST_F(HomeTest, CarouselFillsFromTheServerOnEveryDevice)
 {
+    // The caption is one line over the picture and ends a long title with "…".
+    kit::testing::CutAllowed caption(NXCycleScrollView::staticMetaObject);
     for (const kit::DeviceProfile &p : kit::Device::profiles()) {
         SCOPED_TRACE(p.name.toStdString());
         kit::testing::DeviceScope device(p.name);

@@ -197,6 +197,7 @@ struct Allowance {
     const CutAllowed *scope;
     QStringList texts;
     const QMetaObject *holder;
+    CutAllowed::Kind kind;
 };
 QList<Allowance> &allowances()
 {
@@ -249,7 +250,8 @@ QStringList findCutText(QWidget *root, bool withAllowances)
             if (qobject_cast<ScrollView *>(parent) || qobject_cast<SegmentedTabStrip *>(parent))
                 break;
             drawn.translate(w->pos());
-            if (!QRectF(parent->rect()).contains(drawn)) {
+            if (!QRectF(parent->rect()).contains(drawn)
+                && !(withAllowances && CutAllowed::covers(label, CutAllowed::ElidedOrClipped))) {
                 faults << QStringLiteral("clipped by %1: \"%2\"")
                               .arg(QString::fromLatin1(parent->metaObject()->className()), name);
                 break;
@@ -294,12 +296,12 @@ QString screenshotDir()
 
 CutAllowed::CutAllowed(QStringList texts)
 {
-    allowances().append({this, std::move(texts), nullptr});
+    allowances().append({this, std::move(texts), nullptr, Elided});
 }
 
-CutAllowed::CutAllowed(const QMetaObject &holder)
+CutAllowed::CutAllowed(const QMetaObject &holder, Kind kind)
 {
-    allowances().append({this, {}, &holder});
+    allowances().append({this, {}, &holder, kind});
 }
 
 CutAllowed::~CutAllowed()
@@ -307,10 +309,12 @@ CutAllowed::~CutAllowed()
     allowances().removeIf([this](const Allowance &a) { return a.scope == this; });
 }
 
-bool CutAllowed::covers(const QWidget *label)
+bool CutAllowed::covers(const QWidget *label, Kind kind)
 {
     const QString text = textOf(label);
     for (const Allowance &a : allowances()) {
+        if (a.kind < kind)
+            continue;
         if (a.texts.contains(text))
             return true;
         for (const QWidget *w = label; a.holder && w; w = w->parentWidget()) {

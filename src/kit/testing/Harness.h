@@ -92,18 +92,20 @@ std::string profileName(const ::testing::TestParamInfo<const char *> &info);
 // Labels a screen ends with "…" on purpose (a one-line title of a long
 // article in a fixed frame): while one of these lives, the pictures' check
 // lets those labels end short, named by their whole text or by the class of
-// the widget that holds them (a grid cell). Clipping by an ancestor is never
-// allowed.
+// the widget that holds them (a grid cell). Clipping by an ancestor is let
+// through only where asked for by name: a fixed frame lower than its font's
+// line.
 class CutAllowed {
 public:
+    enum Kind { Elided, ElidedOrClipped };
     explicit CutAllowed(QStringList texts);
-    explicit CutAllowed(const QMetaObject &holder);
+    explicit CutAllowed(const QMetaObject &holder, Kind kind = Elided);
     ~CutAllowed();
     CutAllowed(const CutAllowed &) = delete;
     CutAllowed &operator=(const CutAllowed &) = delete;
 
-    // Whether a live allowance covers this label.
-    static bool covers(const QWidget *label);
+    // Whether a live allowance lets this label be cut this way.
+    static bool covers(const QWidget *label, Kind kind = Elided);
 };
 
 // Grabs the widget (normally the window) to
