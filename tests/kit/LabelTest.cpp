@@ -1,5 +1,6 @@
 #include "kit/Font.h"
 #include "kit/Label.h"
+#include "kit/OverlayText.h"
 #include "kit/SegmentedTabStrip.h"
 #include "kit/testing/Harness.h"
 
@@ -247,6 +248,25 @@ TEST(CutText, FindsTextThatDoesNotShowWhole)
     whole->setTextAlignment(TextAlignment::Center);
     elided->hide();
     EXPECT_EQ(kit::testing::cutText(&root), QStringList());
+}
+
+// Overlay texts wrap and never end in "…": too low a box, or a box its
+// parent clips, cuts them.
+TEST(CutText, OverlayTextsNeedTheirWrappedHeight)
+{
+    View root(QRectF(0, 0, 320, 200));
+    auto *text = new OverlayText(QStringLiteral("用户名长度应小于16位且不含空格等特殊字符，密码应由6~20位字母与数字组成"),
+                                 Font::system(15), Qt::black, &root);
+    text->setInsets(8, 4);
+    text->setFrame(QRectF(10, 10, 200, text->textHeightFor(200)));
+    root.show();
+    EXPECT_EQ(kit::testing::cutText(&root), QStringList());
+    text->setFrame(QRectF(10, 10, 200, text->textHeightFor(200) - 10));
+    ASSERT_EQ(kit::testing::cutText(&root).size(), 1);
+    EXPECT_TRUE(kit::testing::cutText(&root).value(0).startsWith(QStringLiteral("cut by its box")));
+    text->setFrame(QRectF(200, 10, 200, text->textHeightFor(200)));
+    ASSERT_EQ(kit::testing::cutText(&root).size(), 1);
+    EXPECT_TRUE(kit::testing::cutText(&root).value(0).startsWith(QStringLiteral("clipped by")));
 }
 
 // A tab strip too narrow for all its titles scrolls them, as a list does: a

@@ -4,6 +4,7 @@
 #include "kit/Device.h"
 #include "kit/RunLoop.h"
 #include "kit/Label.h"
+#include "kit/OverlayText.h"
 #include "kit/ScrollView.h"
 #include "kit/SegmentedTabStrip.h"
 #include "kit/View.h"
@@ -205,6 +206,26 @@ QList<Allowance> &allowances()
     return list;
 }
 
+// The class of the first ancestor of `w` (below the nearest scroller or
+// `root`) that does not hold `drawn`, given in w's coordinates; empty when all do.
+QString clippedBy(QWidget *w, QRectF drawn, QWidget *root)
+{
+    while (w && w != root) {
+        QWidget *parent = w->parentWidget();
+        if (!parent)
+            break;
+        // Scrolled content may leave its view (a list, or a tab strip
+        // too narrow for all its titles); that is not clipping.
+        if (qobject_cast<ScrollView *>(parent) || qobject_cast<SegmentedTabStrip *>(parent))
+            break;
+        drawn.translate(w->pos());
+        if (!QRectF(parent->rect()).contains(drawn))
+            return QString::fromLatin1(parent->metaObject()->className());
+        w = parent;
+    }
+    return {};
+}
+
 QStringList findCutText(QWidget *root, bool withAllowances)
 {
     QStringList faults;
@@ -241,23 +262,37 @@ QStringList findCutText(QWidget *root, bool withAllowances)
         }
         // Glyph boxes carry a little air; a point of slack on each side.
         drawn.adjust(1, 1, -1, -1);
-        for (QWidget *w = label; w && w != root;) {
-            QWidget *parent = w->parentWidget();
-            if (!parent)
-                break;
-            // Scrolled content may leave its view (a list, or a tab strip
-            // too narrow for all its titles); that is not clipping.
-            if (qobject_cast<ScrollView *>(parent) || qobject_cast<SegmentedTabStrip *>(parent))
-                break;
-            drawn.translate(w->pos());
-            if (!QRectF(parent->rect()).contains(drawn)
-                && !(withAllowances && CutAllowed::covers(label, CutAllowed::ElidedOrClipped))) {
-                faults << QStringLiteral("clipped by %1: \"%2\"")
-                              .arg(QString::fromLatin1(parent->metaObject()->className()), name);
-                break;
-            }
-            w = parent;
+        if (const QString clip = clippedBy(label, drawn, root);
+            !clip.isEmpty() && !(withAllowances && CutAllowed::covers(label, CutAllowed::ElidedOrClipped)))
+            faults << QStringLiteral("clipped by %1: \"%2\"").arg(clip, name);
+    }
+    // Overlay texts (alerts, banners) wrap into their box and cut nothing
+    // short: what does not fit drops off the bottom.
+    for (OverlayText *text : root->findChildren<OverlayText *>()) {
+        if (!text->isVisibleTo(root) || text->text().isEmpty() || text->width() <= 0)
+            continue;
+        const QString name = text->text().left(24).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const double needed = text->textHeightFor(text->width());
+        if (needed > text->height() + 1) {
+            faults << QStringLiteral("cut by its box: \"%1\" needs %2 points, has %3")
+                          .arg(name)
+                          .arg(needed)
+                          .arg(text->height());
+            continue;
         }
+        const double w = qMin(double(text->width()), text->naturalWidth());
+        double x = 0;
+        if (text->alignment() & Qt::AlignHCenter)
+            x = (text->width() - w) / 2;
+        else if (text->alignment() & Qt::AlignRight)
+            x = text->width() - w;
+        double y = 0;
+        if (text->alignment() & Qt::AlignVCenter)
+            y = (text->height() - needed) / 2;
+        else if (text->alignment() & Qt::AlignBottom)
+            y = text->height() - needed;
+        if (const QString clip = clippedBy(text, QRectF(x, y, w, needed).adjusted(1, 1, -1, -1), root); !clip.isEmpty())
+            faults << QStringLiteral("clipped by %1: \"%2\"").arg(clip, name);
     }
     return faults;
 }

@@ -61,9 +61,10 @@ bool runUntil(const std::function<bool()> &cond, int timeoutMs = 5000);
 QVariant evaluate(kit::WebView *web, const QString &script);
 
 // Text that does not show whole under `root`: every visible label whose
-// lines end in "…" or drop text, and every label whose drawn text reaches
-// past one of its ancestors (up to the nearest scroll view or `root`), so
-// that the ancestor clips it. One line per fault, naming the label's text.
+// lines end in "…" or drop text, every overlay text whose box is lower than
+// its wrapped lines, and every one of either whose drawn text reaches past
+// one of its ancestors (up to the nearest scroller or `root`), so that the
+// ancestor clips it. One line per fault, naming the text.
 QStringList cutText(QWidget *root);
 
 // The profiles every screen is pictured on: the smallest phone, a middle
