@@ -331,6 +331,10 @@ TEST_P(BoardMyInformScreenshot, EntriesAndEdit)
                                            QJsonObject{{QStringLiteral("update1"), QStringLiteral("2999-01-01 00:00:00")}});
     openMine();
     ASSERT_TRUE(idle());
+    // On a small phone an introduction is one line beside the edit button and
+    // ends with "…"; these three from the sample board run past it.
+    kit::testing::CutAllowed introductions({QStringLiteral("太懒了, 什么也没写..."), QStringLiteral("只玩法师，互送体力"),
+                                            QStringLiteral("每天晚上在线，互送体力！")});
     shot(QStringLiteral("BoardMine"), QStringLiteral("entries"));
     // Nicknames show whole beside the posting time.
     const QList<TLMyInformCell *> cells = kit::testing::findAll<TLMyInformCell>(screen());

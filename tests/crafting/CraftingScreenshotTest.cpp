@@ -4,6 +4,7 @@
 #include "article/SynthesisContentController.h"
 #include "article/SynthesisListViewController.h"
 #include "article/SynthesisTableController.h"
+#include "article/TLCollectionViewCell.h"
 #include "article/TLCollectionViewController.h"
 #include "kit/Button.h"
 #include "kit/CollectionView.h"
@@ -16,6 +17,9 @@ const std::vector<const char *> kDevices = kit::testing::screenProfiles({"iphone
 
 TEST(CraftingScreens, MenuAndPictureGrid)
 {
+    // A picture cell's title is one line in the band under its cover and
+    // ends a long title with "…".
+    kit::testing::CutAllowed pictureTitles(TLCollectionViewCell::staticMetaObject);
     for (const char *device : kDevices) {
         SCOPED_TRACE(device);
         CraftingStage stage(device);
@@ -32,6 +36,9 @@ TEST(CraftingScreens, MenuAndPictureGrid)
 
 TEST(CraftingScreens, TitleAndVideoGrids)
 {
+    // A picture cell's title is one line in the band under its cover and
+    // ends a long title with "…".
+    kit::testing::CutAllowed pictureTitles(TLCollectionViewCell::staticMetaObject);
     for (const char *device : kDevices) {
         SCOPED_TRACE(device);
         for (int type : {TLCollectionViewController::TitleCell, TLCollectionViewController::VideoPictureCell}) {

@@ -38,6 +38,8 @@ bool itemsFitTheGrid(kit::CollectionView *grid)
 
 TEST(GridLayout, GeneralGridOnPhoneAndTablet)
 {
+    // A title button is one line in a fixed item and ends a long title with "…".
+    kit::testing::CutAllowed titles(TLChooseCollectionViewCell::staticMetaObject);
     for (const char *device : kDevices) {
         SCOPED_TRACE(device);
         GridStage stage(QString::fromLatin1(device));
@@ -72,6 +74,11 @@ TEST(GridLayout, GeneralGridOnPhoneAndTablet)
 
 TEST(GridLayout, FramedGridOnPhoneAndTablet)
 {
+    // A title button is one line in a fixed item and ends a long title with
+    // "…"; on a tablet the item stays 30 points high under a 30-point title,
+    // whose line is higher than that.
+    kit::testing::CutAllowed titles(TLChooseCollectionViewCell::staticMetaObject,
+                                    kit::testing::CutAllowed::ElidedOrClipped);
     for (const char *device : kDevices) {
         SCOPED_TRACE(device);
         GridStage stage(QString::fromLatin1(device));
@@ -94,6 +101,8 @@ TEST(GridLayout, FramedGridOnPhoneAndTablet)
 
 TEST(GridLayout, SwitchGridOnPhoneAndTabletInBothStyles)
 {
+    // A title button is one line in a fixed item and ends a long title with "…".
+    kit::testing::CutAllowed titles(TLChooseCollectionViewCell::staticMetaObject);
     for (const char *device : kDevices) {
         for (int style : {0, 1}) {
             SCOPED_TRACE(testing::Message() << device << " style " << style);

@@ -180,6 +180,8 @@ TEST_P(ControlGallery, Screenshot)
     View root(QRectF(QPointF(), Device::current().size()));
     root.setBackgroundColor(Qt::white);
     buildGallery(&root);
+    // The gallery shows how a one-line label ends a long title.
+    kit::testing::CutAllowed elided({QStringLiteral("单行显示的长标题会在末尾截断，并以省略号结束，不会超出边界显示")});
     root.show();
     kit::testing::advance(0.3);
     const QString path = kit::testing::screenshot(&root, QStringLiteral("ControlGallery"), QStringLiteral("all"));

@@ -1,9 +1,13 @@
 #include "kit/Font.h"
 #include "kit/Label.h"
+#include "kit/OverlayText.h"
+#include "kit/SegmentedTabStrip.h"
 #include "kit/testing/Harness.h"
 
 #include <QFontMetricsF>
+#include <QFrame>
 #include <QImage>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace kit;
@@ -218,4 +222,114 @@ TEST(Label, FindableByItsText)
     auto *label = new Label(QStringLiteral("英雄"), QRectF(0, 0, 100, 20), &root);
     root.show();
     EXPECT_EQ(kit::testing::findByText(&root, QStringLiteral("英雄")), label);
+}
+
+// What the pictures' cut check reports: a label that ends its own text short,
+// and a label whose drawn text its parent clips; a label that shows its text
+// whole, even if its frame is wider than its parent, passes.
+TEST(CutText, FindsTextThatDoesNotShowWhole)
+{
+    const QString longText = QStringLiteral("峡谷中的每一位英雄都有自己的故事");
+    View root(QRectF(0, 0, 320, 200));
+    auto *box = new View(QRectF(10, 10, 100, 60), &root);
+    auto *whole = new Label(QStringLiteral("英雄"), QRectF(0, 0, 90, 30), box);
+    auto *elided = new Label(longText, QRectF(0, 30, 90, 30), box);
+    root.show();
+    EXPECT_EQ(kit::testing::cutText(&root).size(), 1);
+    EXPECT_TRUE(kit::testing::cutText(&root).value(0).startsWith(QStringLiteral("cut by its label")));
+
+    // Wide enough for its text, but the box is narrower.
+    elided->setFrame(QRectF(0, 30, 400, 30));
+    EXPECT_EQ(kit::testing::cutText(&root).size(), 1);
+    EXPECT_TRUE(kit::testing::cutText(&root).value(0).startsWith(QStringLiteral("clipped by")));
+
+    // Centred text that fits its parent, in a frame that does not.
+    whole->setFrame(QRectF(-100, 0, 300, 30));
+    whole->setTextAlignment(TextAlignment::Center);
+    elided->hide();
+    EXPECT_EQ(kit::testing::cutText(&root), QStringList());
+}
+
+// Overlay texts wrap and never end in "…": too low a box, or a box its
+// parent clips, cuts them.
+TEST(CutText, OverlayTextsNeedTheirWrappedHeight)
+{
+    View root(QRectF(0, 0, 320, 200));
+    auto *text = new OverlayText(QStringLiteral("用户名长度应小于16位且不含空格等特殊字符，密码应由6~20位字母与数字组成"),
+                                 Font::system(15), Qt::black, &root);
+    text->setInsets(8, 4);
+    text->setFrame(QRectF(10, 10, 200, text->textHeightFor(200)));
+    root.show();
+    EXPECT_EQ(kit::testing::cutText(&root), QStringList());
+    text->setFrame(QRectF(10, 10, 200, text->textHeightFor(200) - 10));
+    ASSERT_EQ(kit::testing::cutText(&root).size(), 1);
+    EXPECT_TRUE(kit::testing::cutText(&root).value(0).startsWith(QStringLiteral("cut by its box")));
+    text->setFrame(QRectF(200, 10, 200, text->textHeightFor(200)));
+    ASSERT_EQ(kit::testing::cutText(&root).size(), 1);
+    EXPECT_TRUE(kit::testing::cutText(&root).value(0).startsWith(QStringLiteral("clipped by")));
+}
+
+// A tab strip too narrow for all its titles scrolls them, as a list does: a
+// title out of its view is not cut.
+TEST(CutText, TitlesScrolledOutOfATabStripAreNotCut)
+{
+    QStringList titles;
+    for (int i = 0; i < 12; ++i)
+        titles << QStringLiteral("攻略专栏%1").arg(i);
+    View root(QRectF(0, 0, 320, 100));
+    auto *strip = new SegmentedTabStrip(QRectF(0, 0, 320, 44), &root);
+    strip->setTitles(titles);
+    root.show();
+    ASSERT_GT(strip->contentWidth(), 320);
+    EXPECT_EQ(kit::testing::cutText(&root), QStringList());
+    strip->setSelectedIndex(11);
+    EXPECT_EQ(kit::testing::cutText(&root), QStringList());
+
+    // Its own titles still have to fit their segments.
+    strip->setTitles({QStringLiteral("英雄"), QStringLiteral("装备")});
+    kit::testing::findByText(strip, QStringLiteral("英雄"))->setGeometry(0, 0, 10, 44);
+    EXPECT_FALSE(kit::testing::cutText(&root).isEmpty());
+}
+
+// Every picture is a layout check; a label the screen elides on purpose is
+// let through only by its text or its holder's class, and only for ending in
+// "…", never for being clipped.
+TEST(CutText, PicturesFailOnCutTextButForNamedElisions)
+{
+    const QString title = QStringLiteral("峡谷中的每一位英雄都有自己的故事");
+    View root(QRectF(0, 0, 320, 200));
+    auto *label = new Label(title, QRectF(0, 0, 90, 30), &root);
+    auto *cell = new QFrame(&root);
+    cell->setGeometry(0, 100, 100, 40);
+    auto *inCell = new Label(title + QStringLiteral("二"), QRectF(0, 0, 90, 30), cell);
+    root.show();
+    const auto shoot = [&root](const char *step) {
+        kit::testing::screenshot(&root, QStringLiteral("CutText"), QString::fromLatin1(step));
+    };
+    EXPECT_NONFATAL_FAILURE(shoot("elided"), "cut by its label");
+    {
+        kit::testing::CutAllowed byText({title});
+        kit::testing::CutAllowed byHolder(QFrame::staticMetaObject);
+        shoot("allowed");
+        label->setFrame(QRectF(250, 0, 200, 30));
+        EXPECT_NONFATAL_FAILURE(shoot("clipped"), "clipped by");
+        label->setFrame(QRectF(0, 0, 90, 30));
+        inCell->setParent(&root);
+        inCell->show();
+        EXPECT_NONFATAL_FAILURE(shoot("out-of-its-cell"), "cut by its label");
+        inCell->setParent(cell);
+        inCell->show();
+    }
+    {
+        // A cell lower than its title's line, named as such.
+        kit::testing::CutAllowed byHolder(QFrame::staticMetaObject, kit::testing::CutAllowed::ElidedOrClipped);
+        label->hide();
+        inCell->setFrame(QRectF(0, 20, 90, 30));
+        EXPECT_EQ(kit::testing::cutText(&root).size(), 1);
+        shoot("clipped-in-cell");
+        inCell->setFrame(QRectF(0, 0, 90, 30));
+        label->show();
+    }
+    EXPECT_EQ(kit::testing::cutText(&root).size(), 2);
+    EXPECT_NONFATAL_FAILURE(shoot("elided"), "cut by its label");
 }

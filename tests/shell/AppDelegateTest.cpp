@@ -4,6 +4,7 @@
 #include "app/TLAppDelegate.h"
 #include "article/TLContentViewController.h"
 #include "common/AppInfo.h"
+#include "home/NXCycleScrollView.h"
 #include "home/TLHomeViewController.h"
 #include "kit/Button.h"
 #include "kit/Device.h"
@@ -324,6 +325,9 @@ TEST_F(AppDelegateTest, PayloadValuesAreTakenAsText)
 
 TEST_F(AppDelegateTest, ActiveReceiptShowsABannerWhoseTimeoutForgetsThePayload)
 {
+    // The home screen under the banner: its carousel caption is one line and
+    // ends a long title with "…".
+    kit::testing::CutAllowed caption(NXCycleScrollView::staticMetaObject);
     launchToHome();
     deliver(R"({"aps":{"alert":"新版本上线"},"aid":"1001"})");
     kit::DropDownBanner *banner = delegate->notification();
@@ -355,6 +359,9 @@ class PushBannerOnEachProfile : public kit::testing::OnEachProfile, public AppDe
 
 TEST_P(PushBannerOnEachProfile, ShowsItsTextsWhole)
 {
+    // The home screen under the banner: its carousel caption is one line and
+    // ends a long title with "…".
+    kit::testing::CutAllowed caption(NXCycleScrollView::staticMetaObject);
     launchToHome();
     const struct {
         const char *step;

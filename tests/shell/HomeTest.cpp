@@ -265,6 +265,8 @@ protected:
 
 TEST_F(HomeTest, CarouselFillsFromTheServerOnEveryDevice)
 {
+    // The caption is one line over the picture and ends a long title with "…".
+    kit::testing::CutAllowed caption(NXCycleScrollView::staticMetaObject);
     for (const kit::DeviceProfile &p : kit::Device::profiles()) {
         SCOPED_TRACE(p.name.toStdString());
         kit::testing::DeviceScope device(p.name);
@@ -542,6 +544,8 @@ TEST_F(HomeTest, LiveStreamEntryShowsTheChannelPagesOnEveryDevice)
 // and scrolls, so the carousel keeps its shape; taller screens do not scroll.
 TEST_F(HomeTest, AShortPhoneScrollsTheContentSoTheCarouselKeepsItsShape)
 {
+    // The caption is one line over the picture and ends a long title with "…".
+    kit::testing::CutAllowed caption(NXCycleScrollView::staticMetaObject);
     QSizeF tallCarousel;
     {
         kit::testing::DeviceScope device(QStringLiteral("iphone5"));

@@ -4,6 +4,7 @@
 #include "app/TLAppDelegate.h"
 #include "app/TLBasicViewController.h"
 #include "common/TLGlobal.h"
+#include "home/NXCycleScrollView.h"
 #include "home/TLHomeViewController.h"
 #include "kit/IconSheet.h"
 #include "kit/NavigationController.h"
@@ -90,6 +91,9 @@ protected:
 
 TEST_F(ShareSheetTest, TheLeftMenuShareRowOpensTheSheetAndQQCopiesTheText)
 {
+    // The home screen beside the menu: its carousel caption is one line and
+    // ends a long title with "…".
+    kit::testing::CutAllowed caption(NXCycleScrollView::staticMetaObject);
     for (const char *device : kit::testing::screenProfiles({"ipad"})) {
         SCOPED_TRACE(device);
         kit::testing::DeviceScope scope(QString::fromLatin1(device));

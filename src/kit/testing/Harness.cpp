@@ -5,7 +5,9 @@
 #include "kit/HttpTransport.h"
 #include "kit/RunLoop.h"
 #include "kit/Label.h"
+#include "kit/OverlayText.h"
 #include "kit/ScrollView.h"
+#include "kit/SegmentedTabStrip.h"
 #include "kit/View.h"
 #include "kit/WebView.h"
 
@@ -269,7 +271,41 @@ QVariant evaluate(kit::WebView *web, const QString &script)
     return result;
 }
 
-QStringList cutText(QWidget *root)
+namespace {
+// What the live CutAllowed scopes let end in "…", newest last.
+struct Allowance {
+    const CutAllowed *scope;
+    QStringList texts;
+    const QMetaObject *holder;
+    CutAllowed::Kind kind;
+};
+QList<Allowance> &allowances()
+{
+    static QList<Allowance> list;
+    return list;
+}
+
+// The class of the first ancestor of `w` (below the nearest scroller or
+// `root`) that does not hold `drawn`, given in w's coordinates; empty when all do.
+QString clippedBy(QWidget *w, QRectF drawn, QWidget *root)
+{
+    while (w && w != root) {
+        QWidget *parent = w->parentWidget();
+        if (!parent)
+            break;
+        // Scrolled content may leave its view (a list, or a tab strip
+        // too narrow for all its titles); that is not clipping.
+        if (qobject_cast<ScrollView *>(parent) || qobject_cast<SegmentedTabStrip *>(parent))
+            break;
+        drawn.translate(w->pos());
+        if (!QRectF(parent->rect()).contains(drawn))
+            return QString::fromLatin1(parent->metaObject()->className());
+        w = parent;
+    }
+    return {};
+}
+
+QStringList findCutText(QWidget *root, bool withAllowances)
 {
     QStringList faults;
     if (!root)
@@ -284,7 +320,8 @@ QStringList cutText(QWidget *root)
         QString whole = label->text();
         whole.remove(QLatin1Char('\n'));
         shown.remove(QLatin1Char('\n'));
-        if (shown.remove(QChar(0x2026)) != QString(whole).remove(QChar(0x2026))) {
+        if (shown.remove(QChar(0x2026)) != QString(whole).remove(QChar(0x2026))
+            && !(withAllowances && CutAllowed::covers(label))) {
             faults << QStringLiteral("cut by its label: \"%1\" shows \"%2\"").arg(name, lines.join(QLatin1Char('|')));
             continue;
         }
@@ -304,23 +341,45 @@ QStringList cutText(QWidget *root)
         }
         // Glyph boxes carry a little air; a point of slack on each side.
         drawn.adjust(1, 1, -1, -1);
-        for (QWidget *w = label; w && w != root;) {
-            QWidget *parent = w->parentWidget();
-            if (!parent)
-                break;
-            // Scrolled content may leave its view; that is not clipping.
-            if (qobject_cast<ScrollView *>(parent))
-                break;
-            drawn.translate(w->pos());
-            if (!QRectF(parent->rect()).contains(drawn)) {
-                faults << QStringLiteral("clipped by %1: \"%2\"")
-                              .arg(QString::fromLatin1(parent->metaObject()->className()), name);
-                break;
-            }
-            w = parent;
+        if (const QString clip = clippedBy(label, drawn, root);
+            !clip.isEmpty() && !(withAllowances && CutAllowed::covers(label, CutAllowed::ElidedOrClipped)))
+            faults << QStringLiteral("clipped by %1: \"%2\"").arg(clip, name);
+    }
+    // Overlay texts (alerts, banners) wrap into their box and cut nothing
+    // short: what does not fit drops off the bottom.
+    for (OverlayText *text : root->findChildren<OverlayText *>()) {
+        if (!text->isVisibleTo(root) || text->text().isEmpty() || text->width() <= 0)
+            continue;
+        const QString name = text->text().left(24).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const double needed = text->textHeightFor(text->width());
+        if (needed > text->height() + 1) {
+            faults << QStringLiteral("cut by its box: \"%1\" needs %2 points, has %3")
+                          .arg(name)
+                          .arg(needed)
+                          .arg(text->height());
+            continue;
         }
+        const double w = qMin(double(text->width()), text->naturalWidth());
+        double x = 0;
+        if (text->alignment() & Qt::AlignHCenter)
+            x = (text->width() - w) / 2;
+        else if (text->alignment() & Qt::AlignRight)
+            x = text->width() - w;
+        double y = 0;
+        if (text->alignment() & Qt::AlignVCenter)
+            y = (text->height() - needed) / 2;
+        else if (text->alignment() & Qt::AlignBottom)
+            y = text->height() - needed;
+        if (const QString clip = clippedBy(text, QRectF(x, y, w, needed).adjusted(1, 1, -1, -1), root); !clip.isEmpty())
+            faults << QStringLiteral("clipped by %1: \"%2\"").arg(clip, name);
     }
     return faults;
+}
+}  // namespace
+
+QStringList cutText(QWidget *root)
+{
+    return findCutText(root, false);
 }
 
 std::vector<const char *> screenProfiles(std::initializer_list<const char *> extra)
@@ -349,12 +408,46 @@ QString screenshotDir()
     return QStringLiteral(CANYON_SCREENSHOT_DIR);
 }
 
+CutAllowed::CutAllowed(QStringList texts)
+{
+    allowances().append({this, std::move(texts), nullptr, Elided});
+}
+
+CutAllowed::CutAllowed(const QMetaObject &holder, Kind kind)
+{
+    allowances().append({this, {}, &holder, kind});
+}
+
+CutAllowed::~CutAllowed()
+{
+    allowances().removeIf([this](const Allowance &a) { return a.scope == this; });
+}
+
+bool CutAllowed::covers(const QWidget *label, Kind kind)
+{
+    const QString text = textOf(label);
+    for (const Allowance &a : allowances()) {
+        if (a.kind < kind)
+            continue;
+        if (a.texts.contains(text))
+            return true;
+        for (const QWidget *w = label; a.holder && w; w = w->parentWidget()) {
+            if (a.holder->cast(const_cast<QWidget *>(w)))
+                return true;
+        }
+    }
+    return false;
+}
+
 QString screenshot(QWidget *w, const QString &test, const QString &step)
 {
     flush();
     QDir().mkpath(screenshotDir());
     const QString path = QStringLiteral("%1/%2-%3-%4.png").arg(screenshotDir(), test, Device::current().name, step);
     w->grab().save(path);
+    const QStringList cut = findCutText(w, true);
+    if (!cut.isEmpty())
+        ADD_FAILURE() << "text cut in " << path.toStdString() << ":\n  " << cut.join(QStringLiteral("\n  ")).toStdString();
     return path;
 }
 

@@ -72,9 +72,10 @@ bool waitForFrame(kit::WebView *web, QWidget *content = nullptr, int timeoutMs =
 QVariant evaluate(kit::WebView *web, const QString &script);
 
 // Text that does not show whole under `root`: every visible label whose
-// lines end in "…" or drop text, and every label whose drawn text reaches
-// past one of its ancestors (up to the nearest scroll view or `root`), so
-// that the ancestor clips it. One line per fault, naming the label's text.
+// lines end in "…" or drop text, every overlay text whose box is lower than
+// its wrapped lines, and every one of either whose drawn text reaches past
+// one of its ancestors (up to the nearest scroller or `root`), so that the
+// ancestor clips it. One line per fault, naming the text.
 QStringList cutText(QWidget *root);
 
 // The profiles every screen is pictured on: the smallest phone, a middle
@@ -100,8 +101,29 @@ private:
 // Names such a suite's tests by their profile (".../iphone4").
 std::string profileName(const ::testing::TestParamInfo<const char *> &info);
 
+// Labels a screen ends with "…" on purpose (a one-line title of a long
+// article in a fixed frame): while one of these lives, the pictures' check
+// lets those labels end short, named by their whole text or by the class of
+// the widget that holds them (a grid cell). Clipping by an ancestor is let
+// through only where asked for by name: a fixed frame lower than its font's
+// line.
+class CutAllowed {
+public:
+    enum Kind { Elided, ElidedOrClipped };
+    explicit CutAllowed(QStringList texts);
+    explicit CutAllowed(const QMetaObject &holder, Kind kind = Elided);
+    ~CutAllowed();
+    CutAllowed(const CutAllowed &) = delete;
+    CutAllowed &operator=(const CutAllowed &) = delete;
+
+    // Whether a live allowance lets this label be cut this way.
+    static bool covers(const QWidget *label, Kind kind = Elided);
+};
+
 // Grabs the widget (normally the window) to
-// <build>/screenshots/<test>-<device>-<step>.png and returns the path.
+// <build>/screenshots/<test>-<device>-<step>.png and returns the path. Every
+// picture is also a layout check: text that does not show whole on it (see
+// cutText) fails the running test.
 QString screenshot(QWidget *w, const QString &test, const QString &step);
 QString screenshotDir();
 
