@@ -1,6 +1,6 @@
 #include "app/TLAppDelegate.h"
 
-#include "common/StoredFileNotice.h"
+#include "screen/StoredFileNotice.h"
 
 #include "AppSettings.h"
 #include "account/TLSignInViewController.h"

@@ -5,7 +5,7 @@
 #include "article/TLContentViewController.h"
 #include "article/TLNormalTableViewViewController.h"
 #include "common/ConsoleLog.h"
-#include "common/CustomBarButtonItem.h"
+#include "screen/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "home/CollectionViewLineLayout.h"
 #include "home/NXCycleScrollView.h"

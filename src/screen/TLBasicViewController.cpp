@@ -1,8 +1,8 @@
-#include "app/TLBasicViewController.h"
+#include "screen/TLBasicViewController.h"
 
 #include "AppSettings.h"
 #include "article/TLNormalTableViewViewController.h"
-#include "common/CustomBarButtonItem.h"
+#include "screen/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLCurrentUser.h"
 #include "kit/Device.h"
