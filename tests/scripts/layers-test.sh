@@ -75,7 +75,8 @@ check() {
     fi
     while IFS= read -r line; do
       file=${line%%:*}
-      name=$(sed -E 's/^[^:]*:[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([A-Za-z_]+)\/.*/\1/' <<< "$line")
+      [[ $line =~ include[[:space:]]*[\"\<]([A-Za-z_]+)/ ]] || continue
+      name=${BASH_REMATCH[1]}
       [ -n "${rank[$name]+x}" ] || continue
       if [ "$name" != "$layer" ] && [[ ${closure[$layer]} != *" $name "* ]]; then
         echo "$line  (${layer} does not use ${name})"
