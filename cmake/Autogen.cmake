@@ -1,7 +1,8 @@
-# Globbed targets gain new Q_OBJECT headers between builds, but moc's step
-# only re-runs when its own output is missing or a header it already knew
-# changed. When a target's source list changes at configure time, drop that
-# step's timestamp so the next build runs moc again.
+# Globbed targets (the test programs: one per folder, of whatever files it
+# holds) gain new Q_OBJECT headers between builds, but moc's step only re-runs
+# when its own output is missing or a header it already knew changed. When a
+# target's source list changes at configure time, drop that step's timestamp
+# so the next build runs moc again.
 function(canyon_refresh_moc_on_new_sources target)
   get_target_property(sources ${target} SOURCES)
   list(SORT sources)
@@ -17,8 +18,15 @@ function(canyon_refresh_moc_on_new_sources target)
   endif()
 endfunction()
 
-# The Qt headers every file includes, compiled once per target.
+# The Qt headers every file includes, compiled once and shared:
+# canyon_precompile(<target>) builds them for <target>;
+# canyon_precompile(<target> REUSE_FROM <owner>) uses <owner>'s, which needs
+# the same compile flags (a library's -fPIC against a program's -fPIE differ).
 function(canyon_precompile target)
+  if(ARGC GREATER 2 AND ARGV1 STREQUAL "REUSE_FROM")
+    target_precompile_headers(${target} REUSE_FROM ${ARGV2})
+    return()
+  endif()
   target_precompile_headers(${target} PRIVATE
     <QtCore/QObject> <QtCore/QString> <QtCore/QList> <QtCore/QHash> <QtCore/QPointer>
     <QtCore/QJsonObject> <QtCore/QJsonArray> <QtCore/QJsonValue> <QtCore/QVariant>

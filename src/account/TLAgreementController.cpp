@@ -1,7 +1,7 @@
 #include "account/TLAgreementController.h"
 
 #include "AppSettings.h"
-#include "common/CustomBarButtonItem.h"
+#include "screen/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "kit/Button.h"
 #include "kit/Device.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/TLAgreementControllerDelegate.h"
-#include "app/TLBasicViewController.h"
+#include "screen/TLBasicViewController.h"
 
 #include <QPointer>
 

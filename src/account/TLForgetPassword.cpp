@@ -3,7 +3,7 @@
 #include "account/TLFormLook.h"
 #include "account/TLRegisterRules.h"
 #include "account/TLResetRules.h"
-#include "common/CustomBarButtonItem.h"
+#include "screen/CustomBarButtonItem.h"
 #include "common/ServerSettings.h"
 #include "kit/Button.h"
 #include "kit/Device.h"

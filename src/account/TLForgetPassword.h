@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/TLBarMessage.h"
-#include "app/TLBasicViewController.h"
+#include "screen/TLBasicViewController.h"
 
 #include <QJsonValue>
 

@@ -3,7 +3,7 @@
 #include "account/TLAgreementController.h"
 #include "account/TLFormLook.h"
 #include "account/TLRegisterRules.h"
-#include "common/CustomBarButtonItem.h"
+#include "screen/CustomBarButtonItem.h"
 #include "common/ServerSettings.h"
 #include "common/TLGlobal.h"
 #include "kit/Button.h"

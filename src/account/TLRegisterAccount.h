@@ -2,7 +2,7 @@
 
 #include "account/TLBarMessage.h"
 #include "account/TLAgreementControllerDelegate.h"
-#include "app/TLBasicViewController.h"
+#include "screen/TLBasicViewController.h"
 
 #include <QJsonValue>
 #include <functional>

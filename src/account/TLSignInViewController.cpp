@@ -5,7 +5,7 @@
 #include "account/TLFormLook.h"
 #include "account/TLRegisterAccount.h"
 #include "account/TLSignInLayout.h"
-#include "common/CustomBarButtonItem.h"
+#include "screen/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLCurrentUser.h"
 #include "common/TLGlobal.h"

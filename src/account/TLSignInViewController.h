@@ -2,7 +2,7 @@
 
 #include "account/TLSignInSwitches.h"
 #include "account/TLSignInViewControllerDelegate.h"
-#include "app/TLBasicViewController.h"
+#include "screen/TLBasicViewController.h"
 
 #include <QPointer>
 

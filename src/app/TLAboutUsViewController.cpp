@@ -1,7 +1,7 @@
 #include "app/TLAboutUsViewController.h"
 
 #include "AppSettings.h"
-#include "common/CustomBarButtonItem.h"
+#include "screen/CustomBarButtonItem.h"
 #include "common/TLGlobal.h"
 #include "kit/Device.h"
 #include "kit/Font.h"

@@ -1,11 +1,13 @@
 #include "app/TLAppDelegate.h"
 
-#include "common/StoredFileNotice.h"
+#include "screen/StoredFileNotice.h"
+#include "screen/TLNavigationBarLook.h"
 
 #include "AppSettings.h"
 #include "account/TLSignInViewController.h"
 #include "app/LaunchScreenViewController.h"
 #include "app/LaunchSupport.h"
+#include "app/ScreenFactories.h"
 #include "app/TLApplicationState.h"
 #include "app/TLLeftViewController.h"
 #include "article/TLContentViewController.h"
@@ -30,6 +32,7 @@
 #include "kit/SideMenuContainer.h"
 #include "kit/UrlOpener.h"
 #include "kit/Window.h"
+#include "net/TLAdClick.h"
 #include "net/TLNetworkTool.h"
 #include "net/TLReplyValue.h"
 #include "services/AnalyticsClient.h"
@@ -58,27 +61,6 @@ QString sharedAppKey()
 QString compact(const QJsonObject &object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
-
-QPixmap filledPixel(const QColor &color)
-{
-    QPixmap pixmap(1, 1);
-    pixmap.fill(color);
-    return pixmap;
-}
-
-// A point-high image whose top device pixel is the bar's hairline.
-QPixmap shadowLine(const QColor &color)
-{
-    const double scale = kit::Device::scale();
-    const int pixels = qMax(1, qRound(scale));
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    for (int x = 0; x < pixels; ++x)
-        image.setPixelColor(x, 0, color);
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setDevicePixelRatio(scale);
-    return pixmap;
 }
 
 }  // namespace
@@ -110,17 +92,13 @@ bool TLAppDelegate::isHomeShown() const
 
 void TLAppDelegate::setNavigationBarLook()
 {
-    kit::NavigationBarAppearance &look = kit::NavigationBarAppearance::shared();
-    look.backgroundColor = TLColorFromHex(QStringLiteral("#164879"));
-    look.backgroundImage = filledPixel(look.backgroundColor);
-    look.shadowImage = shadowLine(TLColorFromHex(QStringLiteral("#010303")));
-    look.titleColor = Qt::white;
-    look.tintColor = Qt::white;
+    TLNavigationBarLook::apply();
 }
 
 bool TLAppDelegate::didFinishLaunchingWithOptions(const QJsonObject &launchOptions)
 {
     setNavigationBarLook();
+    ScreenFactories::registerAll();
     const QJsonObject launchPayload = launchOptions.value(PushClient::kRemoteNotificationKey).toObject();
     if (!launchPayload.isEmpty())
         m_pushDic = launchPayload;
@@ -319,21 +297,12 @@ void TLAppDelegate::launchADClicked()
 
 QVariantMap TLAppDelegate::adClickParams(const QString &aid)
 {
-    return {{QStringLiteral("m"), QStringLiteral("statistics")},
-            {QStringLiteral("a"), QStringLiteral("index")},
-            {QStringLiteral("aid"), aid},
-            {QStringLiteral("idfa"), QStringLiteral("iosad") + AppInfo::idfaString()},
-            {QStringLiteral("package"), AppInfo::bunderID()}};
+    return TLAdClick::params(aid);
 }
 
 void TLAppDelegate::jumpToADWithURLString(const QString &url, const QString &aid)
 {
-    TLNetworkTool::shareTool().requestDataDicWithBaseUrl(
-        ServerSettings::contentHost(), QStringLiteral("index.php"), adClickParams(aid),
-        [](const QJsonObject &reply) { ConsoleLog::write(lcAds(), QStringLiteral("returnValue:") + TLReplyValue::consoleHead(compact(reply))); },
-        [](const TLNetError &error) { ConsoleLog::write(lcAds(), QStringLiteral("errorCode:") + error.displayText()); },
-        QCoreApplication::instance());
-    kit::UrlOpener::open(QUrl(url));
+    TLAdClick::open(url, aid);
 }
 
 QString TLAppDelegate::payloadText(const QJsonObject &payload, const QString &key)

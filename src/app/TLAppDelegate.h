@@ -64,7 +64,7 @@ public:
     void removeLogoAD();
     void launchADClicked();
 
-    // Reports the ad click and opens the ad's address outside the app.
+    // Reports the ad click and opens the ad's address outside the app (see TLAdClick).
     static void jumpToADWithURLString(const QString &url, const QString &aid);
     // The ad-click report's query.
     static QVariantMap adClickParams(const QString &aid);
@@ -87,7 +87,7 @@ public:
     // The side-menu shell is the window's root.
     bool isHomeShown() const;
 
-    // Every navigation bar of the app: solid "#164879" with a dark hairline.
+    // Every navigation bar of the app (see TLNavigationBarLook).
     static void setNavigationBarLook();
 
     // The share client's completion callback: logs the platform of a share

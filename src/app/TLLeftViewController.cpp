@@ -5,7 +5,7 @@
 #include "account/TLSignInViewController.h"
 #include "account/TLUserView.h"
 #include "app/TLAboutUsViewController.h"
-#include "app/TLBasicViewController.h"
+#include "screen/TLBasicViewController.h"
 #include "app/TLLeftTableViewCell.h"
 #include "article/TLNormalTableViewViewController.h"
 #include "common/ConsoleLog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TLBasicViewController.h"
+#include "screen/TLBasicViewController.h"
 
 #include <QJsonObject>
 #include <QList>

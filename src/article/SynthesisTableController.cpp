@@ -1,6 +1,6 @@
 #include "article/SynthesisTableController.h"
 
-#include "app/TLFailureNote.h"
+#include "screen/TLFailureNote.h"
 #include "article/NXVerticalSelectionList.h"
 #include "article/SynthesisContentController.h"
 #include "article/SynthesisTableViewCell.h"

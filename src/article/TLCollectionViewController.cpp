@@ -1,6 +1,6 @@
 #include "article/TLCollectionViewController.h"
 
-#include "app/TLFailureNote.h"
+#include "screen/TLFailureNote.h"
 #include "article/TLCollectionTitleCell.h"
 #include "article/TLCollectionViewCell.h"
 #include "article/TLTitleGridArticle.h"

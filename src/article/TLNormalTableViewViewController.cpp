@@ -1,6 +1,6 @@
 #include "article/TLNormalTableViewViewController.h"
 
-#include "app/TLFailureNote.h"
+#include "screen/TLFailureNote.h"
 #include "article/TLArticleRowFill.h"
 #include "article/TLContentViewController.h"
 #include "article/TLHoldFoundCell.h"
@@ -8,7 +8,7 @@
 #include "article/TLNormalPadTableViewCell.h"
 #include "article/TLNormalTableViewCell.h"
 #include "article/TLNormalTableViewCellBase.h"
-#include "common/CustomBarButtonItem.h"
+#include "screen/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLGlobal.h"
 #include "common/TLScreenSize.h"

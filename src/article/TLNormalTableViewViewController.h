@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TLBasicViewController.h"
+#include "screen/TLBasicViewController.h"
 #include "article/TLArticlePaging.h"
 #include "kit/CollectionView.h"
 #include "kit/CollectionViewDataSource.h"

@@ -1,7 +1,7 @@
 #include "article/TLPagerViewController.h"
 
-#include "article/TLPagerPage.h"
-#include "common/CustomBarButtonItem.h"
+#include "screen/TLPagerPage.h"
+#include "screen/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "kit/Device.h"
 #include "kit/NavigationItem.h"

@@ -2,7 +2,7 @@
 
 #include "kit/SegmentedTabStrip.h"
 #include "kit/SearchBar.h"
-#include "app/TLBasicViewController.h"
+#include "screen/TLBasicViewController.h"
 #include "kit/PageViewController.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "article/TLTableViewController.h"
 
-#include "app/TLFailureNote.h"
+#include "screen/TLFailureNote.h"
 #include "article/PaddingImageLabelTableCell.h"
 #include "article/PaddingLabelTableCell.h"
 #include "article/TLArticleRowFill.h"
@@ -11,7 +11,7 @@
 #include "article/TLPadTableViewCell.h"
 #include "article/TLTableViewCell.h"
 #include "article/TLTableViewCellBase.h"
-#include "common/CustomBarButtonItem.h"
+#include "screen/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLGlobal.h"
 #include "kit/Device.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/TLBasicViewController.h"
+#include "screen/TLBasicViewController.h"
 #include "article/TLArticlePaging.h"
-#include "article/TLPagerPage.h"
+#include "screen/TLPagerPage.h"
 #include "kit/TableView.h"
 #include "net/TLKorvashItem.h"
 

@@ -1,6 +1,6 @@
 #include "article/TLTitleGridViewController.h"
 
-#include "app/TLFailureNote.h"
+#include "screen/TLFailureNote.h"
 #include "article/TLTitleGridArticle.h"
 #include "article/TLTitleGridMetrics.h"
 #include "kit/FlowLayout.h"

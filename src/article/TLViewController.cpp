@@ -3,7 +3,7 @@
 #include "article/TLChooseCollectionViewCell.h"
 #include "article/TLNormalTableViewViewController.h"
 #include "article/TLTitleGridMetrics.h"
-#include "common/CustomBarButtonItem.h"
+#include "screen/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "kit/Label.h"
 #include "kit/NavigationController.h"

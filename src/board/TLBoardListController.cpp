@@ -1,8 +1,8 @@
 #include "board/TLBoardListController.h"
 
-#include "app/TLFailureNote.h"
+#include "screen/TLFailureNote.h"
 #include "board/TLSendHeartLayout.h"
-#include "common/CustomBarButtonItem.h"
+#include "screen/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 
 TLBoardListController::TLBoardListController(QObject *parent) : TLBasicViewController(parent) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TLBasicViewController.h"
+#include "screen/TLBasicViewController.h"
 #include "board/TLBoardPaging.h"
 #include "kit/CollectionView.h"
 #include "kit/CollectionViewDataSource.h"

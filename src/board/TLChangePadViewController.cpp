@@ -1,6 +1,6 @@
 #include "board/TLChangePadViewController.h"
 
-#include "common/CustomBarButtonItem.h"
+#include "screen/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "kit/View.h"
 

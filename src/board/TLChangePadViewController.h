@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TLBasicViewController.h"
+#include "screen/TLBasicViewController.h"
 #include "board/TLChangeScreen.h"
 
 // The tablet's edit screen for one own entry: nickname and introduction.

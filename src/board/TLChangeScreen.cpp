@@ -1,6 +1,6 @@
 #include "board/TLChangeScreen.h"
 
-#include "app/TLBasicViewController.h"
+#include "screen/TLBasicViewController.h"
 #include "board/TLChangeForm.h"
 #include "board/TLEntryEditor.h"
 #include "kit/Button.h"

@@ -1,7 +1,7 @@
 #include "board/TLChangeViewController.h"
 
 #include "board/TLChangeForm.h"
-#include "common/CustomBarButtonItem.h"
+#include "screen/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "kit/NavigationItem.h"
 

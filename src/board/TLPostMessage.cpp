@@ -1,7 +1,7 @@
 #include "board/TLPostMessage.h"
 
 #include "board/TLBoardWriter.h"
-#include "common/CustomBarButtonItem.h"
+#include "screen/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLCurrentUser.h"
 #include "kit/Button.h"

@@ -5,7 +5,7 @@
 #include "comment/TLCommentSendCheck.h"
 #include "comment/TLCommentsCell.h"
 #include "common/ConsoleLog.h"
-#include "common/CustomBarButtonItem.h"
+#include "screen/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLCurrentUser.h"
 #include "common/TLGlobal.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TLBasicViewController.h"
+#include "screen/TLBasicViewController.h"
 #include "comment/TLCommentItem.h"
 #include "comment/TLCommentPaging.h"
 #include "comment/TLCommentsCellDelegate.h"

@@ -1,9 +1,9 @@
 #include "equipment/TLEquipDetailViewController.h"
 
-#include "common/CustomBarButtonItem.h"
+#include "screen/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLScreenSize.h"
-#include "common/TLSectionHeader.h"
+#include "screen/TLSectionHeader.h"
 #include "equipment/TLEquipHeadView.h"
 #include "equipment/TLHeroStoryCell.h"
 #include "gamedb/TLHeroOperation.h"

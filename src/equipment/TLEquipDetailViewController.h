@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TLBasicViewController.h"
+#include "screen/TLBasicViewController.h"
 #include "equipment/TLEquipUpCell.h"
 #include "gamedb/TLEquipment.h"
 #include "kit/TableViewDataSource.h"

@@ -4,13 +4,27 @@
 #include "equipment/TLEquipDetailViewController.h"
 #include "equipment/TLEquipListCell.h"
 #include "gamedb/TLHeroOperation.h"
-#include "hero/TLSearchViewController.h"
 #include "kit/CollectionView.h"
 #include "kit/FlowLayout.h"
 #include "kit/ImageView.h"
 #include "kit/NavigationController.h"
 
+namespace {
+
+std::function<kit::ViewController *(const QString &)> &searchScreenMaker()
+{
+    static std::function<kit::ViewController *(const QString &)> maker;
+    return maker;
+}
+
+}  // namespace
+
 TLEquipListViewController::TLEquipListViewController(QObject *parent) : TLBasicViewController(parent) {}
+
+void TLEquipListViewController::setSearchScreenMaker(std::function<kit::ViewController *(const QString &)> maker)
+{
+    searchScreenMaker() = std::move(maker);
+}
 
 kit::CollectionView *TLEquipListViewController::makeGrid(const QRectF &frame, QWidget *parent)
 {
@@ -51,12 +65,9 @@ void TLEquipListViewController::viewDidLoad()
 
 void TLEquipListViewController::searchBarText(const QString &text)
 {
-    if (text.isEmpty() || !navigationController())
+    if (text.isEmpty() || !navigationController() || !searchScreenMaker())
         return;
-    auto *search = new TLSearchViewController;
-    search->setSearchStr(text);
-    search->setSearchType(TLSearchViewController::Equipment);
-    navigationController()->push(search, true);
+    navigationController()->push(searchScreenMaker()(text), true);
 }
 
 int TLEquipListViewController::numberOfItems(kit::CollectionView *, int)

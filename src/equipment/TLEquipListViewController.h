@@ -1,11 +1,12 @@
 #pragma once
 
-#include "app/TLBasicViewController.h"
-#include "article/TLPagerPage.h"
+#include "screen/TLBasicViewController.h"
+#include "screen/TLPagerPage.h"
 #include "gamedb/TLEquipment.h"
 #include "kit/CollectionViewDataSource.h"
 
 #include <QList>
+#include <functional>
 
 namespace kit {
 class CollectionView;
@@ -41,6 +42,9 @@ public:
     static void openEquipment(kit::ViewController *from, const TLEquipment &equipment);
     // The equipment grid of the list page and the equipment search.
     static kit::CollectionView *makeGrid(const QRectF &frame, QWidget *parent);
+    // Makes the equipment search for a search text. The search lives in the
+    // hero folder, which uses this one, so app registers it at start-up.
+    static void setSearchScreenMaker(std::function<kit::ViewController *(const QString &text)> maker);
 
 protected:
     void viewDidLoad() override;

@@ -1,7 +1,7 @@
 #include "hero/TLHeroDetailViewController.h"
 
-#include "article/TLPagerPage.h"
-#include "common/CustomBarButtonItem.h"
+#include "screen/TLPagerPage.h"
+#include "screen/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLScreenSize.h"
 #include "gamedb/TLPictureAddress.h"

@@ -7,7 +7,7 @@
 #include "common/TLColorFromHex.h"
 #include "common/TLGlobal.h"
 #include "common/TLScreenSize.h"
-#include "common/TLSectionHeader.h"
+#include "screen/TLSectionHeader.h"
 #include "equipment/TLEquipListViewController.h"
 #include "equipment/TLHeroStoryCell.h"
 #include "gamedb/TLHeroOperation.h"

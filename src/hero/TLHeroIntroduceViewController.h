@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/TLBasicViewController.h"
+#include "screen/TLBasicViewController.h"
 #include "article/TLArticlePaging.h"
-#include "article/TLPagerPage.h"
+#include "screen/TLPagerPage.h"
 #include "gamedb/TLEquipment.h"
 #include "gamedb/TLHero.h"
 #include "gamedb/TLHeroType.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/TLBasicViewController.h"
-#include "article/TLPagerPage.h"
+#include "screen/TLBasicViewController.h"
+#include "screen/TLPagerPage.h"
 #include "gamedb/TLHero.h"
 #include "gamedb/TLHeroType.h"
 #include "kit/CollectionViewDataSource.h"

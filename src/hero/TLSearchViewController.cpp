@@ -1,6 +1,6 @@
 #include "hero/TLSearchViewController.h"
 
-#include "common/CustomBarButtonItem.h"
+#include "screen/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLScreenSize.h"
 #include "equipment/TLEquipListCell.h"

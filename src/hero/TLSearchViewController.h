@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TLBasicViewController.h"
+#include "screen/TLBasicViewController.h"
 #include "gamedb/TLEquipment.h"
 #include "gamedb/TLHero.h"
 #include "kit/CollectionViewDataSource.h"

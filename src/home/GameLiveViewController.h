@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/WebView.h"
-#include "article/TLPagerPage.h"
+#include "screen/TLPagerPage.h"
 #include "kit/ViewController.h"
 
 #include <QPointer>

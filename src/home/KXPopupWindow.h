@@ -1,18 +1,15 @@
 #pragma once
 
+#include "kit/ActivityIndicator.h"
 #include "kit/Button.h"
 #include "kit/Guarded.h"
+#include "kit/ImageView.h"
 #include "kit/View.h"
+#include "kit/WebView.h"
 
 #include <QPointer>
 #include <QSizeF>
 #include <QString>
-
-namespace kit {
-class ActivityIndicator;
-class ImageView;
-class WebView;
-}  // namespace kit
 
 // Frame rules for a view relative to another view (normally its superview),
 // kept up whenever that view is resized. A rule replaces the receiver's

@@ -1,11 +1,10 @@
 #include "home/TLHomeViewController.h"
 
 #include "AppSettings.h"
-#include "app/TLAppDelegate.h"
 #include "article/TLContentViewController.h"
 #include "article/TLNormalTableViewViewController.h"
 #include "common/ConsoleLog.h"
-#include "common/CustomBarButtonItem.h"
+#include "screen/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "home/CollectionViewLineLayout.h"
 #include "home/NXCycleScrollView.h"
@@ -23,6 +22,7 @@
 #include "kit/SearchBar.h"
 #include "kit/SideMenuContainer.h"
 #include "kit/UrlOpener.h"
+#include "net/TLAdClick.h"
 #include "net/TLNetworkTool.h"
 #include "services/AdBanner.h"
 #include "services/AdInterstitial.h"
@@ -287,8 +287,7 @@ void TLHomeViewController::didTapAtIndex(NXCycleScrollView *, qint64 index)
         return;
     }
     const TLADResponse &ad = std::get<TLADResponse>(*entry);
-    TLAppDelegate::jumpToADWithURLString(ad.adItem ? ad.adItem->url : QString(),
-                                         QString::fromUtf8(settings::kCarouselAdId));
+    TLAdClick::open(ad.adItem ? ad.adItem->url : QString(), QString::fromUtf8(settings::kCarouselAdId));
 }
 
 int TLHomeViewController::numberOfSections(kit::CollectionView *)

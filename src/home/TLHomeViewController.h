@@ -8,7 +8,7 @@
 #include "kit/Resources.h"
 #include "services/AdBanner.h"
 #include "services/AdInterstitial.h"
-#include "app/TLBasicViewController.h"
+#include "screen/TLBasicViewController.h"
 #include "home/NXCycleScrollViewDataSource.h"
 #include "home/NXCycleScrollViewDelegate.h"
 #include "home/TLCarouselData.h"

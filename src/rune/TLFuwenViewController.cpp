@@ -1,6 +1,6 @@
 #include "rune/TLFuwenViewController.h"
 
-#include "common/CustomBarButtonItem.h"
+#include "screen/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLScreenSize.h"
 #include "gamedb/TLPictureAddress.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TLBasicViewController.h"
+#include "screen/TLBasicViewController.h"
 #include "kit/TableViewDataSource.h"
 #include "rune/TLFuwenCell.h"
 #include "rune/TLFuwenPlacements.h"

@@ -6,7 +6,7 @@
 #include "account/TLSignInViewController.h"
 #include "account/TLUserView.h"
 #include "app/TLAboutUsViewController.h"
-#include "app/TLBasicViewController.h"
+#include "screen/TLBasicViewController.h"
 #include "app/TLLeftTableViewCell.h"
 #include "app/TLLeftViewController.h"
 #include "article/TLNormalTableViewViewController.h"

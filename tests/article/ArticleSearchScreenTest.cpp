@@ -1,6 +1,6 @@
 #include "ArticleScreenSupport.h"
 
-#include "app/TLFailureNote.h"
+#include "screen/TLFailureNote.h"
 #include "article/TLContentViewController.h"
 #include "article/TLHoldFoundCell.h"
 #include "article/TLNormalTableViewCell.h"

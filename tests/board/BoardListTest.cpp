@@ -3,7 +3,7 @@
 #include "BoardTestSupport.h"
 
 #include "account/TLSignInViewController.h"
-#include "app/TLFailureNote.h"
+#include "screen/TLFailureNote.h"
 #include "board/TLAlterPadView.h"
 #include "board/TLAlterView.h"
 #include "board/TLHeartCell.h"

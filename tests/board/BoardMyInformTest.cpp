@@ -2,7 +2,7 @@
 // bump, editing, the delayed return and the signed-in user they need.
 #include "BoardTestSupport.h"
 
-#include "app/TLFailureNote.h"
+#include "screen/TLFailureNote.h"
 #include "board/TLBumpLock.h"
 #include "board/TLChangeForm.h"
 #include "board/TLChangePadViewController.h"

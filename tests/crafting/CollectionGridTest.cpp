@@ -1,7 +1,7 @@
 // The article grid: paging by request kind, its two cell kinds, layout rules
 // and taps.
 #include "CraftingStage.h"
-#include "app/TLFailureNote.h"
+#include "screen/TLFailureNote.h"
 #include "article/TLCollectionTitleCell.h"
 #include "article/TLCollectionViewCell.h"
 #include "article/TLCollectionViewController.h"

@@ -1,7 +1,7 @@
 // The item list: its first request, per-category paging and switching,
 // the arrows, stale answers and taps.
 #include "CraftingStage.h"
-#include "app/TLFailureNote.h"
+#include "screen/TLFailureNote.h"
 #include "article/NXVerticalSelectionList.h"
 #include "article/SynthesisContentController.h"
 #include "article/SynthesisTableController.h"

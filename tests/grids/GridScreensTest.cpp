@@ -1,5 +1,5 @@
 #include "GridStage.h"
-#include "app/TLFailureNote.h"
+#include "screen/TLFailureNote.h"
 #include "article/TLChooseCollectionViewController.h"
 #include "article/TLChooseViewController.h"
 #include "article/TLContentViewController.h"

@@ -1,7 +1,7 @@
 // The local hero and equipment search: first search, searching again from
 // its own bar, the no-result state and where a tap leads.
 #include "HeroTestSupport.h"
-#include "common/CustomBarButtonItem.h"
+#include "screen/CustomBarButtonItem.h"
 #include "equipment/TLEquipDetailViewController.h"
 #include "equipment/TLEquipListCell.h"
 #include "hero/TLHeroListCell.h"

@@ -1,5 +1,5 @@
 #include "PopupStage.h"
-#include "common/SlidingViewManager.h"
+#include "screen/SlidingViewManager.h"
 #include "kit/Animation.h"
 #include "kit/ImageView.h"
 #include "kit/Resources.h"

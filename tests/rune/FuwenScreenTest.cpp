@@ -1,7 +1,7 @@
 // The rune simulator on screen: colour tabs, the level accordion, plus and
 // minus with the ten-copies-per-colour limit, clear all and the live totals.
 #include "../hero/ScreenStage.h"
-#include "hero/TLScreenSize.h"
+#include "common/TLScreenSize.h"
 #include "kit/Button.h"
 #include "kit/Font.h"
 #include "kit/Label.h"

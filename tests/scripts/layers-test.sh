@@ -1,44 +1,134 @@
 #!/usr/bin/env bash
-# The lower layers (kit, services, net, gamedb, common) include no screen
-# folder: every other folder of src/ holds screens. Checked on the tree, and
-# on a small fixture that must fail, so the check itself is known to bite.
+# The layers of src/ depend downwards only. The order is written here; what
+# each layer uses is read from target_link_libraries in its folder's
+# CMakeLists.txt, the list the build links by. Checked:
+#  - each use a layer states points down the order, or sideways among the
+#    feature screens or among net, gamedb and common, without a cycle;
+#  - each `#include "<layer>/..."` of a layer's files names the layer itself
+#    or one it uses, directly or through a layer it uses;
+#  - only the test harness itself includes kit/testing.
+# On the tree, and on small fixtures that must fail, so the check bites.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
-lower=(common kit net gamedb services)
 
-# Prints each include of a screen folder under the lower layers of $1/; fails if any.
-check() {
-  local src=$1 screens=() dir name
-  for dir in "$src"/*/; do
-    name=$(basename "$dir")
-    [[ " ${lower[*]} " == *" $name "* ]] || screens+=("$name")
+# Rank of each layer, lowest first; a layer may use lower ranks, and layers of
+# one rank may use each other where the rank is marked sideways.
+declare -A rank=(
+  [kit]=0
+  [services]=1
+  [common]=2 [net]=2 [gamedb]=2
+  [screen]=3
+  [account]=4 [comment]=4 [article]=4 [board]=4 [feedback]=4 [equipment]=4 [rune]=4 [hero]=4 [home]=4
+  [app]=5
+)
+sideways=" 2 4 "
+
+declare -A uses closure
+
+# The layers $2 uses: the words of target_link_libraries($2 PUBLIC ...) in
+# $1/$2/CMakeLists.txt that name layers.
+read_uses() {
+  local file=$1/$2/CMakeLists.txt word out=()
+  [ -f "$file" ] || return 0
+  for word in $(tr '\n' ' ' < "$file" | grep -oE "target_link_libraries\($2[[:space:]]+PUBLIC[^)]*\)" |
+                sed -E 's/^[^(]*\([^[:space:]]+[[:space:]]+PUBLIC//; s/\)$//'); do
+    [ -n "${rank[$word]+x}" ] && out+=("$word")
   done
-  [ ${#screens[@]} -gt 0 ] || return 0
-  local pattern
-  pattern="^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]($(IFS='|'; echo "${screens[*]}"))/"
-  local found=0 layer
-  for layer in "${lower[@]}"; do
+  echo "${out[*]:-}"
+}
+
+# closure[$1]: every layer $1 reaches through its uses.
+close() {
+  local layer=$1 seen=" " stack=(${uses[$1]}) next
+  while [ ${#stack[@]} -gt 0 ]; do
+    next=${stack[-1]}
+    unset 'stack[-1]'
+    [[ $seen == *" $next "* ]] && continue
+    seen+="$next "
+    stack+=(${uses[$next]:-})
+  done
+  closure[$layer]=$seen
+}
+
+# Prints each fault of the tree under $1; fails if there is any.
+check() {
+  local src=$1 found=0 layer dep file line name
+  uses=() closure=()
+  for layer in "${!rank[@]}"; do
+    uses[$layer]=$(read_uses "$src" "$layer")
+  done
+  for layer in "${!rank[@]}"; do
+    close "$layer"
+  done
+  for layer in "${!rank[@]}"; do
     [ -d "$src/$layer" ] || continue
-    if grep -rEn --include='*.h' --include='*.cpp' "$pattern" "$src/$layer"; then
+    for dep in ${uses[$layer]}; do
+      if [ "${rank[$dep]}" -gt "${rank[$layer]}" ] ||
+         { [ "${rank[$dep]}" -eq "${rank[$layer]}" ] && [[ $sideways != *" ${rank[$layer]} "* ]]; }; then
+        echo "$layer/CMakeLists.txt: uses $dep, which is not below it"
+        found=1
+      fi
+    done
+    if [[ ${closure[$layer]} == *" $layer "* ]]; then
+      echo "$layer/CMakeLists.txt: its uses lead back to $layer"
       found=1
     fi
+    while IFS= read -r line; do
+      file=${line%%:*}
+      [[ $line =~ include[[:space:]]*[\"\<]([A-Za-z_]+)/ ]] || continue
+      name=${BASH_REMATCH[1]}
+      [ -n "${rank[$name]+x}" ] || continue
+      if [ "$name" != "$layer" ] && [[ ${closure[$layer]} != *" $name "* ]]; then
+        echo "$line  (${layer} does not use ${name})"
+        found=1
+      fi
+      if [[ $line =~ [\"\<]kit/testing/ ]] && [[ $file != "$src/kit/testing/"* ]]; then
+        echo "$line  (the test harness is for tests)"
+        found=1
+      fi
+    done < <(grep -rEn --include='*.h' --include='*.cpp' \
+               '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][A-Za-z_]+/' "$src/$layer" || true)
   done
   return $found
 }
 
 if ! check "$top/src"; then
-  echo "a lower layer includes a screen (above)" >&2
+  echo "a layer includes or uses what it may not (above)" >&2
   exit 1
 fi
 
+# Fixtures: a small tree that passes, and one fault at a time that must fail.
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-mkdir -p "$tmp/common" "$tmp/kit" "$tmp/article"
-echo '#include "kit/View.h"' > "$tmp/common/Fine.cpp"
-echo '#include "article/Screen.h"' > "$tmp/article/Screen.cpp"
-check "$tmp" > /dev/null || { echo "fixture without a bad include failed" >&2; exit 1; }
-echo '  #  include <article/Screen.h>' > "$tmp/kit/Bad.h"
-if check "$tmp" > /dev/null; then
-  echo "fixture with a bad include passed" >&2; exit 1
-fi
+fixture() {
+  rm -rf "$tmp/src"
+  mkdir -p "$tmp/src"/{kit/testing,common,screen,hero,rune,home}
+  echo 'target_link_libraries(common PUBLIC kit)' > "$tmp/src/common/CMakeLists.txt"
+  printf 'target_link_libraries(screen\n  PUBLIC kit common Qt6::Widgets)\n' > "$tmp/src/screen/CMakeLists.txt"
+  echo 'target_link_libraries(hero PUBLIC screen)' > "$tmp/src/hero/CMakeLists.txt"
+  echo 'target_link_libraries(rune PUBLIC screen)' > "$tmp/src/rune/CMakeLists.txt"
+  echo 'target_link_libraries(home PUBLIC hero)' > "$tmp/src/home/CMakeLists.txt"
+  echo '#include "kit/View.h"' > "$tmp/src/common/Fine.cpp"
+  echo '#include "kit/testing/Harness.h"' > "$tmp/src/kit/testing/Harness.cpp"
+  # Through hero, home reaches screen and common.
+  printf '#include "home/Home.h"\n#include "screen/Base.h"\n#include <common/Fine.h>\n#include <sys/types.h>\n' \
+    > "$tmp/src/home/Home.cpp"
+}
+fixture
+check "$tmp/src" > /dev/null || { echo "fixture without a fault failed" >&2; exit 1; }
+faults=(
+  'echo "  #  include <screen/Base.h>" > "$tmp/src/common/Bad.h"'
+  'echo "#include \"rune/Rune.h\"" > "$tmp/src/home/Bad.cpp"'
+  'echo "#include \"kit/testing/Harness.h\"" > "$tmp/src/hero/Bad.cpp"'
+  'echo "target_link_libraries(common PUBLIC kit screen)" > "$tmp/src/common/CMakeLists.txt"'
+  'echo "target_link_libraries(hero PUBLIC screen home)" > "$tmp/src/hero/CMakeLists.txt"'
+)
+for fault in "${faults[@]}"; do
+  fixture
+  eval "$fault"
+  if check "$tmp/src" > /dev/null; then
+    echo "fixture passed with a fault: $fault" >&2
+    exit 1
+  fi
+done
 echo "ok"

@@ -1,5 +1,5 @@
 #include "article/TLNormalTableViewViewController.h"
-#include "article/TLPagerPage.h"
+#include "screen/TLPagerPage.h"
 #include "article/TLPagerViewController.h"
 #include "kit/BarButtonItem.h"
 #include "kit/NavigationController.h"

@@ -2,7 +2,7 @@
 
 #include "AppSettings.h"
 #include "app/TLAppDelegate.h"
-#include "app/TLBasicViewController.h"
+#include "screen/TLBasicViewController.h"
 #include "common/TLGlobal.h"
 #include "home/NXCycleScrollView.h"
 #include "home/TLHomeViewController.h"

@@ -1,4 +1,4 @@
-#include "app/TLFailureNote.h"
+#include "screen/TLFailureNote.h"
 
 #include "kit/Font.h"
 #include "kit/View.h"

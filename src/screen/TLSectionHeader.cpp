@@ -1,4 +1,4 @@
-#include "common/TLSectionHeader.h"
+#include "screen/TLSectionHeader.h"
 
 #include "common/TLColorFromHex.h"
 #include "common/TLScreenSize.h"

@@ -1,4 +1,4 @@
-#include "common/NavBarButtonItem.h"
+#include "screen/NavBarButtonItem.h"
 
 #include "kit/Button.h"
 #include "kit/Font.h"

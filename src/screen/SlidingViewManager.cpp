@@ -1,4 +1,4 @@
-#include "common/SlidingViewManager.h"
+#include "screen/SlidingViewManager.h"
 
 #include "kit/Animation.h"
 #include "kit/RunLoop.h"

@@ -1,8 +1,7 @@
-#include "app/TLBasicViewController.h"
+#include "screen/TLBasicViewController.h"
 
 #include "AppSettings.h"
-#include "article/TLNormalTableViewViewController.h"
-#include "common/CustomBarButtonItem.h"
+#include "screen/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLCurrentUser.h"
 #include "kit/Device.h"
@@ -15,7 +14,22 @@
 #include "kit/Window.h"
 #include "services/ShareClient.h"
 
+namespace {
+
+std::function<kit::ViewController *()> &searchScreenMaker()
+{
+    static std::function<kit::ViewController *()> maker;
+    return maker;
+}
+
+}  // namespace
+
 TLBasicViewController::TLBasicViewController(QObject *parent) : kit::ViewController(parent) {}
+
+void TLBasicViewController::setSearchScreenMaker(std::function<kit::ViewController *()> maker)
+{
+    searchScreenMaker() = std::move(maker);
+}
 
 kit::SideMenuContainer *TLBasicViewController::appSideMenu()
 {
@@ -98,12 +112,9 @@ void TLBasicViewController::back()
 void TLBasicViewController::searchClick(bool animated)
 {
     kit::NavigationController *nav = navigationController();
-    if (!nav)
+    if (!nav || !searchScreenMaker())
         return;
-    auto *search = new TLNormalTableViewViewController;
-    search->setPageTitle(QStringLiteral("搜索"));
-    search->setRequestTypeID(QStringLiteral("31323"));
-    nav->push(search, animated);
+    nav->push(searchScreenMaker()(), animated);
 }
 
 QString TLBasicViewController::shareText()

@@ -4,6 +4,7 @@
 #include "kit/ViewController.h"
 
 #include <QString>
+#include <functional>
 
 namespace kit {
 class SideMenuContainer;
@@ -27,6 +28,9 @@ public:
     virtual void back();
     // Opens the article search; the pager's search bar opens it without the slide.
     void searchClick(bool animated = true);
+    // Makes the screen searchClick() opens. The search is a feature screen,
+    // which this layer may not name, so app registers it at start-up.
+    static void setSearchScreenMaker(std::function<kit::ViewController *()> maker);
     void shareThisPage();
 
     // "我在Trelvin（<domain>）发现了<app>，觉得很好，推荐一下！<store>"

@@ -1,4 +1,4 @@
-#include "common/StoredFileNotice.h"
+#include "screen/StoredFileNotice.h"
 
 #include "kit/Alert.h"
 #include "kit/StoredFile.h"

@@ -1,6 +1,6 @@
-#include "common/CustomBarButtonItem.h"
+#include "screen/CustomBarButtonItem.h"
 
-#include "common/NavBarButtonItem.h"
+#include "screen/NavBarButtonItem.h"
 #include "common/TLScreenSize.h"
 #include "kit/BarButtonItem.h"
 #include "kit/Button.h"

@@ -1,0 +1,9 @@
+#pragma once
+
+// Every navigation bar of the app: solid "#164879" with a dark hairline. The
+// launch sets it; screen tests set it too, so they see the bars users see.
+namespace TLNavigationBarLook {
+
+void apply();
+
+}  // namespace TLNavigationBarLook
