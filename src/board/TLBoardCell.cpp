@@ -138,6 +138,7 @@ void TLBoardCell::layoutSubviews()
     QQLabel->setFrame(QRectF(x0, lineY(1), widthOf(QQLabel), lh));
     qqNumber->setFrame(QRectF(QQLabel->frame().right(), lineY(1), qMax(0.0, textRight - QQLabel->frame().right()), lh));
     briefLabel->setFrame(QRectF(x0, lineY(2), widthOf(briefLabel), lh));
-    brief->setFrame(QRectF(briefLabel->frame().right(), lineY(2), qMax(0.0, textRight - briefLabel->frame().right()), lh));
+    const double briefRight = buttonBesideBrief() ? textRight : right;
+    brief->setFrame(QRectF(briefLabel->frame().right(), lineY(2), qMax(0.0, briefRight - briefLabel->frame().right()), lh));
     layoutSideButtons();
 }

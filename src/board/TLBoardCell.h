@@ -47,6 +47,9 @@ protected:
     double lineY(int line) const;
     double sideButtonWidth() const;
     virtual void layoutSideButtons() {}
+    // Whether a side button sits on the introduction's line; where none does,
+    // the introduction runs to the cell's edge.
+    virtual bool buttonBesideBrief() const { return false; }
     void styleSideButton(kit::Button *button);
 
 private:

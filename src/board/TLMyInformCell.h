@@ -14,4 +14,5 @@ public:
 
 protected:
     void layoutSideButtons() override;
+    bool buttonBesideBrief() const override { return true; }
 };

@@ -70,7 +70,12 @@ protected:
         const QList<SampleRequest> writes = requestsTo(*server, QStringLiteral("love"), a);
         return writes.isEmpty() ? SampleRequest() : writes.last();
     }
-    QString shot(const QString &test, const QString &step) { return kit::testing::screenshot(screen(), test, step); }
+    // Pictures show the screen once every reply on its way is in.
+    QString shot(const QString &test, const QString &step)
+    {
+        kit::testing::waitIdle();
+        return kit::testing::screenshot(screen(), test, step);
+    }
 
     RecordingCommentService comments;
     ScopedService<CommentService> commentsInstalled{&comments};
