@@ -299,7 +299,7 @@ TEST_F(ResourcesTest, ADamagedKeptFileIsPassedOverAndReplaced)
         (void)kit::Resources::image(QStringLiteral("wide.jpg"), QSizeF(40, 20));
         restart();
         const QStringList kept = keptFiles();
-        ASSERT_EQ(kept.size(), 1);
+        ASSERT_EQ(kept.size(), 1) << qPrintable(kept.join(QStringLiteral(", ")));
         QFile file(keptFolder().filePath(kept.first()));
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         QByteArray bytes = file.readAll();

@@ -20,6 +20,7 @@
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +36,9 @@ public:
 private:
     void OnTestStart(const ::testing::TestInfo &) override
     {
+        // Cases share a process: work an earlier case left on the pool (a
+        // kept picture being written) ends before this one looks.
+        QThreadPool::globalInstance()->waitForDone();
         const QString dir = QStringLiteral("%1/test-%2").arg(m_root).arg(++m_count);
         kit::UserDefaults::setPath(dir + QStringLiteral("/defaults.json"));
         kit::SecureStore::configure(kit::SecureStore::Backend::File, dir + QStringLiteral("/secrets.json"));
