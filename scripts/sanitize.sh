@@ -24,7 +24,7 @@ export CANYON_TEST_TIME_SCALE=3
 jobs=$(nproc)
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1" -DCANYON_SANITIZE=ON -DCANYON_FUZZ=ON \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCANYON_BENCHMARKS=OFF
 cmake --build build-asan --parallel "$jobs"
 # Most of a screen test's time is spent waiting on replies and timers, so twice
 # as many run at once as there are cores. No test is run twice: one that fails
