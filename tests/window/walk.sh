@@ -78,6 +78,19 @@ await() {
   return 1
 }
 click() { xdotool mousemove "$1" "$2" click 1; }
+# The home screen, with the launch screen gone: its band of the bar's colour
+# lies at the bottom until the launch ad's time is over, and the ad may come
+# in after the home's bar already shows.
+home_shown() { [ "$(pixel 5,60)" = "$bar" ] && [ "$(pixel 5,600)" != "$bar" ]; }
+await_home() {
+  local tries=$(( $1 * scale * 10 ))
+  for _ in $(seq "$tries"); do
+    kill -0 "$app" 2>/dev/null || fail "the program ended"
+    home_shown && return 0
+    sleep 0.1
+  done
+  return 1
+}
 # Waits until the window has stopped changing: transitions over, replies and
 # pictures drawn.
 settle() {
@@ -93,8 +106,9 @@ check_screen() {
   [ "$black" = 0 ] || fail "$1: $black black rows in the window"
 }
 
-await 5,60 "$bar" 30 || { shot home-failed; fail "the home screen did not show"; }
+await_home 30 || { shot home-failed; fail "the home screen did not show"; }
 settle home
+home_shown || { shot home-failed; fail "the home screen did not stay"; }
 shot home
 check_screen home
 
