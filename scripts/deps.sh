@@ -11,6 +11,9 @@ packages=(
   vpx-tools
   xvfb xdotool python3 dbus-daemon
   clang libclang-rt-14-dev lld
+  # Developers' builds share compiled objects across worktrees through it
+  # (CMAKE_CXX_COMPILER_LAUNCHER=ccache); the scripts do not use it.
+  ccache
 )
 
 # --list prints the package list, for scripts/check-deps.sh.
