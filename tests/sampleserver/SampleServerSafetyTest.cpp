@@ -373,3 +373,124 @@ TEST_F(SampleServerSafetyTest, AnAccountMadeInOneRunSignsInTheNext)
     // A second registration of the name is still refused.
     EXPECT_EQ(registerAccount(QStringLiteral("returning"), QStringLiteral("x")).value("status").toInt(), -1);
 }
+
+namespace {
+
+// Reads from `socket` until a whole answer (head and Content-Length body) is in.
+QByteArray readAnswer(QTcpSocket &socket, QByteArray &pending)
+{
+    kit::testing::runUntil([&] {
+        pending += socket.readAll();
+        const qsizetype head = pending.indexOf("\r\n\r\n");
+        if (head < 0)
+            return socket.state() == QAbstractSocket::UnconnectedState;
+        const QByteArray headers = pending.left(head).toLower();
+        const qsizetype at = headers.indexOf("content-length:");
+        const qsizetype length = at < 0 ? 0 : headers.mid(at + 15).split('\r').first().trimmed().toLongLong();
+        return pending.size() >= head + 4 + length || socket.state() == QAbstractSocket::UnconnectedState;
+    });
+    const qsizetype head = pending.indexOf("\r\n\r\n");
+    const QByteArray headers = pending.left(head).toLower();
+    const qsizetype at = headers.indexOf("content-length:");
+    const qsizetype length = at < 0 ? 0 : headers.mid(at + 15).split('\r').first().trimmed().toLongLong();
+    const QByteArray answer = head < 0 ? std::exchange(pending, {}) : pending.left(head + 4 + length);
+    pending.remove(0, answer.size());
+    return answer;
+}
+
+}  // namespace
+
+TEST_F(SampleServerSafetyTest, ConnectionCloseAndHttp10ClientsAreClosedAfterTheAnswer)
+{
+    // Idle connections stay open far longer than any wait here: a close
+    // seen comes from the answer, not from the idle limit.
+    server->setConnectionLimits({16 * 1024, 8 * 1024 * 1024, 10 * 60 * 1000});
+    const QByteArray get = "GET /index.php?m=Article&a=view&aid=1001 ";
+    struct Case {
+        const char *what;
+        QByteArray request;
+        bool keptOpen;
+    } cases[] = {
+        {"HTTP/1.1", get + "HTTP/1.1\r\nHost: x\r\n\r\n", true},
+        {"HTTP/1.1, Connection: close", get + "HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", false},
+        {"HTTP/1.1, Connection: Keep-Alive, Close", get + "HTTP/1.1\r\nConnection: Keep-Alive, Close\r\n\r\n", false},
+        {"HTTP/1.0", get + "HTTP/1.0\r\n\r\n", false},
+        {"HTTP/1.0, Connection: keep-alive", get + "HTTP/1.0\r\nConnection: keep-alive\r\n\r\n", true},
+        {"a POST with a body, Connection: close",
+         "POST /x/y HTTP/1.1\r\nConnection: close\r\nContent-Length: 5\r\n\r\nhello", false},
+        {"a route that is missing, HTTP/1.0", "GET /nowhere HTTP/1.0\r\n\r\n", false},
+    };
+    for (const Case &c : cases) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, server->port());
+        ASSERT_TRUE(waitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; })) << c.what;
+        socket.write(c.request);
+        QByteArray pending;
+        const QByteArray answer = readAnswer(socket, pending);
+        ASSERT_TRUE(answer.startsWith("HTTP/1.1 200") || answer.startsWith("HTTP/1.1 404")) << c.what;
+        const QByteArray head = answer.left(answer.indexOf("\r\n\r\n") + 2).toLower();
+        if (!c.keptOpen) {
+            EXPECT_TRUE(head.contains("\r\nconnection: close\r\n")) << c.what;
+            EXPECT_FALSE(head.contains("keep-alive")) << c.what;
+            // The server ends the connection; this side never closes it.
+            EXPECT_TRUE(waitFor([&] {
+                pending += socket.readAll();
+                return socket.state() == QAbstractSocket::UnconnectedState;
+            })) << c.what;
+            EXPECT_TRUE(pending.isEmpty()) << c.what << ": " << pending.constData();
+            continue;
+        }
+        EXPECT_TRUE(head.contains("\r\nconnection: keep-alive\r\n")) << c.what;
+        // The same connection carries the next request.
+        socket.write(get + "HTTP/1.1\r\nHost: x\r\n\r\n");
+        EXPECT_TRUE(readAnswer(socket, pending).startsWith("HTTP/1.1 200")) << c.what;
+        EXPECT_EQ(socket.state(), QAbstractSocket::ConnectedState) << c.what;
+    }
+}
+
+TEST_F(SampleServerSafetyTest, UnfinishedBodiesShareOneBudgetThatEndedConnectionsGiveBack)
+{
+    constexpr qint64 kBudget = 1024 * 1024;
+    server->setConnectionLimits({16 * 1024, 8 * 1024 * 1024, 10 * 60 * 1000, kBudget});
+    const auto head = [](qint64 length) {
+        return "POST /x/upload HTTP/1.1\r\nHost: x\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+               QByteArray::number(length) + "\r\n\r\n";
+    };
+    const auto open = [&](QTcpSocket &socket) {
+        socket.connectToHost(QHostAddress::LocalHost, server->port());
+        return waitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; });
+    };
+
+    // A sends 500 KB of a 600 KB body and waits.
+    QTcpSocket a;
+    ASSERT_TRUE(open(a));
+    const QByteArray aHead = head(600 * 1024);
+    a.write(aHead + QByteArray(500 * 1024, 'a'));
+    ASSERT_TRUE(waitFor([&] { return server->bufferedRequestBytes() == aHead.size() + 500 * 1024; }));
+
+    // B's 600 KB do not fit beside it: 503, closed, and nothing of B is held.
+    QTcpSocket b;
+    ASSERT_TRUE(open(b));
+    b.write(head(600 * 1024) + QByteArray(600 * 1024, 'b'));
+    QByteArray bPending;
+    EXPECT_TRUE(readAnswer(b, bPending).startsWith("HTTP/1.1 503"));
+    EXPECT_TRUE(waitFor([&] { return b.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_TRUE(waitFor([&] { return server->bufferedRequestBytes() == aHead.size() + 500 * 1024; }));
+
+    // A finishes and is answered; its answered request is held until A ends.
+    a.write(QByteArray(100 * 1024, 'a'));
+    QByteArray aPending;
+    EXPECT_TRUE(readAnswer(a, aPending).startsWith("HTTP/1.1 404"));
+    EXPECT_EQ(server->lastRequest(QStringLiteral("/x/upload")).bodySize, 600 * 1024);
+    a.disconnectFromHost();
+    EXPECT_TRUE(waitFor([&] { return server->bufferedRequestBytes() == 0; }));
+
+    // With A and B gone, C's 900 KB fit.
+    QTcpSocket c;
+    ASSERT_TRUE(open(c));
+    c.write(head(900 * 1024) + QByteArray(900 * 1024, 'c'));
+    QByteArray cPending;
+    EXPECT_TRUE(readAnswer(c, cPending).startsWith("HTTP/1.1 404"));
+    EXPECT_EQ(server->lastRequest(QStringLiteral("/x/upload")).bodySize, 900 * 1024);
+    EXPECT_EQ(server->countRequests(QStringLiteral("/x/upload")), 2);
+}

@@ -21,17 +21,21 @@ QByteArray statusLine(int status)
         return "413 Content Too Large";
     case 431:
         return "431 Request Header Fields Too Large";
+    case 503:
+        return "503 Service Unavailable";
     default:
         return QByteArray::number(status) + " Error";
     }
 }
 }  // namespace
 
-ConnectionGuard::ConnectionGuard(QTcpSocket *socket, const ConnectionLimits &limits)
+ConnectionGuard::ConnectionGuard(QTcpSocket *socket, const ConnectionLimits &limits,
+                                 std::shared_ptr<BufferBudget> budget)
     : QObject(socket),
       m_socket(socket),
       m_framer(limits.maxHeadBytes, limits.maxBodyBytes),
-      m_timeoutMs(limits.idleTimeoutMs)
+      m_timeoutMs(limits.idleTimeoutMs),
+      m_budget(std::move(budget))
 {
     connect(socket, &QTcpSocket::readyRead, this, &ConnectionGuard::onReadyRead);
     m_timer.setSingleShot(true);
@@ -39,9 +43,20 @@ ConnectionGuard::ConnectionGuard(QTcpSocket *socket, const ConnectionLimits &lim
     m_timer.start(m_timeoutMs);
 }
 
+ConnectionGuard::~ConnectionGuard()
+{
+    // The HTTP server's request of this connection goes with the socket.
+    m_budget->give(m_held);
+}
+
+ConnectionGuard *ConnectionGuard::of(QTcpSocket *socket)
+{
+    return socket ? socket->findChild<ConnectionGuard *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 void ConnectionGuard::onReadyRead()
 {
-    if (m_refused) {
+    if (m_refused || m_closing) {
         // Dropped unread: closing with unread bytes would reset the
         // connection and could lose the answer on its way.
         m_socket->readAll();
@@ -51,6 +66,17 @@ void ConnectionGuard::onReadyRead()
     // now is what arrived since its last read.
     const QByteArray fresh = m_socket->peek(m_socket->bytesAvailable());
     const bool wasIdle = m_framer.idle();
+    // The server keeps a request it answered until it reads on, and every
+    // byte of an unfinished one: in its socket buffer and in the request.
+    const qint64 kept = wasIdle ? 0 : m_held;
+    const qint64 held = kept + fresh.size();
+    if (held > m_held && !m_budget->take(held - m_held)) {
+        refuse(503);
+        return;
+    }
+    if (held < m_held)
+        m_budget->give(m_held - held);
+    m_held = held;
     const int before = m_framer.completed();
     const RequestFramer::Verdict verdict = m_framer.feed(fresh);
     switch (verdict) {
@@ -74,7 +100,7 @@ void ConnectionGuard::onReadyRead()
 
 void ConnectionGuard::onTimeout()
 {
-    if (m_refused || m_framer.idle()) {
+    if (m_refused || m_closing || m_framer.idle()) {
         m_socket->abort();
         return;
     }
@@ -84,6 +110,23 @@ void ConnectionGuard::onTimeout()
 void ConnectionGuard::refuse(int status)
 {
     m_refused = true;
+    const QByteArray body = statusLine(status).mid(4) + '\n';
+    m_socket->write("HTTP/1.1 " + statusLine(status) + "\r\nContent-Type: text/plain\r\nContent-Length: " +
+                    QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    stopServing();
+    m_timer.start(kLingerMs);
+}
+
+void ConnectionGuard::closeAfterReply()
+{
+    if (m_refused || m_closing)
+        return;
+    m_closing = true;
+    stopServing();
+}
+
+void ConnectionGuard::stopServing()
+{
     // The HTTP server stops reading this connection (also for the rest of
     // this readyRead); what it kept of the request is dropped.
     disconnect(m_socket, &QTcpSocket::readyRead, nullptr, nullptr);
@@ -91,15 +134,14 @@ void ConnectionGuard::refuse(int status)
     if (m_socket->isTransactionStarted())
         m_socket->commitTransaction();
     m_socket->readAll();
-
-    const QByteArray body = statusLine(status).mid(4) + '\n';
-    m_socket->write("HTTP/1.1 " + statusLine(status) + "\r\nContent-Type: text/plain\r\nContent-Length: " +
-                    QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    if (m_socket->bytesToWrite() == 0) {
+        finishClosing();
+        return;
+    }
     connect(m_socket, &QTcpSocket::bytesWritten, this, [this] {
         if (m_socket->bytesToWrite() == 0)
             finishClosing();
     });
-    m_timer.start(kLingerMs);
 }
 
 void ConnectionGuard::finishClosing()
@@ -111,6 +153,19 @@ void ConnectionGuard::finishClosing()
 #else
     m_socket->disconnectFromHost();
 #endif
+    m_timer.start(kLingerMs);
+}
+
+GuardedTcpServer::GuardedTcpServer(QObject *parent)
+    : QTcpServer(parent), m_budget(std::make_shared<BufferBudget>())
+{
+    m_budget->limit = m_limits.maxBufferedBytes;
+}
+
+void GuardedTcpServer::setLimits(const ConnectionLimits &limits)
+{
+    m_limits = limits;
+    m_budget->limit = limits.maxBufferedBytes;
 }
 
 void GuardedTcpServer::incomingConnection(qintptr handle)
@@ -121,6 +176,6 @@ void GuardedTcpServer::incomingConnection(qintptr handle)
         return;
     }
     // Connected before the HTTP server connects its own slots, so it runs first.
-    new ConnectionGuard(socket, m_limits);
+    new ConnectionGuard(socket, m_limits, m_budget);
     addPendingConnection(socket);
 }

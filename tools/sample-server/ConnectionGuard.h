@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QTcpServer>
 #include <QTimer>
+#include <memory>
 
 class QTcpSocket;
 
@@ -16,16 +17,49 @@ struct ConnectionLimits {
     // How long a connection may stay silent between requests, and how long
     // one request may take to arrive.
     int idleTimeoutMs = 30000;
+    // Request bytes the HTTP server may hold across all connections at once.
+    // It keeps each unfinished request whole, about twice over, so this
+    // bounds the server's memory however many clients leave a body
+    // unfinished; a connection that would go beyond it is answered 503.
+    qint64 maxBufferedBytes = 32 * 1024 * 1024;
+};
+
+// The request bytes held across connections, against one limit.
+class BufferBudget {
+public:
+    bool take(qint64 bytes)
+    {
+        if (bytes > limit - used)
+            return false;
+        used += bytes;
+        return true;
+    }
+    void give(qint64 bytes) { used -= bytes; }
+
+    qint64 limit = 0;
+    qint64 used = 0;
 };
 
 // Watches one connection ahead of the HTTP server (its readyRead slot runs
-// first): a request over the limits is answered 431 or 413 and the
-// connection closed before the server buffers it; a connection that stays
-// silent, or sends a request too slowly, is closed.
+// first): a request over the limits is answered 431 or 413, and one the
+// shared budget has no room for 503, and the connection closed before the
+// server buffers it; a connection that stays silent, or sends a request too
+// slowly, is closed. What the connection holds of the budget comes back
+// when it ends.
 class ConnectionGuard : public QObject {
     Q_OBJECT
 public:
-    ConnectionGuard(QTcpSocket *socket, const ConnectionLimits &limits);
+    ConnectionGuard(QTcpSocket *socket, const ConnectionLimits &limits, std::shared_ptr<BufferBudget> budget);
+    ~ConnectionGuard() override;
+
+    // The guard of a socket the guarded server accepted, or null.
+    static ConnectionGuard *of(QTcpSocket *socket);
+
+    // Whether the request being answered lets the connection stay open.
+    bool keepsAlive() const { return m_framer.lastKeepsAlive(); }
+    // Serves no further request: the connection closes once what was
+    // written to it is out.
+    void closeAfterReply();
 
 private:
     void onReadyRead();
@@ -33,26 +67,37 @@ private:
     // Cuts the HTTP server off, answers `status` and closes once the answer
     // is out, reading and dropping what the client still sends meanwhile.
     void refuse(int status);
+    // Cuts the HTTP server off and ends our side once everything written
+    // is out.
+    void stopServing();
     void finishClosing();
 
     QTcpSocket *m_socket;
     RequestFramer m_framer;
     QTimer m_timer;
     int m_timeoutMs;
+    std::shared_ptr<BufferBudget> m_budget;
+    qint64 m_held = 0;  // of the budget, for what the HTTP server keeps of this connection
     bool m_refused = false;
+    bool m_closing = false;
 };
 
 // A QTcpServer that puts a ConnectionGuard on every connection it accepts.
 class GuardedTcpServer : public QTcpServer {
     Q_OBJECT
 public:
-    explicit GuardedTcpServer(QObject *parent = nullptr) : QTcpServer(parent) {}
-    void setLimits(const ConnectionLimits &limits) { m_limits = limits; }
+    explicit GuardedTcpServer(QObject *parent = nullptr);
+    void setLimits(const ConnectionLimits &limits);
     const ConnectionLimits &limits() const { return m_limits; }
+    // Request bytes held across connections now.
+    qint64 bufferedBytes() const { return m_budget->used; }
 
 protected:
     void incomingConnection(qintptr handle) override;
 
 private:
     ConnectionLimits m_limits;
+    // Shared with the guards, which may outlive this object's members while
+    // its children are deleted.
+    std::shared_ptr<BufferBudget> m_budget;
 };

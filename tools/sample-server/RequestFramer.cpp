@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace {
 // Longest chunk-size line (hex size and extensions) followed.
 constexpr qsizetype kMaxChunkLine = 1024;
@@ -31,6 +33,29 @@ bool digitsOnly(QByteArrayView text)
     }
     return true;
 }
+
+// Whether a request with this request line and these Connection header
+// values lets the connection stay open after its answer.
+bool keepsAlive(QByteArrayView requestLine, const QList<QByteArray> &connectionValues)
+{
+    const QByteArray line = requestLine.toByteArray().trimmed();
+    const QByteArray version = line.mid(line.lastIndexOf(' ') + 1);
+    bool close = false;
+    bool keepAlive = false;
+    for (const QByteArray &value : connectionValues) {
+        for (const QByteArray &token : value.split(',')) {
+            const QByteArray t = token.trimmed().toLower();
+            close = close || t == "close";
+            keepAlive = keepAlive || t == "keep-alive";
+        }
+    }
+    if (close)
+        return false;
+    // HTTP/1.1 and later 1.x stay open by default; 1.0 and older only when asked.
+    if (version.startsWith("HTTP/1.") && version != "HTTP/1.0")
+        return true;
+    return version == "HTTP/1.0" && keepAlive;
+}
 }  // namespace
 
 RequestFramer::RequestFramer(qint64 maxHeadBytes, qint64 maxBodyBytes)
@@ -49,6 +74,7 @@ RequestFramer::Verdict RequestFramer::fail(Verdict verdict)
 void RequestFramer::requestComplete()
 {
     ++m_completed;
+    m_lastKeepsAlive = m_keepsAlive;
     m_state = State::Head;
     m_line.clear();
     m_remaining = 0;
@@ -61,6 +87,7 @@ RequestFramer::Verdict RequestFramer::headComplete()
     qint64 length = -1;
     bool chunked = false;
     const QList<QByteArray> lines = m_line.split('\n');
+    QList<QByteArray> connection;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray &line = lines.at(i);
         const qsizetype colon = line.indexOf(':');
@@ -68,7 +95,9 @@ RequestFramer::Verdict RequestFramer::headComplete()
             continue;
         const QByteArray name = line.left(colon).trimmed().toLower();
         const QByteArray value = line.mid(colon + 1).trimmed();
-        if (name == "transfer-encoding") {
+        if (name == "connection") {
+            connection.append(value);
+        } else if (name == "transfer-encoding") {
             chunked = chunked || value.toLower().contains("chunked");
         } else if (name == "content-length") {
             if (!digitsOnly(value))
@@ -82,6 +111,10 @@ RequestFramer::Verdict RequestFramer::headComplete()
             length = n;
         }
     }
+    // Empty lines before the request line are allowed and skipped.
+    const auto requestLine = std::find_if(lines.cbegin(), lines.cend(),
+                                          [](const QByteArray &l) { return !l.trimmed().isEmpty(); });
+    m_keepsAlive = requestLine != lines.cend() && keepsAlive(*requestLine, connection);
     m_line.clear();
     if (chunked) {
         m_state = State::ChunkSize;

@@ -26,6 +26,10 @@ public:
     // Between requests, with nothing of the next one seen yet.
     bool idle() const { return m_state == State::Head && m_line.isEmpty(); }
     int completed() const { return m_completed; }
+    // Whether the client lets the connection stay open after the last
+    // completed request: HTTP/1.1 unless it says "Connection: close",
+    // HTTP/1.0 only when it says "Connection: keep-alive".
+    bool lastKeepsAlive() const { return m_lastKeepsAlive; }
 
 private:
     enum class State { Head, Body, ChunkSize, ChunkData, ChunkDataEnd, Trailer, Failed };
@@ -43,4 +47,6 @@ private:
     qint64 m_bodyBytes = 0;   // chunk bytes of this request so far
     qint64 m_trailerBytes = 0;
     int m_completed = 0;
+    bool m_keepsAlive = true;      // of the request whose head was read last
+    bool m_lastKeepsAlive = true;  // of the last completed request
 };

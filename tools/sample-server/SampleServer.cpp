@@ -95,6 +95,11 @@ void SampleServer::setRequestLogSize(int size)
         m_requests.remove(0, m_requests.size() - m_requestLogSize);
 }
 
+qint64 SampleServer::bufferedRequestBytes() const
+{
+    return m_tcpServer ? m_tcpServer->bufferedBytes() : 0;
+}
+
 QString SampleServer::hostAndPort() const
 {
     return QStringLiteral("127.0.0.1:%1").arg(m_port);
@@ -162,9 +167,11 @@ bool SampleServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *
         m_requests.append(r.trimmedForLog());
     }
 
+    const ConnectionGuard *connection = ConnectionGuard::of(socket);
+    const bool keepAlive = !connection || connection->keepsAlive();
     const FaultRule *rule = faultFor(r);
     if (!rule) {
-        send(socket, route(r));
+        send(socket, route(r), keepAlive);
         return true;
     }
     const SampleFault fault = rule->fault;
@@ -173,9 +180,9 @@ bool SampleServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *
     case SampleFault::Delay: {
         QPointer<QTcpSocket> guard(socket);
         const SampleReply later = route(r);
-        QTimer::singleShot(fault.delayMs, this, [guard, later]() {
+        QTimer::singleShot(fault.delayMs, this, [guard, later, keepAlive]() {
             if (guard)
-                send(guard, later);
+                send(guard, later, keepAlive);
         });
         return true;
     }
@@ -209,13 +216,14 @@ bool SampleServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *
         reply = SampleReply::bytes(R"([{"aid":"1","title":"数组"}])", "application/json");
         break;
     }
-    send(socket, reply);
+    send(socket, reply, keepAlive);
     return true;
 }
 
 void SampleServer::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)
 {
-    send(socket, SampleReply::notFound());
+    const ConnectionGuard *connection = ConnectionGuard::of(socket);
+    send(socket, SampleReply::notFound(), !connection || connection->keepsAlive());
 }
 
 SampleReply SampleServer::route(const SampleRequest &request)
@@ -262,12 +270,18 @@ void SampleServer::sendEndless(QTcpSocket *socket)
     pump->start();
 }
 
-void SampleServer::send(QTcpSocket *socket, const SampleReply &reply)
+void SampleServer::send(QTcpSocket *socket, const SampleReply &reply, bool keepAlive)
 {
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason(reply.status) + "\r\n";
     out += "Content-Type: " + reply.contentType + "\r\n";
     out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
-    out += "Connection: keep-alive\r\n\r\n";
+    out += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
     out += reply.body;
     socket->write(out);
+    if (!keepAlive) {
+        if (ConnectionGuard *guard = ConnectionGuard::of(socket))
+            guard->closeAfterReply();
+        else
+            socket->disconnectFromHost();
+    }
 }

@@ -37,8 +37,11 @@ public:
     void setFault(const QString &path, SampleFault fault, const QString &match = {});
     void clearFaults();
 
-    // Limits on every connection accepted from now on.
+    // Limits on every connection accepted from now on (the budget across
+    // connections at once).
     void setConnectionLimits(const ConnectionLimits &limits);
+    // Request bytes held for the open connections now.
+    qint64 bufferedRequestBytes() const;
 
     // The last requests received (kDefaultRequestLogSize unless set), oldest
     // first, as SampleRequest::trimmedForLog keeps them.
@@ -67,7 +70,9 @@ private:
     };
     SampleReply route(const SampleRequest &request);
     const FaultRule *faultFor(const SampleRequest &request) const;
-    static void send(QTcpSocket *socket, const SampleReply &reply);
+    // Answers on `socket`, and closes it after the answer unless the request
+    // lets it stay open.
+    static void send(QTcpSocket *socket, const SampleReply &reply, bool keepAlive);
     static void sendEndless(QTcpSocket *socket);
 
     std::unique_ptr<SampleStore> m_store;

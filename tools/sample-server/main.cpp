@@ -6,9 +6,19 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 int main(int argc, char **argv)
 {
+#ifdef __GLIBC__
+    // Request bodies of up to 8 MB come and go: a fixed threshold keeps every
+    // large buffer in its own mapping, given back when the connection ends,
+    // where glibc's sliding one would move them into the heap, which keeps
+    // what it once held.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     // Pictures are drawn without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
