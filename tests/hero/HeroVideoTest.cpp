@@ -55,14 +55,14 @@ TEST(HeroVideo, TheHerosClipPlaysInTheIntroductionTab)
     EXPECT_EQ(cell->webView->url().authority(), stage.server->hostAndPort());
     ASSERT_TRUE(runUntil([&] { return cell->webView->hasEngine() && !cell->webView->isLoading(); }, 15000));
 
-    // The engine's own player page holds the clip: a second and a half, 320 wide.
+    // The engine's own player page holds the clip: a second and a half, 1280 wide.
     QVariantList state;
     ASSERT_TRUE(runUntil([&] {
         state = evaluate(cell->webView, QString::fromLatin1(kVideoState)).toList();
         return state.size() == 5 && state[0].toInt() >= 1;
     }, 15000)) << "no video metadata";
     EXPECT_NEAR(state[1].toDouble(), 1.5, 0.2);
-    EXPECT_EQ(state[4].toInt(), 320);
+    EXPECT_EQ(state[4].toInt(), 1280);
 
     // Stopped at the start, a tap on the picture plays it and time runs.
     evaluate(cell->webView, QStringLiteral("var v = document.querySelector('video'); v.loop = true; v.pause();"
@@ -80,6 +80,36 @@ TEST(HeroVideo, TheHerosClipPlaysInTheIntroductionTab)
         return state.size() == 5 && !state[3].toBool() && state[2].toDouble() > 0.2;
     }, 15000)) << "the clip does not play";
     stage.shot(QStringLiteral("HeroVideo"), QStringLiteral("playing"));
+}
+
+// The engine's player page shows a clip at most at its own size: on the
+// largest screen the clip still fills the whole box, not a small picture in
+// the middle of black.
+TEST(HeroVideo, TheClipFillsTheLargestScreensVideoBox)
+{
+    kit::testing::DeviceScope device(QStringLiteral("ipadpro"));
+    ScreenStage stage;
+    TLHeroIntroduceViewController *tab = openTab(stage, heroById(107), 0);
+    ASSERT_NE(tab, nullptr);
+    tab->tableView()->scrollToRow(IndexPath::forRow(0, 1), kit::TableView::ScrollPosition::Top, false);
+    kit::testing::flush();
+    auto *cell = qobject_cast<TLHeroVideoCell *>(tab->tableView()->cellForRow(IndexPath::forRow(0, 1)));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(runUntil([&] { return cell->webView->hasEngine() && !cell->webView->isLoading(); }, 15000));
+    // Its first picture is in.
+    ASSERT_TRUE(runUntil([&] {
+        return evaluate(cell->webView, QString::fromLatin1(kVideoState)).toList().value(0).toInt() >= 2;
+    }, 15000));
+    const QVariantList box =
+        evaluate(cell->webView, QStringLiteral("var r = document.querySelector('video').getBoundingClientRect();"
+                                               " [r.width, r.height, innerWidth, innerHeight]"))
+            .toList();
+    ASSERT_EQ(box.size(), 4);
+    EXPECT_EQ(box[2].toInt(), qRound(cell->webView->frame().width()));
+    EXPECT_NEAR(box[0].toDouble(), box[2].toDouble(), 1.0) << "the clip is narrower than its box";
+    EXPECT_NEAR(box[1].toDouble(), box[3].toDouble(), 1.0) << "the clip is lower than its box";
+    ASSERT_TRUE(kit::testing::waitForFrame(cell->webView, stage.screen->findChild<QWebEngineView *>()->focusProxy()));
+    stage.shot(QStringLiteral("HeroVideo"), QStringLiteral("largest-box"));
 }
 
 // Full screen on every profile the screens are pictured on.
