@@ -12,6 +12,7 @@
 #include "kit/AfterLaunch.h"
 #include "kit/Font.h"
 #include "kit/HttpTransport.h"
+#include "kit/PrivateFiles.h"
 #include "kit/Resources.h"
 #include "kit/Screen.h"
 #include "services/PushLaunch.h"
@@ -41,6 +42,9 @@ void prepareWebEngine()
 
 int main(int argc, char **argv)
 {
+    // Before anything can write a file: what the browser engine, the font
+    // and GL caches and our own writers keep is the user's only.
+    kit::PrivateFiles::restrictProcess();
     QElapsedTimer started;
     started.start();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -1,5 +1,7 @@
 #include "kit/StoredFile.h"
 
+#include "kit/PrivateFiles.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -53,6 +55,8 @@ StoredFile::Contents StoredFile::read(const QString &path)
         out.state = State::Locked;
         return out;
     }
+    // Still the user's data, whatever mode an earlier run gave it.
+    PrivateFiles::restrict(aside);
     out.state = State::MovedAside;
     out.movedTo = aside;
     tell(path, aside);
@@ -61,12 +65,14 @@ StoredFile::Contents StoredFile::read(const QString &path)
 
 bool StoredFile::write(const QString &path, const QJsonObject &values, QJsonDocument::JsonFormat format)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!PrivateFiles::makeFolder(QFileInfo(path).absolutePath()))
+        return false;
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (f.write(QJsonDocument(values).toJson(format)) < 0) {
+    // Before any data: the new file takes the place of the old one with
+    // this mode, whatever the old one had.
+    if (!f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || f.write(QJsonDocument(values).toJson(format)) < 0) {
         f.cancelWriting();
         return false;
     }

@@ -1,12 +1,11 @@
 #include "services/LocalAnalyticsClient.h"
 
 #include "kit/Clock.h"
+#include "kit/PrivateFiles.h"
 #include "services/Later.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 QString LocalAnalyticsClient::defaultPath()
@@ -50,9 +49,9 @@ void LocalAnalyticsClient::append(const QString &line)
 void LocalAnalyticsClient::flush()
 {
     const QStringList lines = std::exchange(m_pending, {});
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
     QFile file(m_path);
-    if (!file.open(QIODevice::Append | QIODevice::Text)) {
+    // It names the device and what the user did: the user's only.
+    if (!kit::PrivateFiles::openForAppend(file)) {
         qWarning("analytics: cannot write %s", qPrintable(m_path));
         return;
     }

@@ -1,6 +1,8 @@
 #include "services/LocalDatabase.h"
 
-#include <QDir>
+#include "kit/PrivateFiles.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
 
@@ -17,7 +19,15 @@ bool LocalDatabase::open(const QStringList &schema)
     if (m_tried)
         return m_db != nullptr;
     m_tried = true;
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // SQLite makes its journal, WAL and shared-memory files with the mode
+    // of the database file: the database is made 0600 before SQLite opens
+    // it, and files an earlier run left open are put right.
+    if (!kit::PrivateFiles::makeFolder(QFileInfo(m_path).absolutePath()) || !kit::PrivateFiles::makeFile(m_path)) {
+        m_error = QStringLiteral("cannot create %1").arg(m_path);
+        return false;
+    }
+    for (const char *suffix : {"-journal", "-wal", "-shm"})
+        kit::PrivateFiles::restrict(m_path + QLatin1String(suffix));
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
