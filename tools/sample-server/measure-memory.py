@@ -30,8 +30,10 @@ with tempfile.TemporaryDirectory() as data:
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     server = subprocess.Popen([f"{build}/bin/sample-server", "--port", "0", "--data-dir", data],
                               stderr=subprocess.PIPE, text=True, env=env)
-    line = server.stderr.readline()
-    port = int(re.search(r"127\.0\.0\.1:(\d+)", line).group(1))
+    port = None
+    while port is None:
+        found = re.search(r"listening on 127\.0\.0\.1:(\d+)", server.stderr.readline())
+        port = found and int(found.group(1))
     print("at start", memory(server.pid))
 
     sockets = []
@@ -45,12 +47,14 @@ with tempfile.TemporaryDirectory() as data:
         try:
             s.sendall(head + b"u" * sent)
         except OSError:
-            pass
-        s.settimeout(0.5)
+            pass  # refused and closed while sending; the answer may still be there
+        s.settimeout(5)
         try:
-            answers[i] = s.recv(64).split(b"\r\n")[0].decode()
-        except OSError:
-            answers[i] = "(waiting)"
+            answers[i] = s.recv(64).split(b"\r\n")[0].decode() or "(closed without an answer)"
+        except socket.timeout:
+            answers[i] = "(held: no answer yet)"
+        except OSError as e:
+            answers[i] = f"({e.strerror})"
 
     threads = [threading.Thread(target=client, args=(i,)) for i in range(count)]
     for t in threads:
