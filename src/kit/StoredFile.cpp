@@ -39,6 +39,8 @@ StoredFile::Contents StoredFile::read(const QString &path)
     Contents out;
     if (!QFileInfo::exists(path))
         return out;
+    // One an earlier run left open to others is closed before it is read.
+    PrivateFiles::restrict(path);
     QFile f(path);
     if (f.open(QIODevice::ReadOnly)) {
         QJsonParseError error{};

@@ -92,8 +92,9 @@ TEST_F(PrivateFilesRunTest, EveryFileTheProgramKeepsIsTheUsersOnly)
     EXPECT_TRUE(QFileInfo::exists(own + QStringLiteral("/comments.sqlite")));
     EXPECT_FALSE(QDir(cache).isEmpty()) << "pictures or the engine keep a cache";
     for (const QString &root : {data, config, cache}) {
-        if (QFileInfo::exists(root))
+        if (QFileInfo::exists(root)) {
             EXPECT_EQ(openEntries(root), QStringList()) << qPrintable(root);
+        }
     }
 }
 
