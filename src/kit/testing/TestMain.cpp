@@ -6,6 +6,7 @@
 #include "kit/Device.h"
 #include "kit/Font.h"
 #include "kit/KeyboardManager.h"
+#include "kit/Translations.h"
 #include "kit/SecureStore.h"
 #include "kit/UrlOpener.h"
 #include "kit/UserDefaults.h"
@@ -152,6 +153,8 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("canyon-guide"));
+    // In Chinese, as the app runs.
+    kit::Translations::install();
     kit::Font::install();
 
     ::testing::InitGoogleTest(&argc, argv);
