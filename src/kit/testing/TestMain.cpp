@@ -64,6 +64,9 @@ private:
 // ends its lines with a newline), so any other word from it still shows.
 const char *const kExpectedNoise[] = {
     "No suitable graphics backend found",
+    // A menu popping up on the offscreen platform.
+    "This plugin does not support raise()",
+    "This plugin does not support grabbing the keyboard",
 };
 
 QtMessageHandler g_nextHandler = nullptr;
