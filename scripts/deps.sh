@@ -10,6 +10,7 @@ packages=(
   fonts-wqy-microhei
   vpx-tools
   xvfb xdotool python3 dbus-daemon
+  qt6-translations-l10n  # Qt's own menus and dialogs in Chinese
   clang libclang-rt-14-dev lld
   # Developers' builds share compiled objects across worktrees through it
   # (CMAKE_CXX_COMPILER_LAUNCHER=ccache); the scripts do not use it.

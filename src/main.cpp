@@ -15,6 +15,7 @@
 #include "kit/PrivateFiles.h"
 #include "kit/Resources.h"
 #include "kit/Screen.h"
+#include "kit/Translations.h"
 #include "services/PushLaunch.h"
 #include "services/PushRelay.h"
 
@@ -49,6 +50,8 @@ int main(int argc, char **argv)
     started.start();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // Before any web view: the browser engine takes its language from it.
+    kit::Translations::install();
     // After the application object (before it, setting the rules reads the
     // logging configuration a second time), and before the engine's own
     // settings, which it reads to leave flags a user set alone.

@@ -2,6 +2,7 @@
 
 #include "common/ConsoleLog.h"
 #include "kit/ActivityIndicator.h"
+#include "kit/Alert.h"
 #include "kit/Animation.h"
 #include "kit/ImageView.h"
 #include "kit/Resources.h"
@@ -150,6 +151,9 @@ QSizeF g_margin(18, 18);
 bool g_statusBarShowing = true;
 constexpr double kPlaceholderInset = 18;
 const char kClickEvent[] = "CLICK_MAINPAGE_AD";
+const char kLoadFailedTitle[] = "Error";
+const char kLoadFailedMessage[] = "The requested document cannot be loaded, try again later";
+const char kLoadFailedButton[] = "Close";
 
 QWidget *keyRootView()
 {
@@ -324,6 +328,8 @@ void KXPopupWindow::showInView(QWidget *host)
         m_webView = new kit::WebView(this);
         m_webView->setBackgroundColor(Qt::transparent);
         m_webView->setAlpha(0);
+        // A failed load has its alert; the page under it stays empty.
+        m_webView->setFailureText(QString());
         connect(m_webView, &kit::WebView::didFinishLoad, this, &KXPopupWindow::webViewDidFinishLoad);
         connect(m_webView, &kit::WebView::didFailLoad, this, &KXPopupWindow::webViewDidFailLoad);
         layoutMaximizeInView(m_webView, this, float(kContentInset));
@@ -506,8 +512,12 @@ void KXPopupWindow::webViewDidFinishLoad()
 
 void KXPopupWindow::webViewDidFailLoad()
 {
-    // The web view puts our own failure words over an empty page, as every
-    // page of the app does; no alert in another language on top of it.
+    // The pop-up answers a failed load with an alert of its own, whose words
+    // stay in English; the window stays under it until it is closed. A window
+    // already on its way out says nothing.
+    if (!m_closing)
+        kit::Alert::show(this, QString::fromLatin1(kLoadFailedTitle), QString::fromLatin1(kLoadFailedMessage),
+                         {QString::fromLatin1(kLoadFailedButton)});
     removeLoader();
 }
 

@@ -257,9 +257,11 @@ TEST_F(PopupWindowTest, WebAddressShowsTheSpinnerUntilThePageIsThere)
     EXPECT_EQ(findByText(stage->screen.get(), QStringLiteral("Error")), nullptr);
 }
 
-// A page that cannot be had shows our own words over an empty page, as the
-// other web views do: no alert, nothing in English, nothing of the engine.
-TEST_F(PopupWindowTest, FailedPageShowsOurFailureTextAndTheWindowStays)
+// A page that cannot be had (refused, or the connection dropped) brings the
+// pop-up's own alert, in its English words, over an empty page: nothing of
+// the engine and none of the app's Chinese failure words. The alert's one
+// button takes only the alert away; the window stays until it is closed.
+TEST_F(PopupWindowTest, FailedPageShowsTheErrorAlertAndTheWindowStays)
 {
     QTcpServer closed;
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
@@ -272,20 +274,27 @@ TEST_F(PopupWindowTest, FailedPageShowsOurFailureTextAndTheWindowStays)
         advance(0.02);
         advance(KXPopupWindow::kTransitionSeconds);
         ASSERT_TRUE(runUntil([&] { return popup->loader() == nullptr; }, 8000));
-        ASSERT_TRUE(popup->webView()->isShowingFailure());
-        QWidget *words = findByText(stage->screen.get(), QStringLiteral("网络异常"));
-        ASSERT_NE(words, nullptr);
-        EXPECT_TRUE(words->isVisible());
-        EXPECT_TRUE(popup->webView()->isAncestorOf(words));
-        EXPECT_TRUE(kit::testing::findAll<kit::Alert>(stage->screen.get()).isEmpty());
-        for (const char *foreign : {"Error", "Close", "The requested document cannot be loaded, try again later"})
-            EXPECT_EQ(findByText(stage->screen.get(), QString::fromLatin1(foreign)), nullptr) << foreign;
-        EXPECT_TRUE(kit::testing::cutText(popup).isEmpty()) << kit::testing::cutText(popup).join('\n').toStdString();
 
-        // The window stays until it is closed.
+        const QList<kit::Alert *> alerts = kit::testing::findAll<kit::Alert>(stage->screen.get());
+        ASSERT_EQ(alerts.size(), 1);
+        QPointer<kit::Alert> alert = alerts.first();
+        EXPECT_EQ(alert->title(), "Error");
+        EXPECT_EQ(alert->message(), "The requested document cannot be loaded, try again later");
+        EXPECT_EQ(alert->buttonTitles(), QStringList{QStringLiteral("Close")});
+        EXPECT_TRUE(alert->isVisible());
+        EXPECT_TRUE(popup->webView()->isShowingFailure());
+        EXPECT_EQ(findByText(stage->screen.get(), QStringLiteral("网络异常")), nullptr);
+        EXPECT_TRUE(kit::testing::cutText(stage->screen.get()).isEmpty())
+            << kit::testing::cutText(stage->screen.get()).join('\n').toStdString();
+
+        tap(findByText(alert, QStringLiteral("Close")));
+        flush();
+        EXPECT_TRUE(alert.isNull());
         ASSERT_TRUE(stage->idle());
         ASSERT_TRUE(popup);
         EXPECT_TRUE(popup->isVisible());
+        EXPECT_TRUE(kit::testing::findAll<kit::Alert>(stage->screen.get()).isEmpty());
+
         tap(popup->closeButton());
         advance(KXPopupWindow::kTransitionSeconds);
         flush();
@@ -510,9 +519,8 @@ TEST(PopupWindowShots, FailedPage)
             KXPopupWindow::showWindowWithHTMLFile(stage.address(QStringLiteral("/ad/887.html")), stage.host());
         advance(0.02);
         ASSERT_TRUE(runUntil([&] { return web->loader() == nullptr; }, 8000));
-        ASSERT_TRUE(web->webView()->isShowingFailure());
+        ASSERT_EQ(kit::testing::findAll<kit::Alert>(stage.screen.get()).size(), 1);
         kit::testing::screenshot(stage.screen.get(), QStringLiteral("popup"), QStringLiteral("failed"));
-        EXPECT_TRUE(kit::testing::cutText(web).isEmpty()) << kit::testing::cutText(web).join('\n').toStdString();
     }
     KXPopupWindow::setWindowMargin(QSizeF(18, 18));
 }

@@ -6,6 +6,7 @@
 #include "kit/Device.h"
 #include "kit/Font.h"
 #include "kit/KeyboardManager.h"
+#include "kit/Translations.h"
 #include "kit/SecureStore.h"
 #include "kit/UrlOpener.h"
 #include "kit/UserDefaults.h"
@@ -63,6 +64,9 @@ private:
 // ends its lines with a newline), so any other word from it still shows.
 const char *const kExpectedNoise[] = {
     "No suitable graphics backend found",
+    // A menu popping up on the offscreen platform.
+    "This plugin does not support raise()",
+    "This plugin does not support grabbing the keyboard",
 };
 
 QtMessageHandler g_nextHandler = nullptr;
@@ -152,6 +156,8 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("canyon-guide"));
+    // In Chinese, as the app runs.
+    kit::Translations::install();
     kit::Font::install();
 
     ::testing::InitGoogleTest(&argc, argv);

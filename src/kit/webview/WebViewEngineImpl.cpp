@@ -1,6 +1,7 @@
 // The browser-engine side of kit::WebView, built as its own library so that
 // the program loads the engine only when a web view first needs it.
 #include "kit/WebViewEngine.h"
+#include "PhonePage.h"
 
 #include <QPointer>
 #include <QWebEngineFullScreenRequest>
@@ -125,6 +126,7 @@ public:
             m_client->engineFullScreenAccepted(request.toggleOn());
         });
         page->scripts().insert(makeScript(kDragScrollName, kDragScroll, QWebEngineScript::DocumentCreation));
+        kit::webview::limitToPhone(m_view);
     }
     ~Engine() override { delete m_view; }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+class QWebEngineView;
+
+namespace kit::webview {
+
+// Leaves a web page only what the phone app offers: a menu with copying
+// (and, in a form field, cutting, pasting and selecting) or none at all,
+// media controls without a download entry, and no downloads at all.
+void limitToPhone(QWebEngineView *view);
+
+}  // namespace kit::webview

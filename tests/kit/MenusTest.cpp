@@ -1,0 +1,287 @@
+// The menus Qt and the browser engine draw for the app: in Chinese, and on a
+// web page only what a phone app offers.
+#include "kit/Device.h"
+#include "kit/SearchBar.h"
+#include "kit/TextField.h"
+#include "kit/TextView.h"
+#include "kit/Translations.h"
+#include "kit/View.h"
+#include "kit/WebView.h"
+#include "kit/testing/Harness.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+using kit::testing::evaluate;
+using kit::testing::runUntil;
+
+namespace {
+
+// An entry as the user reads it: no mnemonic, no shortcut.
+QString entryText(const QAction *action)
+{
+    QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    text.remove(QLatin1Char('&'));
+    return text;
+}
+
+QStringList entries(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator() && action->isVisible())
+            texts.append(entryText(action));
+    }
+    return texts;
+}
+
+// A picture of `window` with `menu` drawn where it popped up, named as the
+// harness names its pictures.
+void pictureWithMenu(QWidget *window, QMenu *menu, const QString &step)
+{
+    kit::testing::flush();
+    QPixmap shot = window->grab();
+    QPainter painter(&shot);
+    painter.drawPixmap(window->mapFromGlobal(menu->pos()), menu->grab());
+    painter.end();
+    QDir().mkpath(kit::testing::screenshotDir());
+    shot.save(QStringLiteral("%1/menus-%2-%3.png")
+                  .arg(kit::testing::screenshotDir(), kit::Device::current().name, step));
+}
+
+// Sends a real context-menu event to `target` and catches the menu it pops up,
+// whether the widget shows it with popup() or runs it with exec(): a watcher
+// waits for the popup to be up, reads it, pictures it and closes it.
+std::optional<QStringList> menuFor(QWidget *target, const QString &step)
+{
+    std::optional<QStringList> seen;
+    QTimer watcher;
+    watcher.setInterval(1);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        watcher.stop();
+        seen = entries(menu);
+        pictureWithMenu(target->window(), menu, step);
+        menu->close();
+    });
+    watcher.start();
+    const QPoint at = target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QCoreApplication::sendEvent(target, &event);
+    EXPECT_TRUE(runUntil([&] { return seen.has_value(); })) << step.toStdString();
+    return seen;
+}
+
+const QStringList kEditMenu = {QStringLiteral("撤消"), QStringLiteral("重做"), QStringLiteral("剪切"),
+                               QStringLiteral("复制"), QStringLiteral("粘贴"), QStringLiteral("删除"),
+                               QStringLiteral("全选")};
+
+// Every one-line and many-line input of the kit offers Qt's edit menu, in
+// Chinese, whatever the machine's locale.
+TEST(MenusTest, TextInputsOfferTheEditMenuInChinese)
+{
+    kit::View window(QRectF(0, 0, 375, 300));
+    auto *field = new kit::TextField(QRectF(10, 10, 300, 30), &window);
+    field->setText(QStringLiteral("峡谷指南"));
+    auto *search = new kit::SearchBar(QRectF(10, 60, 300, 44), &window);
+    search->setText(QStringLiteral("李白"));
+    auto *view = new kit::TextView(QRectF(10, 120, 300, 100), &window);
+    view->setText(QStringLiteral("反馈内容"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    field->lineEdit()->selectAll();
+    search->lineEdit()->selectAll();
+    view->editor()->selectAll();
+    const struct {
+        const char *step;
+        QWidget *target;
+    } cases[] = {
+        {"textfield", field->lineEdit()},
+        {"searchbar", search->lineEdit()},
+        {"textview", view->editor()->viewport()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.step);
+        c.target->setFocus();
+        const std::optional<QStringList> shown = menuFor(c.target, QString::fromLatin1(c.step));
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(*shown, kEditMenu) << shown->join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+// Without Qt's catalogues (the package missing) the app runs on, with Qt's
+// menus in English; installing them again brings the Chinese back.
+TEST(MenusTest, MissingCataloguesLeaveTheMenusInEnglishAndNothingBreaks)
+{
+    QTemporaryDir empty;
+    EXPECT_TRUE(kit::Translations::install(empty.path()).isEmpty());
+    EXPECT_EQ(QLocale().language(), QLocale::Chinese);
+    kit::View window(QRectF(0, 0, 375, 100));
+    auto *field = new kit::TextField(QRectF(10, 10, 300, 30), &window);
+    field->setText(QStringLiteral("峡谷指南"));
+    window.show();
+    field->lineEdit()->setFocus();
+    std::optional<QStringList> shown = menuFor(field->lineEdit(), QStringLiteral("textfield-english"));
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->contains(QStringLiteral("Copy")));
+
+    EXPECT_EQ(kit::Translations::install(), kit::Translations::catalogues());
+    shown = menuFor(field->lineEdit(), QStringLiteral("textfield-again"));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(*shown, kEditMenu);
+}
+
+// A page with words, a link, a form field, empty room and a video.
+const char kPage[] = R"HTML(<html><head><meta charset='utf-8'></head>
+<body style='margin:0;font-size:20px'>
+<p id='words' style='margin:0;position:absolute;left:10px;top:10px'>峡谷指南新版本上线</p>
+<a id='link' href='http://127.0.0.1:9/article/12' style='position:absolute;left:10px;top:60px'>阅读全文</a>
+<input id='field' value='李白' style='position:absolute;left:10px;top:110px;width:200px;height:30px'>
+<video id='first' controls style='position:absolute;left:10px;top:250px;width:200px;height:100px'></video>
+<iframe id='frame' srcdoc='<video controls></video>' style='position:absolute;left:220px;top:250px'></iframe>
+</body></html>)HTML";
+
+class WebMenusTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<kit::View>(QRectF(0, 0, 375, 667));
+        web = new kit::WebView(QRectF(0, 0, 375, 667), window.get());
+        window->show();
+        web->loadHtml(QString::fromUtf8(kPage), QUrl(QStringLiteral("http://127.0.0.1:9/")));
+        ASSERT_TRUE(kit::testing::waitForFrame(web));
+        engine = web->findChild<QWebEngineView *>();
+        ASSERT_NE(engine, nullptr);
+    }
+
+    QPoint centreOf(const char *id)
+    {
+        const QVariantList r = evaluate(web, QStringLiteral("(function(){var r=document.getElementById('%1')"
+                                                            ".getBoundingClientRect();return [r.x+r.width/2,"
+                                                            "r.y+r.height/2];})()")
+                                                 .arg(QLatin1String(id)))
+                                   .toList();
+        return r.size() == 2 ? QPoint(r[0].toInt(), r[1].toInt()) : QPoint();
+    }
+
+    // A right click at `at`, as a mouse gives it; the menu the page then shows
+    // (null when it shows none) once the engine has asked for one.
+    QMenu *rightClick(QPoint at)
+    {
+        QSignalSpy asked(engine, &QWidget::customContextMenuRequested);
+        QWidget *content = engine->focusProxy();
+        QTest::mousePress(content, Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(content, Qt::RightButton, Qt::NoModifier, at);
+        EXPECT_TRUE(runUntil([&] { return !asked.isEmpty(); }, 8000));
+        kit::testing::flush();
+        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    }
+
+    std::unique_ptr<kit::View> window;
+    kit::WebView *web = nullptr;
+    QWebEngineView *engine = nullptr;
+};
+
+// What the menu holds depends on what was pressed: never a browser's
+// Back, Forward, Reload, Save page or View source.
+TEST_F(WebMenusTest, PageMenuOffersOnlyCopyingInChinese)
+{
+    const struct {
+        const char *step;
+        const char *prepare;
+        const char *at;  // element id, or null for empty room
+        QStringList menu;
+    } cases[] = {
+        {"selection",
+         "var r=document.createRange();r.selectNodeContents(document.getElementById('words'));"
+         "getSelection().removeAllRanges();getSelection().addRange(r);",
+         "words", {QStringLiteral("复制")}},
+        {"link", "getSelection().removeAllRanges();", "link", {QStringLiteral("复制链接地址")}},
+        {"field", "var f=document.getElementById('field');f.focus();f.select();", "field",
+         {QStringLiteral("剪切"), QStringLiteral("复制"), QStringLiteral("粘贴"), QStringLiteral("全选")}},
+        {"empty", "document.activeElement.blur();getSelection().removeAllRanges();", nullptr, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.step);
+        evaluate(web, QString::fromLatin1(c.prepare) + QStringLiteral("true"));
+        const QPoint at = c.at ? centreOf(c.at) : QPoint(300, 200);
+        ASSERT_FALSE(at.isNull());
+        QPointer<QMenu> menu = rightClick(at);
+        if (c.menu.isEmpty()) {
+            EXPECT_TRUE(menu.isNull()) << entries(menu).join(QLatin1Char(' ')).toStdString();
+            continue;
+        }
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(entries(menu), c.menu);
+        pictureWithMenu(window.get(), menu, QStringLiteral("webpage-") + QLatin1String(c.step));
+        menu->close();
+        ASSERT_TRUE(runUntil([&] { return menu.isNull(); }));
+    }
+}
+
+// The engine speaks Chinese too: its own words (here a form's check) come
+// from its Chinese catalogue, as a video's controls do.
+TEST_F(WebMenusTest, EngineWordsAreChinese)
+{
+    EXPECT_TRUE(evaluate(web, QStringLiteral("navigator.language")).toString().startsWith(QLatin1String("zh")));
+    const QString check = evaluate(web, QStringLiteral("(function(){var i=document.createElement('input');"
+                                                       "i.required=true;return i.validationMessage;})()"))
+                              .toString();
+    EXPECT_FALSE(check.isEmpty());
+    EXPECT_FALSE(check.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << check.toStdString();
+}
+
+// Every video's controls leave out their download entry: those of the first
+// parse, those of a frame, and those added later.
+TEST_F(WebMenusTest, VideoControlsOfferNoDownload)
+{
+    const QString marked = QStringLiteral("(function(v){return !!v && v.controlsList.contains('nodownload');})(%1)");
+    EXPECT_TRUE(evaluate(web, marked.arg(QStringLiteral("document.getElementById('first')"))).toBool());
+    EXPECT_TRUE(runUntil([&] {
+        return evaluate(web, marked.arg(QStringLiteral("document.getElementById('frame').contentDocument"
+                                                       ".querySelector('video')")))
+            .toBool();
+    }));
+    evaluate(web, QStringLiteral("var d=document.createElement('div');d.innerHTML='<video id=later controls>"
+                                 "</video>';document.body.appendChild(d);true"));
+    EXPECT_TRUE(evaluate(web, marked.arg(QStringLiteral("document.getElementById('later')"))).toBool());
+}
+
+// A download the page starts is refused before anything is written, and the
+// user's download folder is not even made.
+TEST_F(WebMenusTest, DownloadsAreRefused)
+{
+    QList<QWebEngineDownloadRequest::DownloadState> states;
+    QObject listening;  // goes before `states`
+    QObject::connect(engine->page()->profile(), &QWebEngineProfile::downloadRequested, &listening,
+                     [&](QWebEngineDownloadRequest *download) { states.append(download->state()); });
+    evaluate(web, QStringLiteral("var a=document.createElement('a');a.href='data:text/plain,hello';"
+                                 "a.download='hello.txt';document.body.appendChild(a);a.click();true"));
+    ASSERT_TRUE(runUntil([&] { return !states.isEmpty(); }, 8000));
+    EXPECT_EQ(states, QList{QWebEngineDownloadRequest::DownloadCancelled});
+    EXPECT_FALSE(QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)).exists());
+}
+
+}  // namespace
