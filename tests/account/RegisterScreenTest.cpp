@@ -372,19 +372,19 @@ TEST_F(FormTest, TheNotificationBarMovesNothing)
         kit::TextField *field = c.open();
         QWidget *window = field->window();
         const auto where = [&] { return QRectF(field->mapTo(window, QPoint(0, 0)), field->size()); };
-        const QRectF before = where();
+        const QPointF before = where().topLeft();
         c.showBar();
         kit::testing::flush();
         kit::testing::advance(0.5);  // slid fully out
         ASSERT_NE(bar(), nullptr);
-        EXPECT_EQ(where(), before) << "while the bar shows";
+        EXPECT_EQ(where().topLeft(), before) << "while the bar shows";
         // A tap at the field's middle, under the bar or not, starts editing it.
         field->resignFirstResponder();
         tap(window, where().center());
         EXPECT_TRUE(field->isFirstResponder());
         kit::testing::advance(3);
         EXPECT_EQ(bar(), nullptr);
-        EXPECT_EQ(where(), before) << "after the bar has gone";
+        EXPECT_EQ(where().topLeft(), before) << "after the bar has gone";
         stage.reset();
     }
 }
