@@ -66,8 +66,7 @@ void TLForgetPassword::viewDidLayoutSubviews()
     const double w = view()->width();
     const double margin = pad ? std::round(w * 0.2) : 15;
     const double rowH = pad ? 54 : 44;
-    // Below the notification bar while one shows, so it hides no field.
-    inputArea->setFrame(QRectF(margin, 20 + TLFormLook::barInset(view()), w - 2 * margin, rowH));
+    inputArea->setFrame(QRectF(margin, 20, w - 2 * margin, rowH));
     emailField->setFrame(QRectF(10, 0, w - 2 * margin - 20, rowH));
     emailField->setFont(kit::Font::system(pad ? 20 : 16));
     findbackButton->setFrame(QRectF(margin, inputArea->frame().bottom() + 25, w - 2 * margin, rowH));
@@ -76,7 +75,7 @@ void TLForgetPassword::viewDidLayoutSubviews()
 
 void TLForgetPassword::showBar(const TLBarMessage &message)
 {
-    TLFormLook::showBar(view(), message, this, [this] { viewDidLayoutSubviews(); });
+    TLFormLook::showBar(view(), message);
 }
 
 bool TLForgetPassword::eventFilter(QObject *watched, QEvent *event)

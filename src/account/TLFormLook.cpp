@@ -5,8 +5,6 @@
 #include "kit/NotificationBar.h"
 #include "kit/TextField.h"
 
-#include <QEvent>
-#include <QPointer>
 
 namespace TLFormLook {
 
@@ -43,47 +41,9 @@ void watchPlaceholder(QObject *context, kit::TextField *field, const QString &pl
     });
 }
 
-namespace {
-// Lays the form out again when its bar hides, which it does as it leaves.
-class BarWatcher : public QObject {
-public:
-    BarWatcher(QObject *bar, QObject *context, std::function<void()> relayout)
-        : QObject(bar), m_context(context), m_relayout(std::move(relayout))
-    {
-        bar->installEventFilter(this);
-    }
-
-private:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Hide && m_context)
-            m_relayout();
-        return false;
-    }
-    QPointer<QObject> m_context;
-    std::function<void()> m_relayout;
-};
-}  // namespace
-
-void showBar(QWidget *host, const TLBarMessage &message, QObject *context, const std::function<void()> &relayout)
+void showBar(QWidget *host, const TLBarMessage &message)
 {
-    kit::NotificationBar *bar = kit::NotificationBar::show(host, message.text, message.style, 0);
-    if (!bar || !relayout)
-        return;
-    new BarWatcher(bar, context, relayout);
-    relayout();
-}
-
-double barInset(const QWidget *host)
-{
-    double inset = 0;
-    if (!host)
-        return inset;
-    for (const kit::NotificationBar *bar : host->findChildren<kit::NotificationBar *>(Qt::FindDirectChildrenOnly)) {
-        if (!bar->isHidden())
-            inset = qMax(inset, bar->frame().bottom());
-    }
-    return inset;
+    kit::NotificationBar::show(host, message.text, message.style, 0);
 }
 
 }  // namespace TLFormLook

@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QString>
-#include <functional>
 
 class QObject;
 class QWidget;
@@ -27,11 +26,9 @@ void setButtonReady(kit::Button *button, bool ready);
 void styleInputArea(kit::View *area);
 // The placeholder goes while the field is edited and comes back when it is left empty.
 void watchPlaceholder(QObject *context, kit::TextField *field, const QString &placeholder);
-// Shows `message` in the notification bar at the top of `host` and calls
-// `relayout` (while `context` lives) when the bar comes and once it has gone,
-// so a form can move down out of its way: the bar hides no field.
-void showBar(QWidget *host, const TLBarMessage &message, QObject *context, const std::function<void()> &relayout);
-// How far a form at the top of `host` moves down for the bar showing there.
-double barInset(const QWidget *host);
+// Shows `message` in the notification bar at the top of `host`. The bar lies
+// over the form and lets touches through: nothing the user is aiming at
+// moves while it comes and goes.
+void showBar(QWidget *host, const TLBarMessage &message);
 
 }  // namespace TLFormLook

@@ -138,8 +138,7 @@ void TLRegisterAccount::viewDidLayoutSubviews()
     const Metrics m = metrics(w);
     const QFont font = kit::Font::system(m.fontSize);
     const double areaW = w - 2 * m.margin;
-    // Below the notification bar while one shows, so it hides no field.
-    inputArea->setFrame(QRectF(m.margin, 20 + TLFormLook::barInset(view()), areaW, 3 * m.rowHeight));
+    inputArea->setFrame(QRectF(m.margin, 20, areaW, 3 * m.rowHeight));
     const double toggleW = 44;
     emailField->setFrame(QRectF(10, 0, areaW - 20, m.rowHeight));
     password->setFrame(QRectF(10, m.rowHeight, areaW - 25 - toggleW, m.rowHeight));
@@ -169,7 +168,7 @@ void TLRegisterAccount::viewDidLayoutSubviews()
 
 void TLRegisterAccount::showBar(const TLBarMessage &message)
 {
-    TLFormLook::showBar(view(), message, this, [this] { viewDidLayoutSubviews(); });
+    TLFormLook::showBar(view(), message);
 }
 
 bool TLRegisterAccount::eventFilter(QObject *watched, QEvent *event)
@@ -270,7 +269,7 @@ void TLRegisterAccount::replied(const QJsonValue &reply, const QString &userName
     if (nav) {
         nav->pop(true);
         if (kit::ViewController *top = nav->topViewController())
-            TLFormLook::showBar(top->view(), *outcome.message, top, {});
+            TLFormLook::showBar(top->view(), *outcome.message);
     } else {
         showBar(*outcome.message);
     }

@@ -58,7 +58,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The bar under the navigation bar, with the form moved down out of its way.
+    // The bar under the navigation bar, over the form.
     void showBar(const TLBarMessage &message);
     void buildInterface();
     void applyAgreementState();

@@ -111,6 +111,9 @@ void TLSignInViewController::setupViews()
         field->setFont(kit::Font::system(TLSignInLayout::kFieldFontSize));
     TLFormLook::watchPlaceholder(this, userName, kNamePlaceholder);
     TLFormLook::watchPlaceholder(this, password, kPasswordPlaceholder);
+    // Return in either field signs in, as the form's button does.
+    for (kit::TextField *field : {userName, password})
+        connect(field, &kit::TextField::returnPressed, this, &TLSignInViewController::signIn);
 
     rememberPasswordBox = checkBox(v);
     autoSignInBox = checkBox(v);

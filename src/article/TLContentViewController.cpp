@@ -375,12 +375,19 @@ void TLContentViewController::setNavigationItems()
     const bool kept = TLGlobal::isAidInLocalCollection(m_aid);
     std::unique_ptr<NavBarButtonItem> favourite(NavBarButtonItem::defaultItemWithTarget(
         [this] { collect(); }, kept ? QStringLiteral("yishoucang") : QStringLiteral("shoucang"), QString()));
-    // Shifted less than the share item's neighbour would allow on the phone:
-    // a button here cannot draw outside its own 44 points.
-    favourite->button()->setContentEdgeInsets({0, 10, 0, -10});
-    collectButton = favourite->button();
-    navigationItem()->setRightBarButtonItems(
-        {kit::BarButtonItem::withView(share->button()), kit::BarButtonItem::withView(favourite->button())});
+    // The star is shifted 25 points right of the button's middle, over the
+    // gap and the share item's edge. A widget draws only inside itself, so
+    // the button gets that room on its right, which the bar does not count;
+    // its content rect stays the one the shift gives a 44-point button.
+    const kit::EdgeInsets shift{0, 25, 0, -25};
+    const double room = shift.left;
+    kit::Button *star = favourite->button();
+    star->setFrame(QRectF(QPointF(0, 0), star->frame().size() + QSizeF(room, 0)));
+    star->setContentEdgeInsets({shift.top, shift.left, shift.bottom, shift.right + room});
+    collectButton = star;
+    auto *favouriteItem = kit::BarButtonItem::withView(star);
+    favouriteItem->setAlignmentRectInsets({0, 0, 0, room});
+    navigationItem()->setRightBarButtonItems({kit::BarButtonItem::withView(share->button()), favouriteItem});
 }
 
 void TLContentViewController::originViewsConfig()

@@ -110,6 +110,11 @@ void TLCommentsListController::buildPostBar()
     m_textField->setPlaceholder(QStringLiteral("说点什么..."));
     m_textField->lineEdit()->setMaxLength(CommentService::kMaxContentLength);
     m_textField->setFont(kit::Font::system(15));
+    // Return posts as the send button does, and not while a post is on its way.
+    connect(m_textField, &kit::TextField::returnPressed, this, [this] {
+        if (m_sendButton->isEnabled())
+            sendButtonClick();
+    });
 
     m_postBarLine->show();
     m_sendButton->show();

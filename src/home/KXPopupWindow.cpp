@@ -14,11 +14,13 @@
 #include "services/AnalyticsClient.h"
 #include "services/WebImage.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QPainter>
 #include <QPointer>
+#include <QShortcut>
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -302,6 +304,18 @@ void KXPopupWindow::showInView(QWidget *host)
     layoutMaximizeInView(m_bgView, host, 0.f);
     m_bgView->raise();
     m_bgView->QWidget::show();
+    // Escape closes it as the close button does, from the stage or from the
+    // page inside it; the keyboard is the stage's while it is up, and goes
+    // back where it was once the stage has gone.
+    new QShortcut(QKeySequence(Qt::Key_Escape), m_bgView.data(), this, &KXPopupWindow::closePopupWindow,
+                  Qt::WidgetWithChildrenShortcut);
+    const QPointer<QWidget> previousFocus = QApplication::focusWidget();
+    m_bgView->setFocusPolicy(Qt::StrongFocus);
+    m_bgView->setFocus(Qt::OtherFocusReason);
+    connect(m_bgView.data(), &QObject::destroyed, host, [previousFocus] {
+        if (previousFocus && !QApplication::focusWidget())
+            previousFocus->setFocus(Qt::OtherFocusReason);
+    });
     // The stage holds the window from now on, so the window goes with the
     // host; it shows once it pops in.
     setParent(m_bgView);

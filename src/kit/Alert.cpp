@@ -56,6 +56,9 @@ Alert::Alert(QWidget *host, const QString &title, const QString &message, const 
         m_buttons.append(button);
     }
 
+    m_defaultIndex = int(buttons.size()) - 1;
+    m_cancelIndex = buttons.isEmpty() ? -1 : 0;
+
     if (parentWidget()) {
         setFrame(QRectF(QPointF(0, 0), QSizeF(parentWidget()->size())));
         raise();
@@ -73,6 +76,16 @@ Alert *Alert::show(QWidget *host, const QString &title, const QString &message, 
     alert->m_previousFocus = QApplication::focusWidget();
     alert->setFocus(Qt::OtherFocusReason);
     return alert;
+}
+
+void Alert::setDefaultButtonIndex(int index)
+{
+    m_defaultIndex = index >= 0 && index < m_buttons.size() ? index : -1;
+}
+
+void Alert::setCancelButtonIndex(int index)
+{
+    m_cancelIndex = index >= 0 && index < m_buttons.size() ? index : -1;
 }
 
 QString Alert::title() const
@@ -140,7 +153,17 @@ void Alert::mouseReleaseEvent(QMouseEvent *event)
 
 void Alert::keyPressEvent(QKeyEvent *event)
 {
+    // Every key stops here, so none reaches a field under the alert.
     event->accept();
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return;
+    int index = -1;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        index = m_defaultIndex;
+    else if (event->key() == Qt::Key_Escape)
+        index = m_cancelIndex;
+    if (index >= 0 && !event->isAutoRepeat())
+        buttonTapped(index);
 }
 
 bool Alert::focusNextPrevChild(bool)

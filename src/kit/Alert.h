@@ -13,7 +13,8 @@ class OverlayText;
 // A modal message box over the host's window: a dim backdrop that takes every
 // touch, a box with an optional title, the message and a row of buttons.
 // Showing does not wait; a tapped button removes the alert and then reports
-// its index.
+// its index. Keys answer it as a desktop dialog's do: Return or Enter the
+// default button, Escape the cancel button (with one button, both answer it).
 class Alert : public View {
     Q_OBJECT
 public:
@@ -30,6 +31,14 @@ public:
     QString title() const;
     QString message() const;
     QStringList buttonTitles() const { return m_buttonTitles; }
+
+    // The button Return answers: the last one unless set; -1 for none.
+    int defaultButtonIndex() const { return m_defaultIndex; }
+    void setDefaultButtonIndex(int index);
+    // The button Escape answers: the first one unless set (the phone
+    // platform puts cancel first); -1 for none.
+    int cancelButtonIndex() const { return m_cancelIndex; }
+    void setCancelButtonIndex(int index);
 
     void layoutSubviews() override;
 
@@ -50,6 +59,8 @@ private:
     QStringList m_buttonTitles;
     Callback m_callback;
     QPointer<QWidget> m_previousFocus;
+    int m_defaultIndex = -1;
+    int m_cancelIndex = -1;
     bool m_done = false;
 };
 

@@ -1,6 +1,7 @@
 #include "kit/BarButtonItem.h"
 
 #include "kit/Font.h"
+#include "kit/View.h"
 
 #include <QPushButton>
 
@@ -38,6 +39,19 @@ BarButtonItem *BarButtonItem::withTitle(const QString &title, std::function<void
 BarButtonItem *BarButtonItem::empty(QObject *parent)
 {
     return new BarButtonItem(Kind::Empty, parent);
+}
+
+void BarButtonItem::setAlignmentRectInsets(const EdgeInsets &insets)
+{
+    if (m_alignmentInsets == insets)
+        return;
+    m_alignmentInsets = insets;
+    emit changed();
+}
+
+QRectF BarButtonItem::placedFrame() const
+{
+    return m_view ? m_alignmentInsets.inset(frameOf(m_view)) : QRectF();
 }
 
 QWidget *BarButtonItem::view()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/EdgeInsets.h"
+
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -40,6 +42,16 @@ public:
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
 
+    // Room the view draws in beyond its place on the bar: the bar lays out
+    // the view's frame less these insets as if that were the view, so a
+    // picture shifted past a 44-point button shows whole. The room lies under
+    // the neighbouring items, which keep their taps.
+    EdgeInsets alignmentRectInsets() const { return m_alignmentInsets; }
+    void setAlignmentRectInsets(const EdgeInsets &insets);
+    // Where the bar has placed the item, in the bar's coordinates: the
+    // view's frame less the alignment insets.
+    QRectF placedFrame() const;
+
     // What a tap on a text item does.
     void trigger();
 
@@ -58,6 +70,7 @@ private:
     QColor m_tint;
     bool m_hidden = false;
     bool m_enabled = true;
+    EdgeInsets m_alignmentInsets;
     std::function<void()> m_action;
 
     friend class NavigationBar;

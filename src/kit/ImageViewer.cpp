@@ -3,6 +3,8 @@
 #include "kit/Animation.h"
 #include "kit/OverlayPainter.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,6 +24,7 @@ QRectF lerp(const QRectF &a, const QRectF &b, double t)
 ImageViewer::ImageViewer(QWidget *host) : View(host ? host->window() : nullptr), m_host(host)
 {
     hide();
+    setFocusPolicy(Qt::StrongFocus);
     // The viewer belongs to the screen that made it, though it sits on the window.
     if (host && host->window() != host)
         connect(host, &QObject::destroyed, this, &QObject::deleteLater);
@@ -42,6 +45,11 @@ void ImageViewer::present(const QPixmap &image, const QRectF &from)
     setFrame(QRectF(QPointF(0, 0), QSizeF(parentWidget()->size())));
     QWidget::show();
     raise();
+    // Keys go to the viewer, not to what it covers (a web page scrolling
+    // under it, a field being typed into).
+    if (QWidget *focus = QApplication::focusWidget(); focus != this)
+        m_previousFocus = focus;
+    setFocus(Qt::OtherFocusReason);
     updateSpinner();
     if (m_state == State::Hidden) {
         m_state = State::Appearing;
@@ -76,7 +84,13 @@ void ImageViewer::finishDisappearing()
     m_progress = 0;
     m_image = QPixmap();
     updateSpinner();
+    const bool hadFocus = hasFocus();
     hide();
+    if (hadFocus && m_previousFocus)
+        m_previousFocus->setFocus(Qt::OtherFocusReason);
+    else if (hasFocus())
+        clearFocus();  // hidden, it keeps no keys from whatever is clicked next
+    m_previousFocus = nullptr;
     if (m_didDisappear)
         m_didDisappear();
 }
@@ -146,6 +160,22 @@ void ImageViewer::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         dismiss();
+}
+
+}  // namespace kit
+
+namespace kit {
+
+void ImageViewer::keyPressEvent(QKeyEvent *event)
+{
+    event->accept();
+    if (event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier))
+        dismiss();
+}
+
+bool ImageViewer::focusNextPrevChild(bool)
+{
+    return false;  // Tab must not move the focus out from under the viewer
 }
 
 }  // namespace kit

@@ -14,6 +14,7 @@ class Animation;
 // A full-window picture on black. It grows out of the place the picture was
 // tapped and shrinks back there when tapped anywhere. The picture may come
 // later (setImage, when a loader delivers it); a spinner shows until then.
+// While it shows it has the keyboard: Escape closes it, as a tap does.
 // Made once and reused; it goes with its host.
 class ImageViewer : public View {
     Q_OBJECT
@@ -38,6 +39,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     enum class State { Hidden, Appearing, Shown, Disappearing };
@@ -53,6 +56,7 @@ private:
     State m_state = State::Hidden;
     SpinnerTicker m_spinner{this};
     QPointer<Animation> m_animation;
+    QPointer<QWidget> m_previousFocus;
     std::function<void()> m_didAppear;
     std::function<void()> m_didDisappear;
 };

@@ -6,6 +6,7 @@
 #include "kit/View.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -49,6 +50,51 @@ bool KeyboardManager::isTextInput(const QWidget *w)
     if (auto *plain = qobject_cast<const QPlainTextEdit *>(w))
         return !plain->isReadOnly();
     return false;
+}
+
+void KeyboardManager::watchTabKeys(QWidget *input)
+{
+    if (input)
+        input->installEventFilter(&instance());
+}
+
+QWidget *KeyboardManager::nextInput(QWidget *from, bool forward)
+{
+    if (!from)
+        return nullptr;
+    QWidget *window = from->window();
+    const QRect windowRect = window->rect();
+    auto takes = [&](QWidget *w) {
+        if (!isTextInput(w) || w->window() != window || !w->isVisible() || !w->isEnabled() ||
+            !(w->focusPolicy() & Qt::ClickFocus))
+            return false;
+        // Laid out but scrolled or slid off the window: not what the user sees.
+        return QRect(w->mapTo(window, QPoint(0, 0)), w->size()).intersects(windowRect);
+    };
+    for (QWidget *w = forward ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+         w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (takes(w))
+            return w;
+    }
+    return nullptr;
+}
+
+bool KeyboardManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const bool tab = key->key() == Qt::Key_Tab && mods == Qt::NoModifier;
+    const bool backTab = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && mods == Qt::ShiftModifier);
+    auto *input = qobject_cast<QWidget *>(watched);
+    if (!input || !(tab || backTab))
+        return QObject::eventFilter(watched, event);
+    // Taken either way: a lone field keeps the keyboard, and a tab character
+    // is never typed into a form.
+    if (QWidget *next = nextInput(input, tab))
+        next->setFocus(tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void KeyboardManager::setEnabled(bool enabled)

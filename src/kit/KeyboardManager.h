@@ -61,6 +61,18 @@ public:
     double coveredHeight() const { return m_onScreen ? keyboardHeight() : 0; }
     static bool isTextInput(const QWidget *w);
 
+    // Tab and Shift+Tab on `input` move the keyboard to the next or previous
+    // text input of its window, as the arrows over the phone's keyboard do.
+    // Inputs take focus only by a touch, so Qt's own Tab handling skips them.
+    static void watchTabKeys(QWidget *input);
+    // The input that Tab (forward) or Shift+Tab moves to from `from`: the
+    // next one in the window's focus chain that shows and can be edited.
+    // Null when there is no other.
+    static QWidget *nextInput(QWidget *from, bool forward);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     KeyboardManager();
     void onFocusChanged(QWidget *old, QWidget *now);

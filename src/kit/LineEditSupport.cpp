@@ -1,5 +1,7 @@
 #include "kit/LineEditSupport.h"
 
+#include "kit/KeyboardManager.h"
+
 #include <QFocusEvent>
 #include <QLineEdit>
 
@@ -9,10 +11,12 @@ void LineEditSupport::setUp(QLineEdit *edit, QWidget *host)
 {
     edit->setFrame(false);
     edit->setAutoFillBackground(false);
-    // Never focused by a window coming up or by Tab: editing starts on a
+    // Never focused by a window coming up or by Qt's Tab: editing starts on a
     // touch or becomeFirstResponder, as on the phone.
     edit->setFocusPolicy(Qt::ClickFocus);
     edit->installEventFilter(host);
+    // Tab still moves through a form's inputs, as a desktop user expects.
+    KeyboardManager::watchTabKeys(edit);
     edit->show();
     host->setFocusProxy(edit);
 }

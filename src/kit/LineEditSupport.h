@@ -13,8 +13,9 @@ class LineEditSupport {
 public:
     enum class Editing { Unchanged, Began, Ended };
 
-    // No frame or background of its own; focus only by a touch or by
-    // program; its events go through `host`'s event filter.
+    // No frame or background of its own; focus only by a touch, by program
+    // or by Tab from another input; its events go through `host`'s event
+    // filter.
     static void setUp(QLineEdit *edit, QWidget *host);
     // Text colours on a see-through background.
     static void setColors(QLineEdit *edit, const QColor &text, const QColor &placeholder);

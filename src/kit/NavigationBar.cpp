@@ -134,6 +134,23 @@ void NavigationBar::layoutSubviews()
         height = qMin(height, kBarHeight);
         setFrameOf(v, QRectF(x, top + (kBarHeight - height) / 2, width, height));
     };
+    // An item whose view draws beyond its place: laid out by the place, and
+    // stacked under the other items so the room it draws in takes no taps.
+    auto placeItem = [top](BarButtonItem *i, QWidget *v, double x, const QSizeF &size) {
+        const EdgeInsets room = i->alignmentRectInsets();
+        const double height = qMin(size.height(), kBarHeight);
+        setFrameOf(v, QRectF(x - room.left, top + (kBarHeight - height) / 2 - room.top,
+                             size.width() + room.horizontal(), height + room.vertical()));
+        v->setVisible(!i->isHidden());
+        if (room == EdgeInsets{})
+            v->raise();
+        else
+            v->lower();
+    };
+    auto placedSize = [](BarButtonItem *i, QWidget *v) {
+        const EdgeInsets room = i->alignmentRectInsets();
+        return QSizeF(v->width() - room.horizontal(), v->height() - room.vertical());
+    };
     double leftEnd = margin();
     double rightStart = w - margin();
     if (!m_item)
@@ -142,10 +159,8 @@ void NavigationBar::layoutSubviews()
     const QList<BarButtonItem *> lefts = m_item->leftBarButtonItems();
     for (BarButtonItem *i : lefts) {
         QWidget *v = i->view();
-        const QSizeF size = v->size();
-        place(v, leftEnd, size.width(), size.height());
-        v->setVisible(!i->isHidden());
-        v->raise();
+        const QSizeF size = placedSize(i, v);
+        placeItem(i, v, leftEnd, size);
         if (size.width() > 0)
             leftEnd += size.width() + kItemSpacing;
     }
@@ -164,10 +179,8 @@ void NavigationBar::layoutSubviews()
     }
     for (BarButtonItem *i : m_item->rightBarButtonItems()) {
         QWidget *v = i->view();
-        const QSizeF size = v->size();
-        place(v, rightStart - size.width(), size.width(), size.height());
-        v->setVisible(!i->isHidden());
-        v->raise();
+        const QSizeF size = placedSize(i, v);
+        placeItem(i, v, rightStart - size.width(), size);
         if (size.width() > 0)
             rightStart -= size.width() + kItemSpacing;
     }

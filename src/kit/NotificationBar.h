@@ -10,7 +10,9 @@ class Animation;
 class Timer;
 
 // A coloured bar that slides out from under the navigation bar, stays a
-// moment and slides back. One bar per host: a new one replaces the old.
+// moment and slides back. It lies over the host's content and lets every
+// touch through, so nothing under the pointer moves or stops answering while
+// it shows. One bar per host: a new one replaces the old.
 class NotificationBar : public View {
     Q_OBJECT
     Q_PROPERTY(QString text READ text)

@@ -1,6 +1,7 @@
 #include "kit/TextView.h"
 
 #include "kit/Font.h"
+#include "kit/KeyboardManager.h"
 
 #include <QPlainTextEdit>
 
@@ -11,7 +12,9 @@ TextView::TextView(QWidget *parent) : View(parent), m_edit(new QPlainTextEdit(th
     QWidget::setFont(Font::system(17));
     setBackgroundColor(Qt::white);
     m_edit->setFrameShape(QFrame::NoFrame);
-    m_edit->setFocusPolicy(Qt::ClickFocus);  // no focus from a window coming up or from Tab
+    m_edit->setFocusPolicy(Qt::ClickFocus);  // no focus from a window coming up
+    // Tab moves on to the form's next input rather than typing a tab.
+    KeyboardManager::watchTabKeys(m_edit);
     m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_edit->viewport()->setAutoFillBackground(false);

@@ -6,6 +6,7 @@
 #include "account/TLForgetPassword.h"
 #include "account/TLFormLook.h"
 #include "account/TLRegisterAccount.h"
+#include "account/TLSignInViewController.h"
 #include "app/TLAboutUsViewController.h"
 #include "AppSettings.h"
 #include "common/ConsoleLog.h"
@@ -17,6 +18,7 @@
 #include "kit/TextView.h"
 
 #include <QPointer>
+#include <functional>
 
 using namespace account_test;
 using kit::testing::DeviceScope;
@@ -324,29 +326,65 @@ TEST_F(FormTest, ScreenshotsOnPhoneAndTablet)
     }
 }
 
-// While the notification bar shows, the form sits below it; once the bar has
-// gone the form is back in its place.
-TEST_F(FormTest, TheNotificationBarHidesNoField)
+// The notification bar lies over the form and lets touches through: a field
+// is at the same place in the window before, while and after the bar shows,
+// and a tap aimed at it while the bar covers it lands on it.
+TEST_F(FormTest, TheNotificationBarMovesNothing)
 {
-    const auto expectClear = [this](kit::View *form, QWidget *topField) {
-        kit::NotificationBar *shown = bar();
-        ASSERT_NE(shown, nullptr);
-        QWidget *host = shown->parentWidget();
-        const QRectF barRect = shown->frame();
-        const QRectF field(topField->mapTo(host, QPoint(0, 0)), topField->size());
-        EXPECT_LE(barRect.bottom(), field.top()) << "the bar covers the top field";
+    struct Case {
+        const char *name;
+        // Opens the screen and gives the field to watch.
+        std::function<kit::TextField *()> open;
+        // Makes the screen show its bar.
+        std::function<void()> showBar;
+    };
+    QPointer<TLForgetPassword> reset;
+    const Case cases[] = {
+        {"注册新用户", [this] { return openRegistration()->emailField; }, [this] { tap(reg->registerButton); }},
+        {"找回密码",
+         [&, this] {
+             reset = pushOverOpener<TLForgetPassword>();
+             return reset->emailField;
+         },
+         [&] { tap(reset->findbackButton); }},
+        // A registration that succeeds shows its bar on the screen below it.
+        {"登录 after 注册",
+         [this] {
+             auto *signIn = new TLSignInViewController;
+             nav = presentInNavigation(signIn);
+             reg = new TLRegisterAccount;
+             reg->setSuccessBlock([signIn](const QString &name, const QString &secret) {
+                 signIn->userName->setText(name);
+                 signIn->password->setText(secret);
+             });
+             nav->push(reg, false);
+             kit::testing::flush();
+             fillRegistration("moved@example.com", "newpass1", "不动");
+             return signIn->userName;
+         },
+         [this] {
+             tap(reg->registerButton);
+             ASSERT_TRUE(waitFor([this] { return reg.isNull(); }));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::TextField *field = c.open();
+        QWidget *window = field->window();
+        const auto where = [&] { return QRectF(field->mapTo(window, QPoint(0, 0)), field->size()); };
+        const QPointF before = where().topLeft();
+        c.showBar();
+        kit::testing::flush();
+        kit::testing::advance(0.5);  // slid fully out
+        ASSERT_NE(bar(), nullptr);
+        EXPECT_EQ(where().topLeft(), before) << "while the bar shows";
+        // A tap at the field's middle, under the bar or not, starts editing it.
+        field->resignFirstResponder();
+        tap(window, where().center());
+        EXPECT_TRUE(field->isFirstResponder());
         kit::testing::advance(3);
         EXPECT_EQ(bar(), nullptr);
-        EXPECT_DOUBLE_EQ(form->frame().top(), 20);
-    };
-    openRegistration();
-    const double formTop = reg->inputArea->frame().top();
-    EXPECT_DOUBLE_EQ(formTop, 20);
-    tap(reg->registerButton);
-    expectClear(reg->inputArea, reg->emailField);
-    stage.reset();
-
-    auto *reset = pushOverOpener<TLForgetPassword>();
-    tap(reset->findbackButton);
-    expectClear(reset->inputArea, reset->emailField);
+        EXPECT_EQ(where().topLeft(), before) << "after the bar has gone";
+        stage.reset();
+    }
 }

@@ -5,6 +5,9 @@
 #include "common/ConsoleLog.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLGlobal.h"
+#include "kit/BarButtonItem.h"
+#include "kit/Button.h"
+#include "kit/NavigationItem.h"
 #include "kit/Resources.h"
 #include "kit/Toast.h"
 #include "kit/testing/Harness.h"
@@ -194,6 +197,48 @@ TEST_F(ArticlePageTest, FavouriteToggleTwiceRestoresTheStore)
     EXPECT_EQ(toastText(page->view()), QStringLiteral("已取消"));
     EXPECT_EQ(TLGlobal::collections(), before);
     EXPECT_EQ(page->collectButton->image().cacheKey(), kit::Resources::image("shoucang").cacheKey());
+}
+
+// The favourite item's star is drawn 25 points right of the item's middle
+// (content insets left 25, right -25) and shows whole, though that reaches
+// past the item's 44 points; the item keeps its place beside the share item.
+TEST_F(ArticlePageTest, TheFavouriteStarIsShiftedTwentyFivePointsAndDrawnWhole)
+{
+    for (const char *device : kit::testing::screenProfiles()) {
+        DeviceScope scope(device);
+        SCOPED_TRACE(device);
+        auto *page = articlePage("1001", QStringLiteral("版本更新"), "2016-05-01 12:30:00");
+        show(page);
+        const QList<kit::BarButtonItem *> items = page->navigationItem()->rightBarButtonItems();
+        ASSERT_EQ(items.size(), 2);
+        const QRectF share = items[0]->placedFrame();
+        const QRectF favourite = items[1]->placedFrame();
+        EXPECT_EQ(favourite, QRectF(share.left() - 8 - 44, share.top(), 44, 44));
+
+        // The star's drawn place, relative to the item's frame.
+        kit::Button *star = page->collectButton;
+        ASSERT_EQ(star, items[1]->view());
+        const QRectF drawn = star->imageRect().translated(kit::frameOf(star).topLeft() - favourite.topLeft());
+        EXPECT_EQ(drawn, QRectF(25, 0, 44, 44));
+        EXPECT_TRUE(QRectF(star->rect()).contains(star->imageRect())) << "the button clips the star";
+
+        // On the picture the star's right part, past the item's 44 points,
+        // is there: the bar's colour gives way to the star's.
+        const QImage picture(shot(QStringLiteral("ArticlePage"), QStringLiteral("favourite")));
+        ASSERT_FALSE(picture.isNull());
+        const double scale = picture.width() / double(window->width());
+        QWidget *bar = star->parentWidget();
+        const QPoint barInWindow = bar->mapTo(window, QPoint(0, 0));
+        const QColor barColour = picture.pixelColor(QPointF(barInWindow + QPointF(share.left() - 4, 2)).toPoint() * scale);
+        int starPixels = 0;
+        for (double x = favourite.right() + 1; x < favourite.left() + 25 + 34; x += 0.5) {
+            for (double y = favourite.top() + 10; y < favourite.bottom() - 10; y += 0.5) {
+                const QPointF at = (QPointF(barInWindow) + QPointF(x, y)) * scale;
+                starPixels += picture.pixelColor(at.toPoint()) != barColour ? 1 : 0;
+            }
+        }
+        EXPECT_GT(starPixels, 20) << "nothing of the star shows past the item's 44 points";
+    }
 }
 
 // A favourite that cannot be stored is not shown as one.

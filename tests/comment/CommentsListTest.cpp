@@ -7,6 +7,8 @@
 #include "kit/KeyboardManager.h"
 #include "kit/NotificationCenter.h"
 
+#include <QApplication>
+
 using commenttest::CommentsScreen;
 using commenttest::page;
 using kit::testing::flush;
@@ -332,6 +334,48 @@ TEST_F(CommentsScreen, NobodySignedInOpensTheSignInScreenAndKeepsTheText)
 }
 
 // --- keyboard -------------------------------------------------------------
+
+// Return in the field does what "发表" does, and nothing while a post is on
+// its way; the key goes to the focused field, as a keyboard's does.
+TEST_F(CommentsScreen, ReturnPostsAsTheSendButtonDoes)
+{
+    struct Case {
+        const char *name;
+        bool signedIn;
+        const char *text;
+        int submits;         // comments sent by the first Return
+        const char *toast;   // shown after it
+        bool signInShown;
+    };
+    const Case cases[] = {
+        {"a comment", true, "好文", 1, "", false},
+        {"empty", true, "", 0, "评论内容不能为空!", false},
+        {"blank", true, "   ", 0, "评论内容不能为空!", false},
+        {"nobody signed in", false, "先登录", 0, "", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        service.signedIn = c.signedIn;
+        open(true);
+        answerFirst(kPage, page(1, 1));
+        QApplication::setActiveWindow(screen.get());
+        list->textField()->setText(QString::fromUtf8(c.text));
+        ASSERT_TRUE(list->textField()->becomeFirstResponder());
+        kit::testing::pressKey(screen.get(), Qt::Key_Return);
+        EXPECT_EQ(countCalls(kSubmit), c.submits);
+        EXPECT_EQ(toastText(), QString::fromUtf8(c.toast));
+        EXPECT_EQ(list->presentedViewController() != nullptr, c.signInShown);
+        if (c.submits == 0)
+            continue;
+        // A second Return while the first comment is on its way sends nothing.
+        ASSERT_TRUE(list->textField()->becomeFirstResponder());
+        kit::testing::pressKey(screen.get(), Qt::Key_Return);
+        EXPECT_EQ(countCalls(kSubmit), 1);
+        answerFirst(kSubmit, QStringLiteral(R"({"id":5150})"));
+        EXPECT_EQ(list->dataArr().size(), 2);
+    }
+}
+
 
 TEST_F(CommentsScreen, TheKeyboardMovesTheInputBarAndTheManagerStaysOff)
 {

@@ -100,6 +100,59 @@ TEST_F(AlertTest, KeysDoNotReachAFieldUnderTheAlert)
     EXPECT_EQ(QApplication::focusWidget(), field);
 }
 
+// Return answers the default button and Escape the cancel one, as a desktop
+// dialog does; a one-button alert answers both. Other keys leave it up.
+TEST_F(AlertTest, ReturnAndEscapeAnswerTheDefaultAndCancelButtons)
+{
+    const QStringList one{QStringLiteral("确定")};
+    const QStringList two{QStringLiteral("取消"), QStringLiteral("确定")};
+    const QStringList three{QStringLiteral("拍照"), QStringLiteral("相册"), QStringLiteral("取消")};
+    struct Case {
+        const char *name;
+        QStringList buttons;
+        int defaultIndex;  // -2: as the alert chooses
+        int cancelIndex;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int answered;  // -1: the alert stays
+    };
+    const Case cases[] = {
+        {"one, Return", one, -2, -2, Qt::Key_Return, Qt::NoModifier, 0},
+        {"one, keypad Enter", one, -2, -2, Qt::Key_Enter, Qt::KeypadModifier, 0},
+        {"one, Escape", one, -2, -2, Qt::Key_Escape, Qt::NoModifier, 0},
+        {"two, Return", two, -2, -2, Qt::Key_Return, Qt::NoModifier, 1},
+        {"two, Escape", two, -2, -2, Qt::Key_Escape, Qt::NoModifier, 0},
+        {"cancel last, Escape", three, 0, 2, Qt::Key_Escape, Qt::NoModifier, 2},
+        {"cancel last, Return", three, 0, 2, Qt::Key_Return, Qt::NoModifier, 0},
+        {"no cancel, Escape", two, -2, -1, Qt::Key_Escape, Qt::NoModifier, -1},
+        {"Space", one, -2, -2, Qt::Key_Space, Qt::NoModifier, -1},
+        {"a letter", one, -2, -2, Qt::Key_A, Qt::NoModifier, -1},
+        {"Ctrl+Return", one, -2, -2, Qt::Key_Return, Qt::ControlModifier, -1},
+    };
+    QApplication::setActiveWindow(window.get());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<int> answers;
+        QPointer<Alert> alert = Alert::show(screen, QStringLiteral("提示"), QStringLiteral("网络出错了!"), c.buttons,
+                                            [&](int index) { answers.append(index); });
+        if (c.defaultIndex != -2)
+            alert->setDefaultButtonIndex(c.defaultIndex);
+        if (c.cancelIndex != -2)
+            alert->setCancelButtonIndex(c.cancelIndex);
+        ASSERT_EQ(QApplication::focusWidget(), alert.data());
+        kit::testing::pressKey(window.get(), c.key, c.modifiers);
+        if (c.answered < 0) {
+            EXPECT_TRUE(answers.isEmpty());
+            ASSERT_FALSE(alert.isNull());
+            delete alert.data();
+        } else {
+            EXPECT_EQ(answers, QList<int>{c.answered});
+            EXPECT_TRUE(alert.isNull());
+        }
+        EXPECT_EQ(underneathTaps, 0);
+    }
+}
+
 TEST_F(AlertTest, ACallbackMayShowTheNextAlert)
 {
     QPointer<Alert> second;

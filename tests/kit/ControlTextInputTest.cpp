@@ -156,3 +156,75 @@ TEST(TextInputFocus, OnlyATouchOrTheProgramStartsEditing)
     EXPECT_TRUE(bar->isFirstResponder());
     EXPECT_EQ(begins, 2);
 }
+
+// Inputs take focus only by a touch, yet Tab and Shift+Tab move through a
+// form's inputs in their order, skipping what cannot be edited, and wrap.
+TEST_F(TextInput, TabAndShiftTabMoveThroughTheInputsThatCanBeEdited)
+{
+    auto *name = new TextField(QRectF(10, 10, 200, 30), &root);
+    auto *secret = new TextField(QRectF(10, 50, 200, 30), &root);
+    secret->setSecureTextEntry(true);
+    auto *hidden = new TextField(QRectF(10, 90, 200, 30), &root);
+    hidden->hide();
+    auto *disabled = new TextField(QRectF(10, 130, 200, 30), &root);
+    disabled->setEnabled(false);
+    auto *readOnly = new TextView(QRectF(10, 170, 200, 40), &root);
+    readOnly->setEditable(false);
+    auto *offWindow = new TextField(QRectF(400, 10, 200, 30), &root);  // slid off to the right
+    auto *note = new TextView(QRectF(10, 220, 200, 60), &root);
+    auto *search = new SearchBar(QRectF(10, 290, 240, 40), &root);
+    for (QWidget *w : QList<QWidget *>{name, secret, disabled, readOnly, offWindow, note, search})
+        w->show();
+    ASSERT_TRUE(name->becomeFirstResponder());
+
+    struct Step {
+        const char *name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QWidget *focused;  // what has the keyboard after the key
+    };
+    const Step tour[] = {
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, secret->lineEdit()},
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, note->editor()},
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, search->lineEdit()},
+        {"Tab wraps", Qt::Key_Tab, Qt::NoModifier, name->lineEdit()},
+        {"Backtab wraps", Qt::Key_Backtab, Qt::ShiftModifier, search->lineEdit()},
+        {"Shift+Tab", Qt::Key_Tab, Qt::ShiftModifier, note->editor()},
+        {"Shift+Tab", Qt::Key_Tab, Qt::ShiftModifier, secret->lineEdit()},
+        {"Backtab", Qt::Key_Backtab, Qt::ShiftModifier, name->lineEdit()},
+    };
+    for (const Step &step : tour) {
+        SCOPED_TRACE(step.name);
+        pressKey(&root, step.key, step.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), step.focused);
+    }
+    EXPECT_FALSE(hidden->isFirstResponder());
+    EXPECT_FALSE(disabled->isFirstResponder());
+
+    // Typing, Tab, typing fills two fields; no tab character lands anywhere.
+    typeText(name, QStringLiteral("canyon"));
+    pressKey(&root, Qt::Key_Tab);
+    typeText(QApplication::focusWidget(), QStringLiteral("secret1"));
+    pressKey(&root, Qt::Key_Tab);
+    typeText(QApplication::focusWidget(), QStringLiteral("x"));
+    EXPECT_EQ(name->text(), QStringLiteral("canyon"));
+    EXPECT_EQ(secret->text(), QStringLiteral("secret1"));
+    EXPECT_EQ(note->text(), QStringLiteral("x"));
+}
+
+// A lone field keeps the keyboard on Tab, and Return still reaches the form.
+TEST_F(TextInput, TabInALoneFieldKeepsTheKeyboardAndTypesNothing)
+{
+    auto *field = new TextField(QRectF(10, 10, 200, 30), &root);
+    field->show();
+    int returns = 0;
+    QObject::connect(field, &TextField::returnPressed, [&] { ++returns; });
+    typeText(field, QStringLiteral("a"));
+    pressKey(&root, Qt::Key_Tab);
+    pressKey(&root, Qt::Key_Tab, Qt::ShiftModifier);
+    typeText(QApplication::focusWidget(), QStringLiteral("b"));
+    pressKey(&root, Qt::Key_Return);
+    EXPECT_TRUE(field->isFirstResponder());
+    EXPECT_EQ(field->text(), QStringLiteral("ab"));
+    EXPECT_EQ(returns, 1);
+}

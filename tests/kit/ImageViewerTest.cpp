@@ -4,6 +4,8 @@
 #include "kit/OverlayText.h"
 #include "kit/testing/Harness.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -83,6 +85,50 @@ TEST_F(ImageViewerTest, ATapOnTheBackdropOrThePictureClosesIt)
     // Hidden, it lets the page take touches again.
     tap(page);
     EXPECT_EQ(pageTaps, 1);
+}
+
+// While it shows the viewer has the keyboard: Escape closes it as a tap
+// does, other keys and Tab reach nothing under it, and the field that had
+// the keyboard has it back afterwards.
+TEST_F(ImageViewerTest, EscapeClosesItAndTheKeyboardComesBack)
+{
+    auto *field = new QLineEdit(page);
+    field->setGeometry(10, 10, 200, 30);
+    field->show();
+    QApplication::setActiveWindow(window.get());
+    field->setFocus();
+
+    struct Case {
+        const char *name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, true},
+        {"a letter", Qt::Key_A, Qt::NoModifier, false},
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, false},
+        {"Return", Qt::Key_Return, Qt::NoModifier, false},
+        {"Ctrl+Escape", Qt::Key_Escape, Qt::ControlModifier, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        appeared = disappeared = 0;
+        viewer->present(picture(400, 300), source);
+        flush();
+        ASSERT_EQ(QApplication::focusWidget(), viewer.data());
+        kit::testing::pressKey(window.get(), c.key, c.modifiers);
+        EXPECT_EQ(field->text(), QString());
+        EXPECT_EQ(viewer->isShowing(), !c.closes);
+        if (!c.closes) {
+            EXPECT_EQ(QApplication::focusWidget(), viewer.data());
+            viewer->dismiss();
+            flush();
+        }
+        EXPECT_EQ(disappeared, 1);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+    }
+    EXPECT_EQ(pageTaps, 0);
 }
 
 TEST_F(ImageViewerTest, GrowsOutOfTheSourceAndShrinksBackIntoIt)

@@ -76,6 +76,51 @@ TEST_F(NavigationBarTest, ItemsRunInwardsFromTheirEdges)
     EXPECT_EQ(root->view()->frame(), QRectF(0, 0, w, Device::screenHeight()));
 }
 
+// An item that draws beyond its place (a picture shifted past its button)
+// is laid out by its place, as a plain 44-point item would be; the room it
+// draws in lies under its neighbour, which keeps its taps.
+TEST_F(NavigationBarTest, AnItemsDrawingRoomTakesNoPlaceAndNoNeighboursTaps)
+{
+    Stage stage;
+    auto *root = new Recorder(QStringLiteral("root"), &log);
+    int outerTaps = 0;
+    int roomyTaps = 0;
+    auto *outer = new QPushButton(QStringLiteral("R1"));
+    outer->resize(44, 44);
+    QObject::connect(outer, &QPushButton::clicked, [&] { ++outerTaps; });
+    auto *roomy = new QPushButton(QStringLiteral("R2"));
+    roomy->resize(44 + 25, 44);
+    QObject::connect(roomy, &QPushButton::clicked, [&] { ++roomyTaps; });
+    auto *roomyItem = BarButtonItem::withView(roomy);
+    roomyItem->setAlignmentRectInsets({0, 0, 0, 25});
+    auto *left = new QPushButton(QStringLiteral("L1"));
+    left->resize(44 + 10, 44);
+    auto *leftItem = BarButtonItem::withView(left);
+    leftItem->setAlignmentRectInsets({0, 10, 0, 0});
+    root->navigationItem()->setRightBarButtonItems({BarButtonItem::withView(outer), roomyItem});
+    root->navigationItem()->setLeftBarButtonItems({leftItem});
+    auto *nav = new NavigationController(root);
+    stage.show(nav);
+
+    const double w = Device::screenWidth();
+    const QRectF r1 = inWindow(outer, stage.window);
+    EXPECT_EQ(r1, QRectF(w - 16 - 44, 20, 44, 44));
+    // Placed where a 44-point item goes, drawing 25 points further right.
+    EXPECT_EQ(roomyItem->placedFrame(), QRectF(r1.left() - 8 - 44, 20, 44, 44));
+    EXPECT_EQ(inWindow(roomy, stage.window), QRectF(r1.left() - 8 - 44, 20, 44 + 25, 44));
+    EXPECT_EQ(leftItem->placedFrame(), QRectF(16, 20, 44, 44));
+    EXPECT_EQ(inWindow(left, stage.window), QRectF(6, 20, 54, 44));
+
+    // A tap where the room overlaps the neighbour is the neighbour's; one in
+    // the item's place is the item's.
+    tap(stage.window, QPointF(r1.left() + 5, 42));
+    EXPECT_EQ(outerTaps, 1);
+    EXPECT_EQ(roomyTaps, 0);
+    tap(stage.window, roomyItem->placedFrame().center());
+    EXPECT_EQ(roomyTaps, 1);
+    EXPECT_EQ(outerTaps, 1);
+}
+
 TEST_F(NavigationBarTest, TitleViewIsCentredAndNarrowedBetweenItems)
 {
     kit::testing::DeviceScope device(QStringLiteral("iphone5"));

@@ -11,7 +11,9 @@
 #include "services/fakes/RecordingAnalyticsClient.h"
 #include "services/fakes/ScopedService.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -148,6 +150,49 @@ TEST_F(PopupWindowTest, PopsInAfterTheDelayWithAFlipAndClosesWithOne)
     EXPECT_FALSE(bg);
     EXPECT_FALSE(popup);
     EXPECT_TRUE(stage->host()->findChildren<kit::View *>().isEmpty());
+}
+
+// Escape closes the pop-up as its close button does, whether the stage or a
+// view inside the window has the keyboard; the field that had it has it back.
+TEST_F(PopupWindowTest, EscapeClosesItAndTheKeyboardGoesBack)
+{
+    struct Case {
+        const char *name;
+        bool focusInside;  // the keyboard moved into the window first
+        int key;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"Escape on the stage", false, Qt::Key_Escape, true},
+        {"Escape inside the window", true, Qt::Key_Escape, true},
+        {"another key", false, Qt::Key_A, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *field = new QLineEdit(stage->host());
+        field->show();
+        QApplication::setActiveWindow(stage->screen.get());
+        field->setFocus();
+        QPointer<KXPopupWindow> popup = pictureWindow();
+        popup->showInView(stage->host());
+        advance(1);
+        ASSERT_TRUE(popup->isVisible());
+        EXPECT_NE(QApplication::focusWidget(), field);
+        if (c.focusInside) {
+            popup->imageView()->setFocusPolicy(Qt::ClickFocus);
+            popup->imageView()->setFocus();
+        }
+        kit::testing::pressKey(stage->host(), c.key);
+        advance(1);
+        EXPECT_EQ(popup.isNull(), c.closes);
+        EXPECT_EQ(field->text(), QString());
+        if (popup) {
+            popup->closePopupWindow();
+            advance(1);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        delete field;
+    }
 }
 
 // A close while the window is still flipping in takes the placeholder away

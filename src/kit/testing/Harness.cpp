@@ -147,10 +147,10 @@ void typeText(QWidget *w, const QString &text)
     flush();
 }
 
-void pressKey(QWidget *w, int key)
+void pressKey(QWidget *w, int key, Qt::KeyboardModifiers modifiers)
 {
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
-    QTest::keyClick(target, Qt::Key(key));
+    QTest::keyClick(target, Qt::Key(key), modifiers);
     flush();
 }
 

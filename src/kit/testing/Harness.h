@@ -46,7 +46,9 @@ void tap(QWidget *w);
 void tap(QWidget *w, const QPointF &pos);
 void drag(QWidget *w, const QPointF &from, const QPointF &to, int steps = 8, double seconds = 0.25);
 void typeText(QWidget *w, const QString &text);
-void pressKey(QWidget *w, int key);
+// The key goes to the focus widget (or `w` when nothing has the focus), as a
+// keyboard's would.
+void pressKey(QWidget *w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Runs posted calls and pending events.
 void flush();
