@@ -53,6 +53,10 @@ printf '\x07GET /index.php?m=Article&a=lists&page=1 HTTP/1.1\r\nHost: x\r\n\r\nP
 mkdir -p "$corpus/picture_file"
 CANYON_FUZZ_SEED="$corpus/picture_file/dot.kept" build-asan/bin/fuzz_picture_file
 
+# Pictures as the image loader gets them: a few of the app's own.
+mkdir -p "$corpus/picture_decoder"
+find resources/images -name '*.png' -size -8k | head -n 8 | xargs -I{} cp {} "$corpus/picture_decoder/"
+
 # The targets run side by side, one a core; each prints its last lines when done.
 fuzz_one() {
   local target=$1 name=${1##*/fuzz_} status=0

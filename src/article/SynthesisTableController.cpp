@@ -248,7 +248,7 @@ void SynthesisTableController::didSelectRow(kit::TableView *, const kit::IndexPa
     const QList<QJsonObject> items = shownItems();
     if (indexPath.row < 0 || indexPath.row >= items.size() || !navigationController())
         return;
-    const QString itemId = TLReplyValue::text(items.at(indexPath.row).value(QStringLiteral("id")));
+    const QString itemId = TLReplyValue::id(items.at(indexPath.row).value(QStringLiteral("id")));
     auto *detail = new SynthesisContentController;
     detail->setItemID(itemId);
     detail->setTitle(QStringLiteral("正文"));

@@ -345,6 +345,13 @@ void TLContentViewController::configParams()
 void TLContentViewController::requestContent(const QVariantMap &params, std::function<void(const QJsonObject &)> done,
                                              std::function<void()> failed)
 {
+    // An id that names no article is never sent; the request fails instead.
+    const auto aid = params.constFind(QStringLiteral("aid"));
+    if (aid != params.cend() && pageAddress(aid->toString()).isEmpty()) {
+        if (failed)
+            failed();
+        return;
+    }
     TLHttpClient::setBaseUri(ServerSettings::contentHost());
     // The client calls back only while this page lives.
     const bool sent = TLHttpClient::shareClient().requestWithPath(

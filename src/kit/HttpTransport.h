@@ -59,6 +59,12 @@ struct HttpMeta {
     }
 };
 
+// The most body bytes the network stack holds for a transfer before its data
+// handler has them: it stops reading from the socket while this much waits,
+// so a body that comes faster than it is read never piles up in memory.
+// Each data chunk is at most this long.
+inline constexpr qint64 kHttpReadBufferBytes = 256 * 1024;
+
 // What a transfer reports, on the thread that started it. Any of them may
 // abort the transfer or destroy it; then nothing more is reported.
 struct HttpHandlers {

@@ -5,7 +5,7 @@
 namespace {
 // Read from a reply and archived under the same keys.
 const TLReplyValue::TextField<AdItem> kFields[] = {
-    {"aid", &AdItem::aid},
+    {"aid", &AdItem::aid, true},
     {"litpic", &AdItem::litpic},
     {"name", &AdItem::name},
     {"token", &AdItem::token},

@@ -461,15 +461,21 @@ private:
         for (std::size_t i = 0; i < kFields.size(); ++i) {
             const RawValue &v = values[i];
             QString &member = item.*(kFields[i].member);
+            // The id is read as TLReplyValue::id reads it: true and false are no id.
+            const bool isId = kFields[i].member == &TLKorvashItem::aid;
             switch (v.kind) {
             case Kind::String:
                 member = decode(v.text, block);
+                if (isId)
+                    member = TLReplyValue::idOfText(member);
                 break;
             case Kind::True:
-                member = QStringLiteral("1");
+                if (!isId)
+                    member = QStringLiteral("1");
                 break;
             case Kind::False:
-                member = QStringLiteral("0");
+                if (!isId)
+                    member = QStringLiteral("0");
                 break;
             default:
                 break;  // missing, null, object or array: unset

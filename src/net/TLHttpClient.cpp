@@ -124,7 +124,10 @@ public:
     std::unique_ptr<kit::HttpTransfer> transfer;
     std::shared_ptr<Pending> pending;
     Work work;
-    QByteArray body;
+    // The body as it came, joined once at the end: appending to one array
+    // would grow it past the limit's size on the way.
+    QByteArrayList body;
+    qint64 bodySize = 0;
     bool timedOut = false;
     bool tooLarge = false;
 };
@@ -308,8 +311,10 @@ bool TLHttpClient::send(const QString &address, const QVariantMap &params, int m
     handlers.data = [call](const QByteArray &chunk) {
         if (call->tooLarge || call->timedOut)
             return;
-        call->body += chunk.left(replySizeLimit() + 1 - call->body.size());
-        if (call->body.size() > replySizeLimit())
+        const QByteArray kept = chunk.left(replySizeLimit() + 1 - call->bodySize);
+        call->body.append(kept);
+        call->bodySize += kept.size();
+        if (call->bodySize > replySizeLimit())
             call->breakOffTooLarge();
     };
     handlers.finished = [this, call](kit::HttpError error, const kit::HttpMeta &meta) { finish(call, error, meta); };
@@ -346,7 +351,8 @@ void TLHttpClient::finish(Call *call, kit::HttpError error, const kit::HttpMeta 
     }
 
     const int status = meta.status;
-    QByteArray body = std::move(call->body);
+    QByteArray body = call->body.size() == 1 ? call->body.first() : call->body.join();
+    call->body.clear();
     if (status == 0) {
         pending->fail(TLNetError::transport(describe(error)));
         return;

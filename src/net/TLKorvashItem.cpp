@@ -4,7 +4,7 @@
 
 namespace {
 const TLReplyValue::TextField<TLKorvashItem> kFields[] = {
-    {"aid", &TLKorvashItem::aid},
+    {"aid", &TLKorvashItem::aid, true},
     {"arcurl", &TLKorvashItem::arcurl},
     {"description", &TLKorvashItem::arcdescription},
     {"litpic", &TLKorvashItem::litpic},

@@ -224,7 +224,8 @@ Verdict<SignedIn> judgeSignIn(const QJsonValue &reply)
     const QJsonValue status = o.value(QStringLiteral("status"));
     if (TLReplyValue::text(status) != QLatin1String("1"))
         return TLNetError::message(TLReplyValue::text(o.value(QStringLiteral("msg"))));
-    const QString uid = TLReplyValue::text(o.value(QStringLiteral("info")).toObject().value(QStringLiteral("uid")));
+    // Sent back with every board post: an id, never a float's text.
+    const QString uid = TLReplyValue::id(o.value(QStringLiteral("info")).toObject().value(QStringLiteral("uid")));
     if (uid.isEmpty())
         return TLNetError::message(QStringLiteral("登陆失败，请稍后再试"));
     return SignedIn{uid, TLReplyValue::integral<int>(status).value_or(0)};
@@ -465,7 +466,7 @@ QList<TLKorvashItem> TLNetworkTool::parseADJsonWithResponseObject(const QJsonObj
         return {};
     // The ad's fields under an article's names.
     static const TLReplyValue::TextField<TLKorvashItem> fields[] = {
-        {"aid", &TLKorvashItem::aid},
+        {"aid", &TLKorvashItem::aid, true},
         {"name", &TLKorvashItem::title},
         {"url", &TLKorvashItem::arcurl},
         {"litpic", &TLKorvashItem::litpic},

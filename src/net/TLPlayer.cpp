@@ -15,7 +15,9 @@ QString valueOr(const QJsonObject &o, const char *key, const QString &fallback)
 TLPlayer TLPlayer::fromJson(const QJsonObject &o, const QTimeZone &zone)
 {
     TLPlayer p;
-    p.uid = valueOr(o, "id", QStringLiteral(""));
+    // Sent back with an edit or a bump, so read as an id.
+    const QString id = TLReplyValue::id(o.value(QLatin1String("id")));
+    p.uid = id.isEmpty() ? QStringLiteral("") : id;
     p.type = valueOr(o, "type", QStringLiteral("0"));
     p.sex = valueOr(o, "sex", QStringLiteral("0"));
     p.number = valueOr(o, "number", QStringLiteral(""));

@@ -67,6 +67,34 @@ std::optional<qint64> TLReplyValue::wholeNumber(const QJsonValue &v)
     return -value;
 }
 
+QString TLReplyValue::id(const QJsonValue &v)
+{
+    if (v.isString())
+        return idOfText(v.toString());
+    if (!v.isDouble())
+        return {};
+    const double d = v.toDouble();
+    // From 2^53 on a double may be a neighbour rounded onto it (2^53 + 1
+    // reads as 2^53), so it no longer names one id.
+    constexpr double kFirstInexact = 9007199254740992.0;
+    if (!std::isfinite(d) || std::trunc(d) != d || d < 0 || d >= kFirstInexact)
+        return {};
+    return QString::number(qint64(d));
+}
+
+QString TLReplyValue::idOfText(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return {};
+    }
+    bool ok = false;
+    text.toLongLong(&ok);
+    return ok ? text : QString();
+}
+
 QString TLReplyValue::consoleHead(const QString &text, qsizetype max)
 {
     if (text.size() <= max)

@@ -35,18 +35,32 @@ public:
     // integral(), or 0 when unset.
     static qint64 integer(const QJsonValue &v) { return integral<qint64>(v).value_or(0); }
 
+    // An id the servers sent (an article's "aid", a record's "id"), as the
+    // text that goes back into requests: a whole number from 0 to 2^53 - 1
+    // (from 2^53 on, a JSON number may not hold the server's exact id), or
+    // a text of ASCII digits within qint64, kept as sent. Everything else
+    // (fractions, negative or out-of-range numbers, other texts, true and
+    // false, null) is unset: an id is never written into a request as a
+    // float. An empty text stays empty.
+    static QString id(const QJsonValue &v);
+    static QString id(QJsonValueConstRef v) { return id(QJsonValue(v)); }
+    // The same rule for an id that arrived as text.
+    static QString idOfText(const QString &text);
+
     // The head of a reply's text for a console line: at most `max` characters,
     // "…" marking what was left out.
     static QString consoleHead(const QString &text, qsizetype max = 200);
 
-    // A reply key and the text member of a record it fills.
+    // A reply key and the text member of a record it fills; an id field is
+    // read by id().
     template <typename Record>
     struct TextField {
         const char *key;
         QString Record::*member;
+        bool isId = false;
     };
 
-    // Sets each member of `fields` to text() of its key in `o`.
+    // Sets each member of `fields` to text() (or id()) of its key in `o`.
     template <typename Record>
     static void fillText(Record &record, const QJsonObject &o,
                          std::span<const TextField<std::type_identity_t<Record>>> fields)
@@ -56,7 +70,7 @@ public:
         const auto end = o.constEnd();
         for (const auto &f : fields) {
             const auto it = o.constFind(QLatin1String(f.key));
-            record.*f.member = it == end ? QString() : text(*it);
+            record.*f.member = it == end ? QString() : f.isId ? id(*it) : text(*it);
         }
     }
 

@@ -3,10 +3,14 @@
 #include "kit/HttpTransport.h"
 #include "kit/Resources.h"
 #include "services/Later.h"
+#include "services/PictureDecoder.h"
 
 #include <QCoreApplication>
+#include <QFutureWatcher>
 #include <QPointer>
+#include <QPromise>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 namespace {
 constexpr int kTransferTimeoutMs = 30000;
@@ -93,10 +97,10 @@ void ImageLoader::load(const QUrl &url, QObject *target, Apply apply, const QStr
         release(previous);
     if (m_inflight.contains(url))
         return;
-    // The disk is read on a later turn, so the call returns at once.
+    // The disk is read on the pool, so the call returns at once.
     m_inflight.insert(url, nullptr);
     countBusy();
-    postLater(this, nullptr, [this, url] { lookOnDisk(url); });
+    decode(url, From::Disk, {});
 }
 
 void ImageLoader::cancel(QObject *target)
@@ -135,23 +139,52 @@ void ImageLoader::release(const QUrl &url)
     endDownload(transfer, url);
 }
 
-void ImageLoader::lookOnDisk(const QUrl &url)
+void ImageLoader::decode(const QUrl &url, From from, QByteArray bytes)
 {
-    if (!isWanted(url)) {
-        m_inflight.remove(url);
-        countBusy();
+    ++m_decoding;
+    // The watcher is the loader's child: a loader gone by the end hears
+    // nothing, and the pool thread sees only copies.
+    auto *watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, url, from] {
+        watcher->deleteLater();
+        --m_decoding;
+        const QFuture<QImage> future = watcher->future();
+        decoded(url, from, future.resultCount() > 0 ? future.resultAt(0) : QImage());
+    });
+    auto promise = std::make_shared<QPromise<QImage>>();
+    watcher->setFuture(promise->future());
+    QThreadPool::globalInstance()->start(
+        [promise, url, from, bytes = std::move(bytes), disk = m_disk, hook = m_decodeStarted]() mutable {
+            promise->start();
+            if (hook)
+                hook();
+            if (from == From::Disk)
+                bytes = disk.read(url);
+            QImage image = PictureDecoder::decode(bytes);
+            // Only what decodes is kept, so the cache never serves a refused picture.
+            if (from == From::Network && !image.isNull())
+                disk.write(url, bytes);
+            promise->addResult(std::move(image));
+            promise->finish();
+        });
+}
+
+void ImageLoader::decoded(const QUrl &url, From from, const QImage &image)
+{
+    // Busy until the targets have the picture.
+    const kit::HttpBusy delivering;
+    if (image.isNull() && from == From::Disk && isWanted(url)) {
+        fetch(url);
         return;
     }
-    const QByteArray bytes = m_disk.read(url);
+    m_inflight.remove(url);
+    countBusy();
     QPixmap pixmap;
-    if (!bytes.isEmpty() && pixmap.loadFromData(bytes)) {
-        m_inflight.remove(url);
-        countBusy();
+    if (!image.isNull()) {
+        pixmap = QPixmap::fromImage(image, Qt::NoFormatConversion);
         remember(url, pixmap);
-        deliver(url, pixmap);
-        return;
     }
-    fetch(url);
+    deliver(url, pixmap);
 }
 
 void ImageLoader::fetch(const QUrl &url)
@@ -167,33 +200,40 @@ void ImageLoader::fetch(const QUrl &url)
         QByteArray body;
     };
     const auto download = std::make_shared<Download>();
+    // Broken off as soon as it declares or brings too much; the targets keep
+    // their placeholders.
+    const auto tooLarge = [this, download, url] {
+        endDownload(download->transfer, url);
+        deliver(url, QPixmap());
+    };
     kit::HttpHandlers handlers;
-    handlers.data = [download](const QByteArray &chunk) { download->body += chunk; };
-    handlers.progress = [this, download, url](qint64 received, qint64 total) {
-        if (received > kMaxImageBytes || total > kMaxImageBytes) {
-            endDownload(download->transfer, url);
-            deliver(url, QPixmap());
-        }
+    handlers.metaData = [tooLarge](const kit::HttpMeta &meta) {
+        if (meta.declaredLength > kMaxImageBytes)
+            tooLarge();
+    };
+    handlers.data = [download, tooLarge](const QByteArray &chunk) {
+        if (download->body.size() + chunk.size() > kMaxImageBytes)
+            tooLarge();
+        else
+            download->body += chunk;
     };
     handlers.finished = [this, download, url](kit::HttpError error, const kit::HttpMeta &) {
-        const QByteArray bytes = std::move(download->body);
-        finished(download->transfer, url, error == kit::HttpError::None, bytes);
+        finished(download->transfer, url, error == kit::HttpError::None, std::move(download->body));
     };
     download->transfer = transport().start(request, std::move(handlers)).release();
     m_inflight.insert(url, download->transfer);
 }
 
-void ImageLoader::finished(kit::HttpTransfer *transfer, const QUrl &url, bool ok, const QByteArray &bytes)
+void ImageLoader::finished(kit::HttpTransfer *transfer, const QUrl &url, bool ok, QByteArray bytes)
 {
     endDownload(transfer, url);
-    QPixmap pixmap;
-    if (ok) {
-        if (pixmap.loadFromData(bytes)) {
-            remember(url, pixmap);
-            m_disk.write(url, bytes);
-        }
+    if (!ok || bytes.isEmpty()) {
+        deliver(url, QPixmap());
+        return;
     }
-    deliver(url, pixmap);
+    m_inflight.insert(url, nullptr);
+    countBusy();
+    decode(url, From::Network, std::move(bytes));
 }
 
 void ImageLoader::countBusy()

@@ -13,7 +13,11 @@
 #include <optional>
 
 // Pictures from http(s) addresses for views: a memory cache, a disk cache in
-// the user's cache folder, and the network, all on the main loop.
+// the user's cache folder, and the network. Requests and answers are on the
+// main loop; reading the disk cache, decoding and writing it run on the pool
+// (a picture being decoded counts as busy for kit::HttpBusy). A picture past
+// kMaxImageBytes or PictureDecoder's limits is refused: its target keeps the
+// placeholder.
 //
 // A target is any object that shows one picture at a time (an image view, a
 // button). The loader remembers the last address asked for each target and
@@ -46,6 +50,11 @@ public:
 
     bool isInMemory(const QUrl &url) const { return m_memory.contains(url); }
     int pendingCount() const { return int(m_wanted.size()); }
+    // Pictures being read from the disk cache or decoded on the pool now.
+    int decodingCount() const { return m_decoding; }
+    // Called on the pool thread as each decode starts, before it reads the
+    // bytes (tests hold a decode there).
+    void setDecodeStartedHook(std::function<void()> hook) { m_decodeStarted = std::move(hook); }
 
 private:
     struct Wanted {
@@ -57,9 +66,13 @@ private:
     QUrl forget(QObject *target);
     bool isWanted(const QUrl &url) const;
     void release(const QUrl &url);
-    void lookOnDisk(const QUrl &url);
+    // Where the bytes to decode come from: the disk cache (a miss goes to
+    // the network) or a download (kept on disk once it decodes).
+    enum class From { Disk, Network };
+    void decode(const QUrl &url, From from, QByteArray bytes);
+    void decoded(const QUrl &url, From from, const QImage &image);
     void fetch(const QUrl &url);
-    void finished(kit::HttpTransfer *transfer, const QUrl &url, bool ok, const QByteArray &bytes);
+    void finished(kit::HttpTransfer *transfer, const QUrl &url, bool ok, QByteArray bytes);
     // Takes the download out of the addresses being looked up and ends it
     // without a word from it.
     void endDownload(kit::HttpTransfer *transfer, const QUrl &url);
@@ -74,7 +87,10 @@ private:
     std::unique_ptr<kit::HttpTransport> m_network;
     QCache<QUrl, QPixmap> m_memory;
     QHash<QObject *, Wanted> m_wanted;
-    // Addresses being looked up: a download (owned), or null while the disk is asked.
+    // Addresses being looked up: a download (owned), or null while the disk
+    // is asked or the picture decoded.
     QHash<QUrl, kit::HttpTransfer *> m_inflight;
+    int m_decoding = 0;
+    std::function<void()> m_decodeStarted;
     std::optional<kit::HttpBusy> m_busy;
 };

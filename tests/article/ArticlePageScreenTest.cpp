@@ -99,6 +99,26 @@ TEST_F(ArticlePageTest, NonNumericIdLoadsNothingAndSaysSo)
     EXPECT_EQ(toastText(page->view()), QStringLiteral("网络不稳定，请重新加载"));
 }
 
+// An id no article has (a float's text, a fraction, nothing) goes into no
+// request: not the page, not its title and date, not its like counts.
+TEST_F(ArticlePageTest, AnIdThatIsNoArticlesIsSentNowhere)
+{
+    for (const QString &aid : {QStringLiteral("1e+300"), QStringLiteral("9.22337203685478e+18"),
+                               QStringLiteral("1.5"), QStringLiteral("-1"), QString()}) {
+        SCOPED_TRACE(aid.toStdString());
+        server->clearRequests();
+        auto *page = articlePage(aid);
+        show(page);
+        EXPECT_EQ(page->url(), "");
+        EXPECT_EQ(toastText(page->view()), QStringLiteral("网络不稳定，请重新加载"));
+        ASSERT_TRUE(kit::testing::waitIdle());
+        for (const SampleRequest &r : server->requests())
+            EXPECT_FALSE(r.has(QStringLiteral("aid"))) << r.path.toStdString();
+        window->setRootViewController(nullptr);
+        kit::testing::flush();
+    }
+}
+
 TEST_F(ArticlePageTest, CountsFromTheServerAndTheCommentService)
 {
     server->store().likesOf("1001") = {7, 3};

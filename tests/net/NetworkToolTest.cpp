@@ -454,6 +454,9 @@ TEST_F(NetworkToolTest, SignInEnvelopeEdgeCases)
         {R"({"status":"0","msg":"密码错误"})", false, TLNetError::Kind::Message, "密码错误"},
         {R"({"status":"1","msg":"ok"})", false, TLNetError::Kind::Message, "登陆失败，请稍后再试"},
         {R"({"status":"1","info":{"uid":null}})", false, TLNetError::Kind::Message, "登陆失败，请稍后再试"},
+        // The uid goes back with every board post: a number no id can be is no sign-in.
+        {R"({"status":"1","info":{"uid":1e300}})", false, TLNetError::Kind::Message, "登陆失败，请稍后再试"},
+        {R"({"status":"1","info":{"uid":78.5}})", false, TLNetError::Kind::Message, "登陆失败，请稍后再试"},
         {R"({"status":"2"})", false, TLNetError::Kind::Message, "网络异常"},
         {R"([])", false, TLNetError::Kind::Nothing, "网络异常"},
     };

@@ -1,6 +1,7 @@
 // Every request ends: by its time limit on the app clock, or as soon as its
 // reply passes the size limit. Replies are parsed off the main thread and
 // delivered on it.
+#include "../support/ChunkedFloodServer.h"
 #include "../support/QStringPrint.h"
 #include "../support/ServerFixture.h"
 #include "RequestLimitsTest.h"
@@ -131,6 +132,34 @@ TEST_F(RequestLimitsTest, RepliesPastTheSizeLimitFailWithoutWaitingForTheirEnd)
             EXPECT_EQ(o.error.displayText(), TLHttpClient::tooLargeText()) << c.name;
         }
     }
+}
+
+// A gigabyte poured out as fast as loopback takes it: the client breaks it
+// off at the limit, so the server stops long before the end, and the
+// failure comes without waiting for the time limit.
+TEST_F(RequestLimitsTest, AChunkedReplyAtFullSpeedFailsAtTheSizeLimit)
+{
+    const qint64 limit = 1024 * 1024;
+    RequestLimits limits(5, limit);
+    const qint64 gigabyte = qint64(1) << 30;
+    ChunkedFloodServer flood(gigabyte);
+    ASSERT_TRUE(flood.isListening());
+    Outcome o;
+    TLHttpClient::setBaseUri(flood.hostAndPort());
+    TLHttpClient::shareClient().requestWithPath(
+        QStringLiteral("t"), {}, TLHttpClient::Get, [&o](const QJsonValue &) { ++o.successes; },
+        [&o](const TLNetError &e) {
+            ++o.failures;
+            o.error = e;
+        },
+        o.guard.get());
+    ASSERT_TRUE(waitFor([&] { return o.done(); }, 30000));
+    EXPECT_EQ(o.failures, 1);
+    EXPECT_EQ(o.error.displayText(), TLHttpClient::tooLargeText());
+    ASSERT_TRUE(waitFor([&] { return flood.answered() == 1; }, 30000));
+    // What the socket buffers took on top of what was read.
+    EXPECT_LT(flood.sentBytes(), limit + 64 * 1024 * 1024);
+    ASSERT_TRUE(kit::testing::waitIdle());
 }
 
 TEST_F(RequestLimitsTest, RepliesAreMappedOffTheMainThreadAndDeliveredOnIt)

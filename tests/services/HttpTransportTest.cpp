@@ -1,3 +1,4 @@
+#include "../support/ChunkedFloodServer.h"
 #include "TinyHttpServer.h"
 #include "kit/HttpTransport.h"
 #include "kit/testing/Harness.h"
@@ -129,6 +130,40 @@ TEST(HttpTransport, AStoppedTransferFinishesOnceAsCanceled)
     kit::testing::flush();
     EXPECT_EQ(r.finishedCount, 1);
     EXPECT_TRUE(r.body.isEmpty());
+}
+
+// A body the server pours out faster than the main loop reads comes in
+// pieces no larger than the read buffer: the network stack holds back the
+// rest, so a client that counts the pieces can stop at its limit before
+// much more than the limit was ever in memory.
+TEST(HttpTransport, AFastChunkedBodyComesInPiecesNoLargerThanTheReadBuffer)
+{
+    const qint64 limit = 4 * 1024 * 1024;
+    ChunkedFloodServer server(qint64(1) << 30);
+    ASSERT_TRUE(server.isListening());
+    QObject owner;
+    const auto transport = kit::makeHttpTransport(&owner);
+    std::unique_ptr<kit::HttpTransfer> transfer;
+    qint64 received = 0;
+    qsizetype largestPiece = 0;
+    std::optional<kit::HttpError> error;
+    kit::HttpHandlers h;
+    h.data = [&](const QByteArray &chunk) {
+        received += chunk.size();
+        largestPiece = qMax(largestPiece, chunk.size());
+        if (received > limit)
+            transfer->abort();
+    };
+    h.finished = [&](kit::HttpError e, const kit::HttpMeta &) { error = e; };
+    transfer = transport->start(get(server.url(QStringLiteral("/flood"))), std::move(h));
+    ASSERT_TRUE(runUntil([&] { return error.has_value(); }, 30000));
+    EXPECT_EQ(*error, kit::HttpError::Canceled);
+    EXPECT_LE(largestPiece, kit::kHttpReadBufferBytes);
+    EXPECT_GT(received, limit);
+    EXPECT_LE(received, limit + kit::kHttpReadBufferBytes);
+    // Hung up: the server stops writing long before the gigabyte.
+    ASSERT_TRUE(runUntil([&] { return server.answered() == 1; }, 30000));
+    EXPECT_LT(server.sentBytes(), qint64(1) << 30);
 }
 
 // A handler may end its own transfer; nothing is reported after, and nothing

@@ -2,13 +2,20 @@
 #include "kit/Resources.h"
 #include "kit/testing/Harness.h"
 #include "services/ImageLoader.h"
+#include "services/PictureDecoder.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
+#include <QtEndian>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -16,14 +23,37 @@ using kit::testing::runUntil;
 
 namespace {
 
-QByteArray png(const QColor &color, int size = 4)
+QByteArray png(const QColor &color, int size = 4, int height = 0)
 {
-    QImage image(size, size, QImage::Format_RGB32);
+    QImage image(size, height > 0 ? height : size, QImage::Format_RGB32);
     image.fill(color);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
+    return bytes;
+}
+
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A real PNG whose header claims `width` x `height`: a reader that trusts
+// the header before decoding sees the claim.
+QByteArray pngDeclaring(int width, int height)
+{
+    QByteArray bytes = png(Qt::red);
+    // Signature (8), chunk length (4), "IHDR" (4), then width and height.
+    qToBigEndian<quint32>(quint32(width), bytes.data() + 16);
+    qToBigEndian<quint32>(quint32(height), bytes.data() + 20);
+    qToBigEndian<quint32>(crc32(bytes.mid(12, 17)), bytes.data() + 29);
     return bytes;
 }
 
@@ -222,6 +252,82 @@ TEST_F(ImageLoaderTest, FailedLoadsKeepThePlaceholderAndAreNotCached)
         ASSERT_TRUE(runUntil([&] { return loader.pendingCount() == 0; }));
         EXPECT_EQ(server.requests(path), 2);
     }
+}
+
+TEST_F(ImageLoaderTest, PicturesPastTheLimitsKeepThePlaceholderAndAreNotKept)
+{
+    const int side = PictureDecoder::kMaxSide;
+    struct Case {
+        const char *path;
+        QByteArray body;
+        bool lands;
+    } cases[] = {
+        {"/ordinary.png", png(Qt::blue, 64), true},
+        {"/longest-side.png", png(Qt::blue, side, 2), true},
+        {"/long-side.png", pngDeclaring(side + 1, 1), false},
+        {"/huge-sides.png", pngDeclaring(20000, 20000), false},
+        {"/huge-area.png", pngDeclaring(4097, 4096), false},
+        {"/too-many-bytes.png", png(Qt::blue, 4) + QByteArray(ImageLoader::kMaxImageBytes, '\0'), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        server.serve(c.path, {200, "image/png", c.body});
+        QObject target;
+        Shown shown;
+        loader.load(url(c.path), &target, shown.apply(), QStringLiteral("default"));
+        ASSERT_TRUE(idle());
+        EXPECT_EQ(loader.pendingCount(), 0);
+        EXPECT_EQ(loader.isInMemory(url(c.path)), c.lands);
+        EXPECT_EQ(QFile::exists(ImageDiskCache(cacheDir.path() + QStringLiteral("/images")).fileFor(url(c.path))),
+                  c.lands);
+        if (c.lands) {
+            ASSERT_EQ(shown.pictures.size(), 2);
+            EXPECT_EQ(shown.last(), QColor(Qt::blue));
+        } else {
+            ASSERT_EQ(shown.pictures.size(), 1);
+            EXPECT_EQ(shown.pictures[0].cacheKey(), kit::Resources::image(QStringLiteral("default")).cacheKey());
+        }
+    }
+}
+
+// The decode is held on the pool; meanwhile the main loop runs, the loader
+// counts as busy, and the target keeps its placeholder.
+TEST_F(ImageLoaderTest, APictureIsDecodedOffTheMainLoopAndCountsAsBusy)
+{
+    server.serve("/big.png", {200, "image/png", png(Qt::green, 2048)});
+    std::atomic<int> started{0};
+    QSemaphore go;
+    const auto unblock = qScopeGuard([&go] {
+        go.release(8);
+        QThreadPool::globalInstance()->waitForDone();
+    });
+    // Bounded, so a decode on the main loop fails the test instead of hanging it.
+    loader.setDecodeStartedHook([&] {
+        ++started;
+        go.tryAcquire(1, 20000);
+    });
+    QObject target;
+    Shown shown;
+    loader.load(url("/big.png"), &target, shown.apply(), QStringLiteral("default"));
+    // First the disk cache is asked (a miss), then the download is decoded.
+    ASSERT_TRUE(runUntil([&] { return started == 1; }));
+    go.release();
+    ASSERT_TRUE(runUntil([&] { return started == 2; }));
+    EXPECT_EQ(server.requests("/big.png"), 1);
+
+    bool ran = false;
+    QTimer::singleShot(0, &target, [&ran] { ran = true; });
+    ASSERT_TRUE(runUntil([&] { return ran; }));
+    EXPECT_EQ(loader.decodingCount(), 1);
+    EXPECT_GT(kit::HttpBusy::outstanding(), 0);
+    ASSERT_EQ(shown.pictures.size(), 1);
+
+    go.release();
+    ASSERT_TRUE(idle());
+    ASSERT_EQ(shown.pictures.size(), 2);
+    EXPECT_EQ(shown.last(), QColor(Qt::green));
+    EXPECT_EQ(shown.pictures.last().size(), QSize(2048, 2048));
+    EXPECT_EQ(loader.decodingCount(), 0);
 }
 
 }  // namespace

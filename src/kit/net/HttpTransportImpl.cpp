@@ -126,6 +126,8 @@ public:
             request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
         if (spec.transferTimeoutMs > 0)
             request.setTransferTimeout(spec.transferTimeoutMs);
+        // HTTP/2 streams ignore the read buffer below; HTTP/1.1 honours it.
+        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
 
         QNetworkReply *reply = nullptr;
         switch (spec.method) {
@@ -153,6 +155,12 @@ public:
             reply = m_manager->put(request, spec.json);
             break;
         }
+        // Without a read buffer the network thread reads as fast as the peer
+        // sends and queues it all for the main loop, which sees a readyRead
+        // only once the queue runs dry: a chunked body at full speed is then
+        // in memory whole before any limit is checked. With one, the thread
+        // stops reading while this much waits to be taken.
+        reply->setReadBufferSize(kit::kHttpReadBufferBytes);
         return std::make_unique<Transfer>(reply, std::move(handlers));
     }
 
