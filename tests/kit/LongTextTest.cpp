@@ -4,6 +4,7 @@
 #include "kit/Font.h"
 #include "kit/Label.h"
 #include "kit/LabelLayout.h"
+#include "kit/NotificationBar.h"
 #include "kit/OverlayText.h"
 #include "kit/TableView.h"
 #include "kit/TableViewCell.h"
@@ -179,9 +180,10 @@ TEST(LongText, AListOfLongRepliesLaysOutWhatItShows)
     EXPECT_LT(cost, 6 * (kLength / 20));
 }
 
-// Overlay texts (alert messages, banners) and toasts show server messages:
-// their measuring and painting stay bounded, and a toast stays on its host.
-TEST(LongText, OverlayTextsAndToastsMeasureAndPaintWhatShows)
+// Overlay texts (alert messages, banners), toasts and notification bars show
+// server messages: their measuring and painting stay bounded, and a toast or
+// a bar stays on its host.
+TEST(LongText, OverlaysMeasureAndPaintWhatShows)
 {
     QWidget window;
     window.resize(375, 667);
@@ -207,6 +209,15 @@ TEST(LongText, OverlayTextsAndToastsMeasureAndPaintWhatShows)
     ASSERT_TRUE(toast);
     EXPECT_TRUE(host->rect().contains(toast->geometry())) << "the toast keeps to its host";
     EXPECT_EQ(toast->text(), longTitle());
+
+    QPointer<NotificationBar> bar;
+    const qint64 barCost = measured([&] {
+        bar = NotificationBar::show(host, longTitle(), NotificationBar::Error, 0);
+        bar->grab();
+    });
+    EXPECT_LT(barCost, kFewLines);
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(host->rect().contains(bar->geometry())) << "the bar keeps to its host";
 }
 
 }  // namespace
