@@ -56,7 +56,8 @@ int main(int argc, char **argv)
     const double shortTitle = recorder.times["PaintAndMeasure/40"];
     const double longTitle = recorder.times["PaintAndMeasure/3000000"];
     if (shortTitle > 0 && longTitle > 0)
-        std::printf("3-million-character title / 40-character title = %.2f (goal <= 3)\n", longTitle / shortTitle);
+        std::printf("3-million-character title / 40-character title = %.2f (goal <= 10: one line and its \"…\")\n",
+                    longTitle / shortTitle);
     benchmark::Shutdown();
     return 0;
 }
