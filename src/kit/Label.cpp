@@ -1,43 +1,14 @@
 #include "kit/Label.h"
 
 #include "kit/Font.h"
+#include "kit/LabelLayout.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextLayout>
 #include <cmath>
 
 namespace kit {
-
-namespace {
-
-const QString kEllipsis = QStringLiteral("\u2026");
-
-// Cuts `text` so that it and a trailing "…" fit `width`. Binary search, since
-// server texts can be long and every measurement walks the string.
-QString elideTail(const QString &text, const QFontMetricsF &fm, double width, bool force)
-{
-    if (!force && fm.horizontalAdvance(text) <= width)
-        return text;
-    qsizetype lo = 0;
-    qsizetype hi = text.size();
-    while (lo < hi) {
-        const qsizetype mid = (lo + hi + 1) / 2;
-        if (fm.horizontalAdvance(text.left(mid) + kEllipsis) <= width)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    QString kept = text.left(lo);
-    if (!kept.isEmpty() && kept.back().isHighSurrogate())
-        kept.chop(1);
-    while (!kept.isEmpty() && kept.back().isSpace())
-        kept.chop(1);
-    return kept + kEllipsis;
-}
-
-}  // namespace
 
 Label::Label(QWidget *parent) : View(parent)
 {
@@ -119,55 +90,20 @@ void Label::changeEvent(QEvent *event)
 
 QList<Label::Line> Label::layoutLines(double width, int maxLines) const
 {
-    QList<Line> lines;
-    if (m_text.isEmpty())
-        return lines;
     const QFont f = font();
-    const QFontMetricsF fm(f);
-    // An unlimited width still needs a number; far beyond any screen.
-    const double lineWidth = width > 0 ? width : 1e6;
-    QTextOption option;
-    option.setWrapMode(m_lineBreak == LineBreak::ByChar ? QTextOption::WrapAnywhere
-                                                        : QTextOption::WrapAtWordBoundaryOrAnywhere);
-
-    const QStringList paragraphs = m_text.split(QLatin1Char('\n'));
-    bool truncated = false;
-    QString lastRest;  // the text from the start of the last kept line to its paragraph's end
-    for (int p = 0; p < paragraphs.size() && !truncated; ++p) {
-        const QString &para = paragraphs[p];
-        QTextLayout layout(para, f);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        int inParagraph = 0;
-        for (;;) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid())
-                break;
-            line.setLineWidth(lineWidth);
-            if (maxLines > 0 && lines.size() == maxLines) {
-                truncated = true;
-                break;
-            }
-            lines.append({para.mid(line.textStart(), line.textLength()), line.naturalTextWidth()});
-            lastRest = para.mid(line.textStart());
-            ++inParagraph;
-        }
-        layout.endLayout();
-        if (!truncated && inParagraph == 0) {
-            if (maxLines > 0 && lines.size() == maxLines) {
-                truncated = true;
-            } else {
-                lines.append({QString(), 0});
-                lastRest.clear();
-            }
-        }
-        if (!truncated && maxLines > 0 && lines.size() == maxLines && p + 1 < paragraphs.size())
-            truncated = true;
-    }
-    if (truncated && !lines.isEmpty()) {
+    const LabelLayout::Result laid = LabelLayout::wrap(
+        m_text, f, width, maxLines,
+        m_lineBreak == LineBreak::ByChar ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QList<Line> lines;
+    lines.reserve(laid.lines.size());
+    for (const LabelLayout::Line &l : laid.lines)
+        lines.append({m_text.mid(l.start, l.length), l.width});
+    if (laid.more && !lines.isEmpty()) {
+        // The last line takes as much of the rest as fits before the "…".
         Line &last = lines.last();
-        last.text = elideTail(lastRest, fm, lineWidth, true);
-        last.width = fm.horizontalAdvance(last.text);
+        const double lineWidth = width > 0 ? width : LabelLayout::kUnboundedWidth;
+        last.text = LabelLayout::elideTail(QStringView(m_text).mid(laid.lines.last().start), f, lineWidth, true);
+        last.width = QFontMetricsF(f).horizontalAdvance(last.text);
     }
     return lines;
 }

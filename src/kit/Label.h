@@ -14,7 +14,8 @@ enum class LineBreak { ByWord, ByChar };
 // Plain text drawn by the view itself, so that server and user text is never
 // read as markup. Wraps exactly as Font::textHeight measures, centres the
 // lines vertically, and ends the last visible line with "…" when text is
-// left over. The font is the widget font (system 17 by default).
+// left over. Lays out only the lines it keeps, so a reply of any length
+// costs what shows. The font is the widget font (system 17 by default).
 class Label : public View {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)

@@ -3,10 +3,13 @@
 #include "kit/Animation.h"
 #include "kit/Device.h"
 #include "kit/Font.h"
+#include "kit/LabelLayout.h"
 #include "kit/OverlayPainter.h"
 #include "kit/Timer.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <cmath>
 
 namespace kit {
 
@@ -43,7 +46,15 @@ NotificationBar::NotificationBar(QWidget *host, const QString &text, Style style
     setUserInteractionEnabled(false);
     const double width = host->width();
     const double textWidth = width - 2 * kPaddingX - kIconSize - kIconGap;
-    m_barHeight = qMax(kMinHeight, Font::textHeight(text, barFont(), textWidth) + 2 * kPaddingY);
+    // A long message keeps the lines its host has room for and ends in "…";
+    // only those are laid out.
+    const QFont font = barFont();
+    const double lineHeight = QFontMetricsF(font).height();
+    const int room = qMax(1, int(std::floor((host->height() - yOffset - 2 * kPaddingY) / lineHeight)));
+    const LabelLayout::Result laid = LabelLayout::wrap(text, font, textWidth, room);
+    m_shownText = LabelLayout::shownText(text, font, textWidth, laid);
+    const double textHeight = text.isEmpty() || textWidth <= 0 ? 0 : std::ceil(laid.lines.size() * lineHeight);
+    m_barHeight = qMax(kMinHeight, textHeight + 2 * kPaddingY);
     // The widget stays put below the navigation bar and clips the bar, which
     // slides inside it, so the bar seems to come out from under the bar above.
     setFrame(QRectF(0, yOffset, width, m_barHeight));
@@ -105,8 +116,8 @@ void NotificationBar::paintEvent(QPaintEvent *)
     OverlayPainter::drawIcon(painter, icon,
                              QRectF(kPaddingX, (m_barHeight - kIconSize) / 2, kIconSize, kIconSize), Qt::white);
     const double textLeft = kPaddingX + kIconSize + kIconGap;
-    OverlayPainter::drawText(painter, QRectF(textLeft, 0, width() - textLeft - kPaddingX, m_barHeight), m_text,
-                             barFont(), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+    OverlayPainter::drawText(painter, QRectF(textLeft, 0, width() - textLeft - kPaddingX, m_barHeight),
+                             m_shownText, barFont(), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 }  // namespace kit

@@ -39,6 +39,7 @@ private:
     void slideTo(double shown, double seconds, std::function<void()> done);
 
     QString m_text;
+    QString m_shownText;  // the lines that fit the host
     Style m_style;
     double m_barHeight = 0;
     double m_shown = 0;  // 0 tucked under the navigation bar, 1 fully out

@@ -1,8 +1,10 @@
 #include "kit/OverlayText.h"
 
 #include "kit/Font.h"
+#include "kit/LabelLayout.h"
 #include "kit/OverlayPainter.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -69,12 +71,18 @@ void OverlayText::setHighlightColor(const QColor &color)
 
 double OverlayText::textHeightFor(double width) const
 {
-    return Font::textHeight(m_text, m_font, width - 2 * m_insetX) + 2 * m_insetY;
+    // Wrapped as Font::textHeight wraps, but a reply of any length measures
+    // at most LabelLayout::kMaxLines lines: more than any window holds.
+    const double textWidth = width - 2 * m_insetX;
+    if (m_text.isEmpty() || textWidth <= 0)
+        return 2 * m_insetY;
+    const qsizetype lines = LabelLayout::wrap(m_text, m_font, textWidth, 0).lines.size();
+    return std::ceil(lines * QFontMetricsF(m_font).height()) + 2 * m_insetY;
 }
 
 double OverlayText::naturalWidth() const
 {
-    return std::ceil(Font::textWidth(m_text, m_font)) + 2 * m_insetX;
+    return std::ceil(LabelLayout::naturalWidth(m_text, m_font)) + 2 * m_insetX;
 }
 
 void OverlayText::paintEvent(QPaintEvent *)
@@ -86,7 +94,15 @@ void OverlayText::paintEvent(QPaintEvent *)
         painter.fillPath(layerPath(), m_highlight);
     }
     const QRectF area = QRectF(rect()).adjusted(m_insetX, m_insetY, -m_insetX, -m_insetY);
-    OverlayPainter::drawText(painter, area, m_text, m_font, m_color, m_alignment);
+    // Only the lines the box holds (and one it cuts) go to the painter; text
+    // that does not fit shows from its start and ends in "…".
+    const int fitting = qMax(1, int(std::floor(area.height() / QFontMetricsF(m_font).height())) + 1);
+    const LabelLayout::Result laid = LabelLayout::wrap(m_text, m_font, area.width(), fitting);
+    Qt::Alignment alignment = m_alignment;
+    if (laid.more)
+        alignment = (alignment & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
+    OverlayPainter::drawText(painter, area, LabelLayout::shownText(m_text, m_font, area.width(), laid), m_font,
+                             m_color, alignment);
 }
 
 void OverlayText::setPressed(bool pressed)

@@ -23,8 +23,10 @@ TextView::TextView(QWidget *parent) : View(parent), m_edit(new QPlainTextEdit(th
     setFocusProxy(m_edit);
     applyPalette();
     connect(m_edit, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_settingText)
-            emit textChanged(m_edit->toPlainText());
+        if (m_settingText)
+            return;
+        m_longText = QString();
+        emit textChanged(m_edit->toPlainText());
     });
     layoutSubviews();
 }
@@ -36,13 +38,21 @@ TextView::TextView(const QRectF &frame, QWidget *parent) : TextView(parent)
 
 QString TextView::text() const
 {
-    return m_edit->toPlainText();
+    return m_longText.isNull() ? m_edit->toPlainText() : m_longText;
 }
 
 void TextView::setText(const QString &text)
 {
+    QString shown = text;
+    m_longText = QString();
+    if (text.size() > kMaxShownCharacters) {
+        m_longText = text;
+        shown = text.left(kMaxShownCharacters);
+        if (shown.back().isHighSurrogate())
+            shown.chop(1);
+    }
     m_settingText = true;
-    m_edit->setPlainText(text);
+    m_edit->setPlainText(shown);
     m_settingText = false;
 }
 

@@ -14,6 +14,12 @@ class TextView : public View {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
 public:
+    // A text set from code longer than this shows only its start: the editor
+    // lays a paragraph out whole, and one of megabytes stalls the window for
+    // many seconds. text() gives the whole text back until the user edits;
+    // an edit keeps what the editor holds.
+    static constexpr qsizetype kMaxShownCharacters = 5000;
+
     explicit TextView(QWidget *parent = nullptr);
     explicit TextView(const QRectF &frame, QWidget *parent = nullptr);
 
@@ -38,6 +44,8 @@ private:
     void applyPalette();
 
     QPlainTextEdit *m_edit;
+    // The whole text while the editor shows only its start; null otherwise.
+    QString m_longText;
     QColor m_textColor = Qt::black;
     bool m_settingText = false;
 };

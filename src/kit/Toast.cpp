@@ -3,9 +3,11 @@
 #include "kit/Animation.h"
 #include "kit/Device.h"
 #include "kit/Font.h"
+#include "kit/LabelLayout.h"
 #include "kit/OverlayPainter.h"
 #include "kit/Timer.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
 
@@ -56,8 +58,15 @@ void Toast::place()
     const QSizeF host = parentWidget()->size();
     const QFont font = toastFont();
     const double maxWidth = maxTextWidth(host.width());
-    const double textWidth = qMin(maxWidth, std::ceil(Font::textWidth(m_text, font)) + 1);
-    const double textHeight = Font::textHeight(m_text, font, textWidth);
+    const double textWidth = qMin(maxWidth, std::ceil(LabelLayout::naturalWidth(m_text, font)) + 1);
+    // A toast never grows past its host: a long message keeps the lines
+    // that fit and ends in "…", and only those are laid out.
+    const double lineHeight = QFontMetricsF(font).height();
+    const double room = host.height() - 2 * kPadding - kIconSize - kIconGap;
+    const LabelLayout::Result laid
+        = LabelLayout::wrap(m_text, font, textWidth, qMax(1, int(std::floor(room / lineHeight))));
+    m_shown = LabelLayout::shownText(m_text, font, textWidth, laid);
+    const double textHeight = m_text.isEmpty() ? 0 : std::ceil(laid.lines.size() * lineHeight);
     const double width = qMax(kIconSize + 2 * kPadding + 40, textWidth + 2 * kPadding);
     const double height = 2 * kPadding + kIconSize + (textHeight > 0 ? kIconGap + textHeight : 0);
     setFrame(QRectF(std::round((host.width() - width) / 2), std::round((host.height() - height) / 2), width,
@@ -86,7 +95,7 @@ void Toast::paintEvent(QPaintEvent *)
                              icon, Qt::white);
     const QRectF text(kPadding, icon.bottom() + kIconGap, width() - 2 * kPadding,
                       height() - icon.bottom() - kIconGap - kPadding + 2);
-    OverlayPainter::drawText(painter, text, m_text, toastFont(), Qt::white, Qt::AlignHCenter | Qt::AlignTop);
+    OverlayPainter::drawText(painter, text, m_shown, toastFont(), Qt::white, Qt::AlignHCenter | Qt::AlignTop);
 }
 
 }  // namespace kit

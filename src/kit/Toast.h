@@ -39,6 +39,8 @@ private:
     void place();
 
     QString m_text;
+    // What is drawn: the lines that fit the host.
+    QString m_shown;
     Look m_look;
     QPointer<Timer> m_timer;
     bool m_leaving = false;

@@ -107,6 +107,29 @@ TEST_F(TextInput, TextViewReportsUserEditsOnly)
     EXPECT_EQ(changes.size(), 1);
 }
 
+// A text of megabytes set from code (a reply shown for editing) puts only its
+// start into the editor, which lays a paragraph out whole; it is given back
+// whole until the user edits it.
+TEST_F(TextInput, TextViewHoldsALongTextButEditsOnlyItsStart)
+{
+    auto *view = new TextView(QRectF(10, 10, 200, 100), &root);
+    const QString text = QStringLiteral("峡谷指南 canyon 攻略，").repeated(200'000);
+    view->setText(text);
+    EXPECT_EQ(view->editor()->toPlainText().size(), TextView::kMaxShownCharacters);
+    EXPECT_TRUE(text.startsWith(view->editor()->toPlainText()));
+    EXPECT_EQ(view->text(), text);
+
+    view->editor()->moveCursor(QTextCursor::End);
+    typeText(view, QStringLiteral("!"));
+    EXPECT_EQ(view->text(), text.left(TextView::kMaxShownCharacters) + QStringLiteral("!"));
+
+    // A text that fits is shown whole, and the long one before it is gone.
+    view->setText(text);
+    view->setText(QStringLiteral("短"));
+    EXPECT_EQ(view->editor()->toPlainText(), QStringLiteral("短"));
+    EXPECT_EQ(view->text(), QStringLiteral("短"));
+}
+
 TEST_F(TextInput, SearchBarSignals)
 {
     auto *bar = new SearchBar(QRectF(0, 0, 240, 40), &root);

@@ -79,7 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"mixed", QStringLiteral("版本 1.2.3 更新：Honor 新英雄上线 and more words to wrap"), 180, 14},
         WrapCase{"paragraphs", QStringLiteral("第一段\n\n第三段文字比较长，需要折行显示出来\n"), 100, 16},
         WrapCase{"unbreakable", QStringLiteral("https://example.com/a/very/long/address/without/any/spaces"), 90, 13},
-        WrapCase{"narrow", QStringLiteral("窄"), 5, 17}),
+        WrapCase{"narrow", QStringLiteral("窄"), 5, 17},
+        // Laid out a part at a time: the parts must join into the lines the
+        // whole paragraph breaks into.
+        WrapCase{"long_paragraph", QStringLiteral("峡谷指南 canyon 攻略，英雄 hero-guide 装备与铭文。").repeated(120), 150, 15},
+        WrapCase{"long_word", QString(3000, QLatin1Char('w')), 90, 13}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Label, NumberOfLinesLimitsAndEndsWithEllipsis)

@@ -566,3 +566,75 @@ TEST_F(HomeTest, AShortPhoneScrollsTheContentSoTheCarouselKeepsItsShape)
     EXPECT_LE(scroll->contentSize().height() - scroll->contentOffset().y(), home->view()->height() + 0.5);
     kit::testing::screenshot(stage->screen.get(), QStringLiteral("Home"), QStringLiteral("scrolled"));
 }
+
+namespace {
+
+// Which screen a grid entry opens: its class, and a pager's page titles.
+QString describe(kit::ViewController *screen)
+{
+    if (!screen)
+        return {};
+    QString name = QString::fromLatin1(screen->metaObject()->className());
+    if (auto *pager = qobject_cast<TLPagerViewController *>(screen))
+        name += QLatin1Char(':') + pager->titleLabels().join(QLatin1Char(','));
+    return name;
+}
+
+}  // namespace
+
+// The banner shows nothing until an ad comes, and till then the grid under it
+// takes taps: on the smallest phone its band lies over the last row, which a
+// finger reaches without scrolling. A banner showing an ad takes its band.
+TEST_F(HomeTest, TheLastGridRowOpensItsScreensUnderAnEmptyBanner)
+{
+    for (const kit::DeviceProfile &p : kit::Device::profiles()) {
+        SCOPED_TRACE(p.name.toStdString());
+        kit::testing::DeviceScope device(p.name);
+        showHome();
+        kit::View *view = home->view();
+        kit::CollectionView *grid = home->buttonsCollectionView();
+        ASSERT_FALSE(fakes->ads.banners.isEmpty());
+        RecordingAdBanner *banner = fakes->ads.banners.last();
+        ASSERT_EQ(banner->parentWidget(), view);
+        const QRectF band = banner->frame();
+        const int items = grid->numberOfItems(0);
+        bool underBand = false;
+        for (int item = items - 3; item < items; ++item) {
+            SCOPED_TRACE(item);
+            kit::CollectionViewCell *cell = grid->cellForItem(kit::IndexPath::forItem(item, 0));
+            ASSERT_NE(cell, nullptr);
+            // The cell's lowest point that shows.
+            const QRect shown = QRect(cell->mapTo(view, QPoint(0, 0)), cell->size()) & view->rect();
+            ASSERT_FALSE(shown.isEmpty());
+            const QPoint point(shown.center().x(), shown.bottom() - 4);
+            underBand = underBand || band.contains(point);
+            const QString expected = describe(std::unique_ptr<kit::ViewController>(
+                                                  TLHomeMenu::screenForEntry(TLHomeViewController::entryIndex(
+                                                      kit::IndexPath::forItem(item, 0))))
+                                                  .get());
+
+            tap(view, point);
+            EXPECT_EQ(describe(stage->nav->topViewController()), expected);
+            if (stage->nav->topViewController() != home) {
+                stage->nav->pop(false);
+                flush();
+            }
+            ASSERT_EQ(stage->nav->topViewController(), home);
+
+            if (!band.contains(point))
+                continue;
+            emit banner->shown();
+            tap(view, point);
+            EXPECT_EQ(stage->nav->topViewController(), home) << "a banner with an ad takes its band";
+            emit banner->failedToShow(AdNetwork::kNoFill);
+            tap(view, point);
+            EXPECT_EQ(describe(stage->nav->topViewController()), expected);
+            stage->nav->pop(false);
+            flush();
+        }
+        if (p.name == QStringLiteral("iphone4")) {
+            EXPECT_TRUE(underBand) << "the banner's band lies over the last row";
+        }
+        stage.reset();
+    }
+}
