@@ -1,11 +1,18 @@
 #include "kit/Font.h"
 
+#include "kit/LabelLayout.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QTextLayout>
 #include <cmath>
 
 namespace kit {
+
+namespace {
+// Past this many characters a text is measured only as far as any view shows it.
+constexpr qsizetype kLongText = 4 * LabelLayout::kMaxLineCharacters;
+}  // namespace
 
 void Font::install()
 {
@@ -44,6 +51,12 @@ double Font::textHeight(const QString &text, const QFont &font, double width, in
         return 0;
     const QFontMetricsF fm(font);
     const double leading = (options & UseLeading) ? fm.leading() : 0;
+    if (text.size() > kLongText) {
+        // A reply's text of any length: laid out only up to the most lines
+        // any view keeps, since whole megabytes would stall the window.
+        const qsizetype lines = qMax<qsizetype>(1, LabelLayout::wrap(text, font, width, 0).lines.size());
+        return std::ceil(lines * fm.height() + (lines - 1) * leading);
+    }
     double height = 0;
     const QStringList paragraphs = text.split(QLatin1Char('\n'));
     for (int p = 0; p < paragraphs.size(); ++p) {
@@ -71,6 +84,8 @@ double Font::textHeight(const QString &text, const QFont &font, double width, in
 
 double Font::textWidth(const QString &text, const QFont &font)
 {
+    if (text.size() > kLongText)
+        return LabelLayout::naturalWidth(text, font);  // far wider than any screen already
     return QFontMetricsF(font).horizontalAdvance(text);
 }
 

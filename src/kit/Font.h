@@ -26,7 +26,9 @@ public:
         // Add the font's leading between lines.
         UseLeading = 1,
     };
-    // Height of `text` wrapped to `width`, with no limit on the height.
+    // Height of `text` wrapped to `width`; a text of thousands of characters
+    // is measured up to LabelLayout::kMaxLines lines, and its width over one
+    // line's worth of characters.
     static double textHeight(const QString &text, const QFont &font, double width, int options = WrapLines);
     static double textWidth(const QString &text, const QFont &font);
 };

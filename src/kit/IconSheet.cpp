@@ -2,9 +2,11 @@
 
 #include "kit/Animation.h"
 #include "kit/Font.h"
+#include "kit/LabelLayout.h"
 #include "kit/OverlayText.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -133,8 +135,13 @@ void IconSheet::layoutSubviews()
         const double textLeft = kPreviewPadding + (picture ? kPreviewImage + kPreviewPadding : 0);
         const double boxWidth = width - 2 * kInset;
         const double textWidth = qMax(0.0, boxWidth - textLeft - kPreviewPadding);
-        const double textHeight =
-            qMin(kPreviewMaxText, std::ceil(Font::textHeight(m_previewText, previewFont(), textWidth)));
+        // Only the lines that can show are laid out: the preview is an
+        // article's title, and a reply's title may be megabytes long.
+        const QFont font = previewFont();
+        const int lineCap = int(kPreviewMaxText / QFontMetricsF(font).height()) + 1;
+        const qsizetype lines =
+            m_previewText.isEmpty() || textWidth <= 0 ? 0 : LabelLayout::wrap(m_previewText, font, textWidth, lineCap).lines.size();
+        const double textHeight = qMin(kPreviewMaxText, std::ceil(lines * QFontMetricsF(font).height()));
         const double boxHeight = qMax(picture ? kPreviewImage : 0.0, textHeight) + 2 * kPreviewPadding;
         m_previewBox->setFrame(QRectF(kInset, y, boxWidth, boxHeight));
         m_previewLabel->setFrame(QRectF(textLeft, kPreviewPadding, textWidth, boxHeight - 2 * kPreviewPadding));

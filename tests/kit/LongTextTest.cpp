@@ -2,6 +2,7 @@
 // shows, not what was sent: measured by the characters handed to text
 // layout, never by time.
 #include "kit/Font.h"
+#include "kit/IconSheet.h"
 #include "kit/Label.h"
 #include "kit/LabelLayout.h"
 #include "kit/NotificationBar.h"
@@ -218,6 +219,38 @@ TEST(LongText, OverlaysMeasureAndPaintWhatShows)
     EXPECT_LT(barCost, kFewLines);
     ASSERT_TRUE(bar);
     EXPECT_TRUE(host->rect().contains(bar->geometry())) << "the bar keeps to its host";
+}
+
+// The share sheet's preview is an article's title, and every view measures
+// text through Font: neither lays out more than a view can show.
+TEST(LongText, SheetPreviewAndFontMeasureWhatShows)
+{
+    QWidget window;
+    window.resize(375, 667);
+    window.show();
+    IconSheet *sheet = nullptr;
+    const qint64 sheetCost = measured([&] {
+        sheet = IconSheet::show(&window, QStringLiteral("分享到"), {}, QStringLiteral("取消"), [](int) {});
+        sheet->setPreview(QPixmap(), longTitle());
+        sheet->grab();
+    });
+    ASSERT_TRUE(sheet);
+    EXPECT_LT(sheetCost, kFewLines);
+    EXPECT_EQ(sheet->previewText(), longTitle());
+
+    const QFont font = Font::system(15);
+    for (const QString &text : {longTitle(), longWord()}) {
+        double height = 0;
+        double width = 0;
+        const qint64 cost = measured([&] {
+            height = Font::textHeight(text, font, 250);
+            width = Font::textWidth(text, font);
+        });
+        EXPECT_LT(cost, kLength / 20);
+        EXPECT_GT(height, lineHeight(font));
+        EXPECT_LE(height, std::ceil(LabelLayout::kMaxLines * lineHeight(font)));
+        EXPECT_GT(width, 250);
+    }
 }
 
 }  // namespace
