@@ -106,17 +106,21 @@ bool runOnce(const QList<QByteArray> &args, const QString &frame, Run *run)
         return false;
     }
     // The frame buffer is read as often as it can be until the program ends.
+    // Counted: reads from the first that shows the window drawn whole to the
+    // last that shows it drawn (before, the display is empty and black; at
+    // the end, the window goes).
+    std::vector<bool> black;
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
         const int rows = blackRows(frame);
-        if (rows >= 0) {
-            ++run->reads;
-            // A frame being drawn may show a few; a black window shows many.
-            if (rows > kWindowHeight / 4)
-                ++run->blackReads;
-        }
+        if (rows == 0 || (rows > 0 && !black.empty()))
+            black.push_back(rows > kWindowHeight / 4);
         QThread::msleep(5);
     }
+    while (!black.empty() && black.back())
+        black.pop_back();
+    run->reads = int(black.size());
+    run->blackReads = int(std::count(black.begin(), black.end(), true));
     QByteArray printed;
     char buffer[4096];
     for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)

@@ -71,7 +71,9 @@ TEST(WebViewWarmUp, WebViewsWaitForItThenTheFirstTakesTheSparePage)
     EXPECT_TRUE(web->hasEngine());
     EXPECT_EQ(pageOf(web), spare.data()) << "the first web view made a page of its own";
     ASSERT_TRUE(runUntil([&] { return first.finished.size() + first.failed.size() >= 1 && !results.isEmpty(); },
-                         15000));
+                         15000))
+        << "started " << first.started.size() << ", finished " << first.finished.size() << ", failed "
+        << first.failed.size() << ", script results " << results.size();
     EXPECT_EQ(first.started.size(), 1);
     EXPECT_EQ(first.finished.size(), 1);
     EXPECT_EQ(first.failed.size(), 0);

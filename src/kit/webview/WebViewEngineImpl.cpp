@@ -140,6 +140,8 @@ public:
 
     QWidget *widget() override { return m_view; }
     bool isAlive() const { return !m_view.isNull(); }
+    // Whether the spare's own empty page is still loading.
+    bool isSpareLoading() const { return m_spareLoading; }
 
     // Starts the spare's empty page, which brings up its renderer.
     void startSpare()
@@ -147,10 +149,10 @@ public:
         m_spareLoading = true;
         m_view->load(kSpareUrl);
     }
-    // The spare goes to serve `client` inside `parent`. What its own empty
-    // page still reports is not the client's.
+    // The spare, its own page loaded, goes to serve `client` inside `parent`.
     void adopt(QWidget *parent, kit::WebViewEngineClient *client)
     {
+        m_spareLoading = false;
         m_view->hide();
         m_view->setParent(parent);
         m_client = client;
@@ -223,7 +225,9 @@ private:
 };
 
 // The engine's start, in steps (see canyon_webview_warm_step), and the
-// spare page it leaves for the first web view.
+// spare page it leaves for the first web view. Steps given to the spare's
+// empty page to load (a step is about a frame).
+constexpr int kSpareLoadSteps = 600;
 struct WarmUp {
     int step = 0;
     bool engineMade = false;
@@ -247,7 +251,7 @@ extern "C" Q_DECL_EXPORT kit::WebViewEngine *canyon_webview_create(QWidget *pare
 {
     WarmUp &w = warmUp();
     w.engineMade = true;
-    if (w.spare && w.spare->isAlive()) {
+    if (w.spare && w.spare->isAlive() && !w.spare->isSpareLoading()) {
         Engine *engine = std::exchange(w.spare, nullptr);
         engine->adopt(parent, client);
         return engine;
@@ -288,8 +292,17 @@ extern "C" Q_DECL_EXPORT bool canyon_webview_warm_step(QWidget *host)
             w.spare->widget()->show();
         return true;
     default:
-        if (w.spare && w.spare->isAlive())
-            w.spare->widget()->hide();
-        return false;
+        if (!w.spare || !w.spare->isAlive()) {
+            dropSpare();
+            return false;
+        }
+        w.spare->widget()->hide();
+        // Handed over only once its own page is in, so nothing it reports
+        // reaches the web view that takes it; one that never loads is dropped.
+        if (!w.spare->isSpareLoading())
+            return false;
+        if (w.step > kSpareLoadSteps)
+            dropSpare();
+        return w.spare != nullptr;
     }
 }
