@@ -130,8 +130,11 @@ bool runOnce(const QList<QByteArray> &args, const QString &frame, Run *run)
         "loop-probe first-frame-ms=([-0-9.]+) web-made-ms=([-0-9.]+) web-shown-ms=([-0-9.]+) "
         "longest-gap-ms=([-0-9.]+) gap-at-ms=([-0-9.]+) gaps-over-250=([0-9]+)"));
     const QRegularExpressionMatch m = line.match(QString::fromUtf8(printed));
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !m.hasMatch())
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !m.hasMatch()) {
+        std::fprintf(stderr, "the program ended with %s %d, printing: %s\n", WIFEXITED(status) ? "status" : "signal",
+                     WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status), printed.constData());
         return false;
+    }
     run->firstFrameMs = m.captured(1).toDouble();
     run->webMadeMs = m.captured(2).toDouble();
     run->webShownMs = m.captured(3).toDouble();
