@@ -6,11 +6,11 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QList>
-#include <QOpenGLWidget>
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
+#include <QtOpenGLWidgets/QOpenGLWidget>
 #include <utility>
 
 namespace kit::WebViewWarmUp {
