@@ -4,6 +4,7 @@
 // neither, it is brought to the front) and this start exits.
 #include "app/FirstFrameProbe.h"
 #include "app/LaunchSupport.h"
+#include "app/LoopProbe.h"
 #include "app/TLAppDelegate.h"
 #include "common/ServerSettings.h"
 #include "gamedb/TLPictureAddress.h"
@@ -16,6 +17,7 @@
 #include "kit/Resources.h"
 #include "kit/Screen.h"
 #include "kit/Translations.h"
+#include "kit/WebViewWarmUp.h"
 #include "services/PushLaunch.h"
 #include "services/PushRelay.h"
 
@@ -31,12 +33,20 @@
 namespace {
 
 // The browser engine reads its settings from the environment at start.
-void prepareWebEngine()
+// `ownFlags`: the user set no engine flags of their own.
+void prepareWebEngine(bool ownFlags)
 {
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    // The engine's start waits on the main thread for its helper process
+    // (the zygote) to come up, which is the longest part of it; without the
+    // sandbox that helper has no purpose, and page processes are started
+    // off the main thread instead.
+    if (ownFlags && !qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")
+        && qgetenv("QTWEBENGINE_DISABLE_SANDBOX") != "0")
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").trimmed() + " --no-zygote");
 }
 
 }  // namespace
@@ -52,11 +62,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // Before any web view: the browser engine takes its language from it.
     kit::Translations::install();
+    const bool ownEngineFlags = qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").trimmed().isEmpty();
     // After the application object (before it, setting the rules reads the
     // logging configuration a second time), and before the engine's own
     // settings, which it reads to leave flags a user set alone.
     LaunchSupport::prepareConsole(argc, argv);
-    prepareWebEngine();
+    prepareWebEngine(ownEngineFlags);
     QCoreApplication::setApplicationName(QStringLiteral("canyon-guide"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("峡谷指南"));
@@ -133,6 +144,16 @@ int main(int argc, char **argv)
 
     kit::Screen *screen = kit::Screen::main();
     screen->setWindowTitle(QStringLiteral("峡谷指南"));
+    // The engine warms up once the first frame is out; a web view the start
+    // itself opens (a push's article) waits for it. A run that ends at its
+    // first frame (the launch benchmark) has no use for the warm-up; the
+    // first-article benchmark turns both off to compare.
+    const bool webReady = qEnvironmentVariable("CANYON_WEB_WARM_UP") != QLatin1String("off");
+    if (webReady)
+        kit::WebViewWarmUp::prepareWindow(screen);
+    if (webReady && qEnvironmentVariableIsEmpty("CANYON_FIRST_FRAME_EXIT"))
+        kit::WebViewWarmUp::begin(screen);
+    LoopProbe::armFromEnvironment(screen, started);
     screen->show();
     screen->activateWindow();
     LaunchSupport::raiseOnRequest(relay, screen);

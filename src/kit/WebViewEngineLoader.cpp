@@ -2,27 +2,50 @@
 
 #include "kit/ModuleLoader.h"
 
+#include <atomic>
+
 namespace kit {
 
 namespace {
 
-bool g_loaded = false;
+std::atomic<bool> g_loaded = false;
 
-WebViewEngineFactory load()
+struct Entries {
+    WebViewEngineFactory create = nullptr;
+    WebViewEngineWarmStep warmStep = nullptr;
+};
+
+Entries load()
 {
-    auto make = reinterpret_cast<WebViewEngineFactory>(loadModuleSymbol(
+    Entries entries;
+    entries.create = reinterpret_cast<WebViewEngineFactory>(loadModuleSymbol(
         "CANYON_WEBVIEW_LIBRARY", kWebViewEngineLibrary, kWebViewEngineFactorySymbol,
         "web view: cannot load the web engine library"));
-    g_loaded = make != nullptr;
-    return make;
+    if (entries.create)
+        entries.warmStep = reinterpret_cast<WebViewEngineWarmStep>(loadModuleSymbol(
+            "CANYON_WEBVIEW_LIBRARY", kWebViewEngineLibrary, kWebViewEngineWarmStepSymbol,
+            "web view: the web engine library has no warm-up"));
+    g_loaded = entries.create != nullptr;
+    return entries;
+}
+
+const Entries &entries()
+{
+    // Once, whichever thread comes first; others wait for it.
+    static const Entries e = load();
+    return e;
 }
 
 }  // namespace
 
 WebViewEngineFactory webViewEngineFactory()
 {
-    static const WebViewEngineFactory factory = load();
-    return factory;
+    return entries().create;
+}
+
+WebViewEngineWarmStep webViewEngineWarmStep()
+{
+    return entries().warmStep;
 }
 
 bool webViewEngineLoaded()

@@ -7,7 +7,12 @@
   frame.py still FRAME X,Y,W,H SECONDS     waits until the area has stopped changing (the same
                                            for five reads 0.1 s apart, or only a cursor blinking);
                                            exits 1 if it has not within SECONDS
+  frame.py blackest FRAME X,Y,W,H STOP     reads the area over and over until the file STOP exists,
+                                           then prints the most all-black rows one read had once
+                                           the area was first seen drawn whole, and how many reads
+                                           there were
 """
+import os
 import hashlib
 import struct
 import sys
@@ -79,9 +84,47 @@ def still(path, box, seconds):
     return False
 
 
+# Reads only the area's rows: a whole frame is too slow to read often.
+def black_rows_of_file(path, x0, y0, w, h):
+    with open(path, 'rb') as f:
+        head = struct.unpack('>25I', f.read(100))
+        header_size, line, colours = head[0], head[12], head[19]
+        start = header_size + colours * 12
+        f.seek(start + y0 * line)
+        data = f.read(h * line)
+    rows = 0
+    for y in range(h):
+        row = data[y * line + x0 * 4:y * line + (x0 + w) * 4]
+        rows += len(row) == w * 4 and not (any(row[0::4]) or any(row[1::4]) or any(row[2::4]))
+    return rows
+
+
+# A window being made anew shows black until it is drawn again: watched for
+# as long as the caller acts on the window, from the first read that shows it
+# drawn whole on (before, the empty display is black, and the first frame
+# may be read half put on the display).
+def blackest(path, box, stop):
+    most, reads, drawn = 0, 0, False
+    while True:
+        stopping = os.path.exists(stop)
+        try:
+            rows = black_rows_of_file(path, *box)
+            drawn = drawn or rows == 0
+            if drawn:
+                most = max(most, rows)
+                reads += 1
+        except (OSError, struct.error):
+            pass
+        if stopping:
+            return most, reads
+
+
 if __name__ == '__main__':
     if sys.argv[1] == 'still':
         sys.exit(0 if still(sys.argv[2], area(sys.argv[3]), float(sys.argv[4])) else 1)
+    if sys.argv[1] == 'blackest':
+        print('%d %d' % blackest(sys.argv[2], area(sys.argv[3]), sys.argv[4]))
+        sys.exit(0)
     command, frame = sys.argv[1], read(sys.argv[2])
     if command == 'save':
         save(frame, sys.argv[3], *area(sys.argv[4]))

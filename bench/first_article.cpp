@@ -1,0 +1,287 @@
+// The first article of a run, on a real window: the program is started in a
+// virtual display (Xvfb) with a push that opens an article at once, and
+// watches its own main loop for ten seconds (CANYON_LOOP_PROBE); meanwhile
+// this bench reads the display's frame buffer and counts reads where the
+// window shows black rows. Runs with the engine's warm-up and without it
+// (CANYON_WEB_WARM_UP=off, the engine started by the first web view) take
+// turns, in one run.
+//   bench_first_article [ROUNDS]
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+constexpr int kWindowWidth = 375;
+constexpr int kWindowHeight = 667;
+constexpr double kGapGoalMs = 250;
+
+struct Run {
+    double firstFrameMs = -1;
+    double webMadeMs = -1;
+    double webShownMs = -1;
+    double longestGapMs = -1;
+    double gapAtMs = -1;
+    int gapsOver = 0;
+    int blackReads = 0;
+    int reads = 0;
+};
+
+// Rows of the window (at the display's top left: no window manager) that are
+// all black, from an XWD dump as Xvfb -fbdir writes it; -1 when unreadable.
+int blackRows(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray data = file.readAll();
+    if (data.size() < 100)
+        return -1;
+    auto word = [&](int i) {
+        const auto *p = reinterpret_cast<const unsigned char *>(data.constData()) + 4 * i;
+        return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
+    };
+    const quint32 headerSize = word(0), bitsPerPixel = word(11), bytesPerLine = word(12), colours = word(19);
+    const qsizetype start = qsizetype(headerSize) + qsizetype(colours) * 12;
+    if (bitsPerPixel != 32 || data.size() < start + qsizetype(bytesPerLine) * kWindowHeight)
+        return -1;
+    int rows = 0;
+    for (int y = 0; y < kWindowHeight; ++y) {
+        const auto *line = reinterpret_cast<const unsigned char *>(data.constData()) + start + qsizetype(y) * bytesPerLine;
+        bool black = true;
+        for (int x = 0; x < kWindowWidth && black; ++x)
+            black = (line[4 * x] | line[4 * x + 1] | line[4 * x + 2]) == 0;
+        rows += black;
+    }
+    return rows;
+}
+
+pid_t spawn(const QList<QByteArray> &args, int stdoutFd, int extraFd = -1)
+{
+    std::vector<char *> argv;
+    for (const QByteArray &a : args)
+        argv.push_back(const_cast<char *>(a.constData()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (stdoutFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, stdoutFd, STDOUT_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (extraFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, extraFd, 5);
+    pid_t pid = 0;
+    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return failed ? -1 : pid;
+}
+
+bool runOnce(const QList<QByteArray> &args, const QString &frame, Run *run)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return false;
+    const pid_t pid = spawn(args, out[1]);
+    close(out[1]);
+    if (pid < 0) {
+        close(out[0]);
+        return false;
+    }
+    // The frame buffer is read as often as it can be until the program ends.
+    // Counted: reads from the first that shows the window drawn whole to the
+    // last that shows it drawn (before, the display is empty and black; at
+    // the end, the window goes).
+    std::vector<bool> black;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        const int rows = blackRows(frame);
+        if (rows == 0 || (rows > 0 && !black.empty()))
+            black.push_back(rows > kWindowHeight / 4);
+        QThread::msleep(5);
+    }
+    while (!black.empty() && black.back())
+        black.pop_back();
+    run->reads = int(black.size());
+    run->blackReads = int(std::count(black.begin(), black.end(), true));
+    QByteArray printed;
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        printed.append(buffer, n);
+    close(out[0]);
+    static const QRegularExpression line(QStringLiteral(
+        "loop-probe first-frame-ms=([-0-9.]+) web-made-ms=([-0-9.]+) web-shown-ms=([-0-9.]+) "
+        "longest-gap-ms=([-0-9.]+) gap-at-ms=([-0-9.]+) gaps-over-250=([0-9]+)"));
+    const QRegularExpressionMatch m = line.match(QString::fromUtf8(printed));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !m.hasMatch()) {
+        std::fprintf(stderr, "the program ended with %s %d, printing: %s\n", WIFEXITED(status) ? "status" : "signal",
+                     WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status), printed.constData());
+        return false;
+    }
+    run->firstFrameMs = m.captured(1).toDouble();
+    run->webMadeMs = m.captured(2).toDouble();
+    run->webShownMs = m.captured(3).toDouble();
+    run->longestGapMs = m.captured(4).toDouble();
+    run->gapAtMs = m.captured(5).toDouble();
+    run->gapsOver = m.captured(6).toInt();
+    return true;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? -1 : v[v.size() / 2];
+}
+
+struct Figures {
+    std::vector<double> firstFrame, webShown, gap, gapAt;
+    int blackReads = 0, reads = 0, gapsOver = 0, runsOver = 0;
+    void add(const Run &r)
+    {
+        firstFrame.push_back(r.firstFrameMs);
+        webShown.push_back(r.webShownMs - r.webMadeMs);
+        gap.push_back(r.longestGapMs);
+        gapAt.push_back(r.gapAtMs);
+        blackReads += r.blackReads;
+        reads += r.reads;
+        gapsOver += r.gapsOver;
+        runsOver += r.longestGapMs > kGapGoalMs;
+    }
+    void print(const char *name) const
+    {
+        std::printf("  %-22s %8.0f %10.0f %10.0f %10.0f %6.0f %6d/%d %5d/%d\n", name, median(firstFrame),
+                    median(webShown), median(gap), *std::max_element(gap.begin(), gap.end()), median(gapAt),
+                    blackReads, reads, runsOver, int(gap.size()));
+    }
+};
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const QDir bin(QCoreApplication::applicationDirPath());
+    const QByteArray program = bin.filePath(QStringLiteral("canyon-guide")).toLocal8Bit();
+    if (!QFileInfo(QString::fromLocal8Bit(program)).isExecutable()) {
+        std::fprintf(stderr, "missing %s\n", program.constData());
+        return 1;
+    }
+
+    QTemporaryDir home;
+    const QString fb = home.path() + QStringLiteral("/fb");
+    QDir(home.path()).mkpath(QStringLiteral("fb"));
+    QDir(home.path()).mkdir(QStringLiteral("runtime"));
+    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/runtime")).toUtf8());
+    qunsetenv("QT_QPA_PLATFORM");
+    qunsetenv("WAYLAND_DISPLAY");
+    qputenv("CANYON_LOOP_PROBE", "10");
+
+    // A display of its own: Xvfb tells the number it took on descriptor 5.
+    int displayPipe[2];
+    if (pipe(displayPipe) != 0)
+        return 1;
+    const pid_t xvfb = spawn({"Xvfb", "-displayfd", "5", "-screen", "0", "800x900x24", "-fbdir", fb.toLocal8Bit(),
+                              "-nolisten", "tcp"},
+                             -1, displayPipe[1]);
+    close(displayPipe[1]);
+    char number[32] = {};
+    const ssize_t got = xvfb > 0 ? read(displayPipe[0], number, sizeof number - 1) : -1;
+    close(displayPipe[0]);
+    if (got <= 0) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        return 1;
+    }
+    qputenv("DISPLAY", ":" + QByteArray(number).trimmed());
+    // A session bus, as a desktop has (see tests/window/walk.sh).
+    const QByteArray busPath = (home.path() + QStringLiteral("/runtime/bus")).toLocal8Bit();
+    const pid_t bus = spawn({"dbus-daemon", "--session", "--nofork", "--address=unix:path=" + busPath}, -1);
+    for (int i = 0; i < 100 && !QFileInfo::exists(QString::fromLocal8Bit(busPath)); ++i)
+        QThread::msleep(50);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + busPath);
+
+    QProcess server;
+    server.setReadChannel(QProcess::StandardError);
+    server.start(bin.filePath(QStringLiteral("sample-server")),
+                 {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data-dir"),
+                  home.path() + QStringLiteral("/server")});
+    QByteArray said;
+    while (server.waitForReadyRead(30000)) {
+        said += server.readAllStandardError();
+        if (said.contains('\n'))
+            break;
+    }
+    static const QRegularExpression listening(QStringLiteral("127\\.0\\.0\\.1:([0-9]+)"));
+    const QRegularExpressionMatch port = listening.match(QString::fromUtf8(said));
+    auto stop = [&] {
+        server.terminate();
+        server.waitForFinished(3000);
+        for (pid_t p : {bus, xvfb}) {
+            if (p > 0) {
+                kill(p, SIGTERM);
+                waitpid(p, nullptr, 0);
+            }
+        }
+    };
+    if (!port.hasMatch()) {
+        std::fprintf(stderr, "sample server did not start: %s\n", said.constData());
+        stop();
+        return 1;
+    }
+    const QList<QByteArray> args{program, "--server", "127.0.0.1:" + port.captured(1).toUtf8(), "--push",
+                                 R"({"aps":{"alert":"x"},"aid":"1001"})"};
+    const QString frame = fb + QStringLiteral("/Xvfb_screen0");
+
+    Figures warm, cold;
+    for (int i = 0; i < rounds; ++i) {
+        for (const bool warmUp : {true, false}) {
+            qputenv("CANYON_WEB_WARM_UP", warmUp ? "on" : "off");
+            // Each start gets settings and caches of its own, as a first run.
+            const QString data = home.path() + QStringLiteral("/run");
+            QDir(data).removeRecursively();
+            Run run;
+            qputenv("XDG_DATA_HOME", (data + QStringLiteral("/data")).toUtf8());
+            qputenv("XDG_CACHE_HOME", (data + QStringLiteral("/cache")).toUtf8());
+            qputenv("XDG_CONFIG_HOME", (data + QStringLiteral("/config")).toUtf8());
+            if (!runOnce(args, frame, &run)) {
+                std::fprintf(stderr, "the program did not report in round %d\n", i + 1);
+                stop();
+                return 1;
+            }
+            (warmUp ? warm : cold).add(run);
+        }
+    }
+    stop();
+
+    std::printf("first article at launch (push), real window, 10 s watched, %d rounds:\n", rounds);
+    std::printf("  %-22s %8s %10s %10s %10s %6s %8s %7s\n", "", "frame ms", "web ms", "gap ms", "worst ms",
+                "gap at", "black", ">250ms");
+    cold.print("engine on first use");
+    warm.print("engine warmed up");
+    std::printf("  (frame: first frame since spawn; web: first web view made to its page loaded; gap: longest\n"
+                "   main-loop gap after the first frame, median and worst; black: frame-buffer reads with a\n"
+                "   quarter of the window black; >250ms: runs whose longest gap passed the goal)\n");
+    std::printf("  gap ratio to the 250 ms goal: warmed %.2f, on first use %.2f\n", median(warm.gap) / kGapGoalMs,
+                median(cold.gap) / kGapGoalMs);
+    return 0;
+}

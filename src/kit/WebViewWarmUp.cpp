@@ -1,0 +1,122 @@
+#include "kit/WebViewWarmUp.h"
+
+#include "kit/AfterLaunch.h"
+#include "kit/WebViewEngine.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QList>
+#include <QPointer>
+#include <QThreadPool>
+#include <QTimer>
+#include <QWidget>
+#include <QtOpenGLWidgets/QOpenGLWidget>
+#include <utility>
+
+namespace kit::WebViewWarmUp {
+
+namespace {
+
+// Between steps the loop paints and takes input.
+constexpr int kStepPauseMs = 16;
+
+struct Waiting {
+    QPointer<QObject> context;
+    bool guarded;
+    std::function<void()> work;
+};
+
+struct State {
+    bool begun = false;
+    bool running = false;
+    QPointer<QWidget> host;
+    QList<Waiting> waiting;
+};
+
+State &state()
+{
+    static State s;
+    return s;
+}
+
+void finish()
+{
+    State &s = state();
+    if (!s.running)
+        return;
+    s.running = false;
+    const QList<Waiting> waiting = std::exchange(s.waiting, {});
+    for (const Waiting &w : waiting) {
+        if (!w.guarded || w.context)
+            w.work();
+    }
+}
+
+void step()
+{
+    State &s = state();
+    if (!s.running)
+        return;
+    const WebViewEngineWarmStep warm = webViewEngineWarmStep();
+    if (!warm || !s.host || !warm(s.host)) {
+        finish();
+        return;
+    }
+    QTimer::singleShot(kStepPauseMs, s.host, &step);
+}
+
+void loadOnWorker()
+{
+    QThreadPool::globalInstance()->start([] {
+        (void)webViewEngineWarmStep();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &step, Qt::QueuedConnection);
+    });
+}
+
+}  // namespace
+
+void prepareWindow(QWidget *topLevel)
+{
+    const QString platform = QGuiApplication::platformName();
+    if (!topLevel || platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return;
+    // Never shown, so never drawn: its presence alone has the window made
+    // with the surface web content needs.
+    auto *placeholder = new QOpenGLWidget(topLevel);
+    placeholder->setObjectName(QStringLiteral("kit-gl-surface"));
+    placeholder->setGeometry(0, 0, 1, 1);
+    placeholder->hide();
+}
+
+void begin(QWidget *host)
+{
+    State &s = state();
+    if (s.begun || !host)
+        return;
+    s.begun = true;
+    s.running = true;
+    s.host = host;
+    QObject::connect(host, &QObject::destroyed, [] { finish(); });
+    // On the next turn the start, if one is under way, holds its work
+    // already: the warm-up waits for its first frame.
+    QTimer::singleShot(0, host, [host] { AfterLaunch::run(host, &loadOnWorker); });
+}
+
+bool isRunning()
+{
+    return state().running;
+}
+
+void whenOver(QObject *context, std::function<void()> work)
+{
+    if (!work)
+        return;
+    State &s = state();
+    if (!s.running) {
+        work();
+        return;
+    }
+    s.waiting.append({context, context != nullptr, std::move(work)});
+}
+
+}  // namespace kit::WebViewWarmUp

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Quick taps on the first article of a run, in a virtual display: the program
+# is started with a push that opens an article at once, as a user would from
+# a notification, and the article's favourite star is tapped every tenth of a
+# second while the page comes in and after. Checked, on each of a few starts:
+# the program lives on; its window stays the one native window it was first
+# shown as (one made anew when the browser engine joins it shows black, and
+# input and focus changes queued for the old one meet a window that is gone)
+# and never shows black; the article shows whole afterwards and the star
+# still answers a tap.
+# Usage: taps.sh BIN_DIR SHOT_DIR [STARTS]   (exit 77: no Xvfb/xdotool/python3/dbus-daemon here)
+set -uo pipefail
+bin=$1
+shots=$2
+starts=${3:-3}
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in Xvfb xdotool python3 dbus-daemon; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "taps: $tool is not installed; skipped"; exit 77; }
+done
+scale=${CANYON_TEST_TIME_SCALE:-1}
+# The frame is read many times a second: a python that starts quickly (a
+# version manager's shim can take a second or more to start one).
+py=python3
+[ -x /usr/bin/python3 ] && py=/usr/bin/python3
+work=$(mktemp -d)
+pids=()
+app=""
+cleanup() {
+  for p in "${pids[@]}"; do kill -- "-$p" 2>/dev/null || kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "taps: $*"; [ -s "$work/app.log" ] && { echo "--- program output:"; cat "$work/app.log"; }; exit 1; }
+
+mkdir -p "$shots" "$work/fb" "$work/runtime" && chmod 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+exec 5<> <(:)
+Xvfb -displayfd 5 -screen 0 800x900x24 -fbdir "$work/fb" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t 20 display <&5 || fail "the virtual display did not start"
+export DISPLAY=:$display
+frame=$work/fb/Xvfb_screen0
+
+# A session bus, as on a desktop (see walk.sh).
+bus=$work/runtime/bus
+setsid dbus-daemon --session --nofork --address="unix:path=$bus" >"$work/bus.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  [ -S "$bus" ] && break
+  sleep 0.1
+done
+[ -S "$bus" ] || fail "the session bus did not start"
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$bus
+
+"$bin/sample-server" --port 0 --data-dir "$work/server" >"$work/server.log" 2>&1 &
+pids+=($!)
+address=""
+for _ in $(seq 100); do
+  address=$(sed -n 's/^sample-server: listening on \([^,]*\),.*/\1/p' "$work/server.log")
+  [ -n "$address" ] && break
+  sleep 0.1
+done
+[ -n "$address" ] || fail "the sample server did not start"
+
+pixel() { "$py" "$here/frame.py" pixel "$frame" "$1"; }
+shot() { "$py" "$here/frame.py" save "$frame" "$shots/$1.png" 0,0,375,667; }
+# Waits until the pixel at $1 has colour $2 (or, with $4 "not", any other), up to $3 seconds (scaled).
+await() {
+  local tries=$(( $3 * scale * 10 ))
+  for _ in $(seq "$tries"); do
+    kill -0 "$app" 2>/dev/null || fail "the program ended"
+    if [ "${4:-}" = not ]; then [ "$(pixel "$1")" != "$2" ] && return 0
+    else [ "$(pixel "$1")" = "$2" ] && return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+settle() {
+  kill -0 "$app" 2>/dev/null || fail "the program ended"
+  "$py" "$here/frame.py" still "$frame" 0,0,375,667 $(( 15 * scale )) || { shot "$1-failed"; fail "$1: the window kept changing"; }
+}
+bar=164879
+# The article's favourite star in the bar, and a point inside it that the
+# filled star covers and the outlined one leaves in the bar's colour.
+star=294,42
+star_inside=294,40
+
+for start in $(seq "$starts"); do
+  # Each start is a first run: settings of its own.
+  export XDG_DATA_HOME=$work/data$start XDG_CONFIG_HOME=$work/config$start XDG_CACHE_HOME=$work/cache$start
+  rm -f "$work/stop"
+  # Watched from before the start: the window may be made anew at any time.
+  "$py" "$here/frame.py" blackest "$frame" 0,0,375,667 "$work/stop" >"$work/black" &
+  watcher=$!
+  setsid "$bin/canyon-guide" --device iphone6 --server "$address" --push '{"aps":{"alert":"x"},"aid":"1001"}' \
+    >"$work/app.log" 2>&1 &
+  app=$!
+  pids+=($app)
+  # The window's first frame: the bar's colour at its top.
+  await 5,60 "$bar" 30 || { shot taps-start-failed; fail "start $start: the window did not show"; }
+  # The program's one visible native window, as first shown.
+  window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -1)
+  [ -n "$window" ] || fail "start $start: no visible window of the program"
+  # Taps from the first frame on, while the article slides in and its page
+  # loads: where it lands before the article is up, the home's bar takes it.
+  xdotool mousemove ${star/,/ } click --repeat 70 --delay 100 1
+  await 12,80 FFFFFF 15 || { shot taps-article-failed; fail "start $start: the article did not open"; }
+  await 370,640 "$bar" 10 || { shot taps-article-failed; fail "start $start: the article's comment bar did not show"; }
+  settle "start $start after the taps"
+  touch "$work/stop"
+  wait "$watcher"
+  now=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -1)
+  [ "$now" = "$window" ] || fail "start $start: the window was made anew (native window $window, now ${now:-none})"
+  read -r black reads <"$work/black"
+  echo "taps: start $start: most black rows $black in $reads reads"
+  [ "$black" -le 8 ] || { shot "taps-black-$start"; fail "start $start: the window showed $black black rows (in $reads reads)"; }
+  [ "$start" = 1 ] && shot taps-article
+  # The star still answers: one more tap turns it over.
+  before=$(pixel "$star_inside")
+  xdotool mousemove ${star/,/ } click 1
+  await "$star_inside" "$before" 10 not || { shot taps-star-failed; fail "start $start: the star did not answer a tap"; }
+  kill -0 "$app" 2>/dev/null || fail "start $start: the program ended"
+  kill "$app"
+  wait "$app" 2>/dev/null
+  status=$?
+  # Ended by the signal sent, not by one of its own.
+  [ "$status" = 143 ] || fail "start $start: the program ended with status $status"
+done
+echo "taps: $starts starts, the star tapped every tenth of a second as the first article came in; no crash, no black window"
