@@ -1,7 +1,6 @@
 // The equipment pages and the item detail on screen, with the shipped data:
 // the grid and the page's search text. The item list the data follows gives no
 // build trees, so following one both ways runs on a small tree of its own.
-#include "../gamedb/GameDbFixture.h"
 #include "../hero/ScreenStage.h"
 #include "equipment/TLEquipDetailViewController.h"
 #include "equipment/TLEquipHeadView.h"
@@ -18,7 +17,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <optional>
+#include <QTemporaryDir>
+#include <sqlite3.h>
 
 using kit::IndexPath;
 using kit::testing::findByText;
@@ -44,15 +44,16 @@ TLEquipListViewController *attackPage()
 // 铁剑 upgrades into 吸血之镰, which upgrades into 陨星, 名刀·司命 and 宗师之力.
 class ItemTreeResources {
 public:
-    ItemTreeResources() : m_shipped(kit::Resources::dir())
+    ItemTreeResources()
     {
-        m_folder.emplace();
-        const QDir shipped(m_shipped);
+        const QDir shipped(kit::Resources::dir());
         for (const QFileInfo &entry : shipped.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
             if (entry.fileName() != QLatin1String("wzry.db"))
-                QFile::link(entry.absoluteFilePath(), m_folder->file(entry.fileName()));
+                QFile::link(entry.absoluteFilePath(), m_dir.filePath(entry.fileName()));
         }
-        m_folder->writeDatabase(QStringLiteral("wzry.db"), R"sql(
+        sqlite3 *db = nullptr;
+        EXPECT_EQ(sqlite3_open(m_dir.filePath(QStringLiteral("wzry.db")).toUtf8().constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, R"sql(
 CREATE TABLE tp_wzry_tblequipment (id INTEGER PRIMARY KEY, name TEXT, icon_ossdata TEXT, gold TEXT, descs TEXT,
   base_equip TEXT, skip_equip TEXT, equip_type TEXT);
 INSERT INTO tp_wzry_tblequipment VALUES (1111, '铁剑', 'uploads/wzry/equip/1111.png', '250', '+20物理攻击', '',
@@ -65,12 +66,18 @@ INSERT INTO tp_wzry_tblequipment VALUES (1127, '名刀·司命', 'uploads/wzry/e
   '1114', '', '1');
 INSERT INTO tp_wzry_tblequipment VALUES (1134, '宗师之力', 'uploads/wzry/equip/1134.png', '2100', '+80物理攻击',
   '1114', '', '1');
-)sql");
+)sql",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+        kit::Resources::setDir(m_dir.path());
     }
+    ~ItemTreeResources() { kit::Resources::setDir(QString()); }
+    ItemTreeResources(const ItemTreeResources &) = delete;
+    ItemTreeResources &operator=(const ItemTreeResources &) = delete;
 
 private:
-    QString m_shipped;
-    std::optional<ResourceFolder> m_folder;
+    QTemporaryDir m_dir;
 };
 
 QString headerText(kit::TableView *table, int section)
