@@ -56,6 +56,7 @@ TEST(HeroTabs, IntroduceShowsBarsVideoAndStory)
 {
     ScreenStage stage;
     TLHero hero = heroById(107);
+    hero.life = QStringLiteral("6.5");  // a rating between whole marks
     hero.attack = QStringLiteral("0");
     TLHeroIntroduceViewController *tab = openTab(stage, hero, 0);
     ASSERT_NE(tab, nullptr);
