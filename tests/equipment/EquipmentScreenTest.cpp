@@ -1,5 +1,6 @@
 // The equipment pages and the item detail on screen, with the shipped data:
-// the grid, following build trees both ways, and the page's search text.
+// the grid and the page's search text. The item list the data follows gives no
+// build trees, so following one both ways runs on a small tree of its own.
 #include "../hero/ScreenStage.h"
 #include "equipment/TLEquipDetailViewController.h"
 #include "equipment/TLEquipHeadView.h"
@@ -13,6 +14,11 @@
 #include "kit/CollectionView.h"
 #include "kit/Label.h"
 #include "kit/TableView.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <sqlite3.h>
 
 using kit::IndexPath;
 using kit::testing::findByText;
@@ -33,6 +39,46 @@ TLEquipListViewController *attackPage()
     page->setEquipType(QStringLiteral("1"));
     return page;
 }
+
+// The app's resources with a small build tree as the game database:
+// 铁剑 upgrades into 吸血之镰, which upgrades into 陨星, 名刀·司命 and 宗师之力.
+class ItemTreeResources {
+public:
+    ItemTreeResources()
+    {
+        const QDir shipped(kit::Resources::dir());
+        for (const QFileInfo &entry : shipped.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            if (entry.fileName() != QLatin1String("wzry.db"))
+                QFile::link(entry.absoluteFilePath(), m_dir.filePath(entry.fileName()));
+        }
+        sqlite3 *db = nullptr;
+        EXPECT_EQ(sqlite3_open(m_dir.filePath(QStringLiteral("wzry.db")).toUtf8().constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, R"sql(
+CREATE TABLE tp_wzry_tblequipment (id INTEGER PRIMARY KEY, name TEXT, icon_ossdata TEXT, gold TEXT, descs TEXT,
+  base_equip TEXT, skip_equip TEXT, equip_type TEXT);
+INSERT INTO tp_wzry_tblequipment VALUES (1111, '铁剑', 'uploads/wzry/equip/1111.png', '250', '+20物理攻击', '',
+  '1114', '1');
+INSERT INTO tp_wzry_tblequipment VALUES (1114, '吸血之镰', 'uploads/wzry/equip/1114.png', '410', '+10物理攻击', '1111',
+  '1124,1127,1134', '1');
+INSERT INTO tp_wzry_tblequipment VALUES (1124, '陨星', 'uploads/wzry/equip/1124.png', '1080', '+45物理攻击', '1114', '',
+  '1');
+INSERT INTO tp_wzry_tblequipment VALUES (1127, '名刀·司命', 'uploads/wzry/equip/1127.png', '1900', '+60物理攻击',
+  '1114', '', '1');
+INSERT INTO tp_wzry_tblequipment VALUES (1134, '宗师之力', 'uploads/wzry/equip/1134.png', '2100', '+80物理攻击',
+  '1114', '', '1');
+)sql",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+        kit::Resources::setDir(m_dir.path());
+    }
+    ~ItemTreeResources() { kit::Resources::setDir(QString()); }
+    ItemTreeResources(const ItemTreeResources &) = delete;
+    ItemTreeResources &operator=(const ItemTreeResources &) = delete;
+
+private:
+    QTemporaryDir m_dir;
+};
 
 QString headerText(kit::TableView *table, int section)
 {
@@ -64,6 +110,7 @@ TEST(EquipmentScreens, ListPageShowsItsKindAndOpensTheTappedItem)
 
 TEST(EquipmentScreens, FollowsTheBuildTreeUpAndDown)
 {
+    ItemTreeResources tree;
     ScreenStage stage;
     stage.show(attackPage());
     TLEquipListViewController::openEquipment(stage.top(), item(1111));  // 铁剑: upgrades only
@@ -107,6 +154,7 @@ TEST(EquipmentScreens, FollowsTheBuildTreeUpAndDown)
 
 TEST(EquipmentScreens, ReusedGridRowsKeepTheirOwnSection)
 {
+    ItemTreeResources tree;
     ScreenStage stage(QStringLiteral("iphone5"));
     stage.show(attackPage());
     TLEquipListViewController::openEquipment(stage.top(), item(1114));  // built from 1111, upgrades 1124,1127,1134

@@ -23,8 +23,8 @@ TEST(ShippedData, HeroesCoverEveryTypeWithSkillsAndPictures)
 {
     ASSERT_FALSE(TLHeroOperation::databasePath().isEmpty()) << "wzry.db missing from " << kit::Resources::dir().toStdString();
     const QList<TLHero> heroes = allHeroes();
-    // The S1 roster (see the README).
-    EXPECT_EQ(heroes.size(), 37);
+    // The official hero list the data follows (resources/gamedb/SOURCES.md).
+    EXPECT_EQ(heroes.size(), 114);
 
     const QHash<QString, QString> typeNames = {{"1", "战士"}, {"2", "法师"}, {"3", "坦克"},
                                                {"4", "刺客"}, {"5", "射手"}, {"7", "辅助"}};
@@ -84,38 +84,41 @@ TEST(ShippedData, HeroesCoverEveryTypeWithSkillsAndPictures)
                 EXPECT_EQ(TLHeroOperation::selectWZRYTableViewWithequipID(id).size(), 1) << id;
         }
 
+        // Four skills, passive first, each with its own name and a text that
+        // says what it does.
         const QList<TLHeroType> skills = TLHeroOperation::selectWZRYTableViewWithHero_ID(QString::number(h.Id));
         ASSERT_EQ(skills.size(), 4);
-        // A skill whose name is not confirmed keeps its slot's label and no
-        // made-up text; every named skill says what it does.
-        const QStringList slotLabels = {QStringLiteral("被动"), QStringLiteral("一技能"), QStringLiteral("二技能"),
-                                   QStringLiteral("三技能")};
+        QSet<QString> skillNames;
         for (int i = 0; i < 4; ++i) {
             const TLHeroType &s = skills[i];
-            EXPECT_FALSE(s.name.isEmpty());
             EXPECT_EQ(s.Id, h.Id * 10 + i + 1);
             EXPECT_TRUE(isRelativePath(s.icon_ossdata));
-            if (slotLabels.contains(s.name))
-                EXPECT_EQ(s.name, slotLabels[i]) << "a slot label in its own slot";
-            else
-                EXPECT_FALSE(s.skill_desc.isEmpty()) << s.name.toStdString();
-            named += !slotLabels.contains(s.name);
+            EXPECT_FALSE(s.skill_desc.isEmpty()) << s.name.toStdString();
+            EXPECT_EQ(s.skill_desc.startsWith(QStringLiteral("被动：")), i == 0) << s.name.toStdString();
+            named += !s.name.trimmed().isEmpty();
+            skillNames.insert(s.name);
         }
+        EXPECT_EQ(skillNames.size(), 4) << "two skills share a name";
     }
-    EXPECT_GE(twoTypes, 5);
-    EXPECT_LE(unrated, 8) << "most heroes carry their ratings";
-    EXPECT_LE(unpriced, 8) << "most heroes carry their prices";
-    EXPECT_GE(named, 4 * 29) << "most skills carry their names";
+    EXPECT_GE(twoTypes, 30);
+    // Ratings come from the official pages' bars, which the source has for
+    // all but the newest heroes; no source gives prices, so none is shown.
+    EXPECT_LE(unrated, 22);
+    EXPECT_EQ(unpriced, heroes.size());
+    EXPECT_EQ(named, 4 * heroes.size()) << "every skill carries its name";
 }
 
 TEST(ShippedData, TitlesAndOneBuildPerHero)
 {
-    const QHash<QString, QString> titles = {{"安琪拉", "暗夜萝莉"}, {"曹操", "鲜血枭雄"}, {"赵云", "苍天翔龙"}, {"廉颇", "正义爆轰"}};
+    const QHash<QString, QString> titles = {{"安琪拉", "暗夜萝莉"}, {"曹操", "鲜血枭雄"}, {"赵云", "苍天翔龙"},
+                                            {"廉颇", "正义爆轰"}, {"庄周", "逍遥梦幻"}, {"姬小满", "武道奇才"}};
+    int titled = 0;
     QSet<QString> lateBuilds;
     int heroes = 0;
     for (const TLHero &h : allHeroes()) {
         if (titles.contains(h.name)) {
             EXPECT_EQ(h.nickname, titles[h.name]) << h.name.toStdString();
+            ++titled;
         }
         for (const QString *list : {&h.base_equip_list, &h.middle_equip_list, &h.later_euip_list})
             EXPECT_LE(TLNumberText::idList(*list).size(), 4) << h.name.toStdString() << ": the cell has four buttons";
@@ -123,6 +126,7 @@ TEST(ShippedData, TitlesAndOneBuildPerHero)
         ++heroes;
     }
     EXPECT_EQ(lateBuilds.size(), heroes) << "every hero its own late build";
+    EXPECT_EQ(titled, titles.size());
 }
 
 TEST(ShippedData, EquipmentKindsAndRecipesAgree)

@@ -56,6 +56,7 @@ TEST(HeroTabs, IntroduceShowsBarsVideoAndStory)
 {
     ScreenStage stage;
     TLHero hero = heroById(107);
+    hero.life = QStringLiteral("6.5");  // a rating between whole marks
     hero.attack = QStringLiteral("0");
     TLHeroIntroduceViewController *tab = openTab(stage, hero, 0);
     ASSERT_NE(tab, nullptr);
@@ -134,7 +135,7 @@ TEST(HeroTabs, EquipmentRowsFillTheirButtonsAndOpenTheItem)
 {
     ScreenStage stage;
     TLHero hero = heroById(107);
-    hero.middle_equip_list = QStringLiteral("1119,99999,1412,1315");  // an unknown id is left out
+    hero.middle_equip_list = QStringLiteral("1116,99999,1421,1131");  // an unknown id is left out
     TLHeroIntroduceViewController *tab = openTab(stage, hero, 2);
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(header(tab, 0), QStringLiteral("    推荐装备"));
@@ -156,7 +157,7 @@ TEST(HeroTabs, EquipmentRowsFillTheirButtonsAndOpenTheItem)
     tap(middle->zbBtn2);
     auto *detail = stage.topAs<TLEquipDetailViewController>();
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(detail->equipment().Id, 1412);
+    EXPECT_EQ(detail->equipment().Id, 1421);
 
     stage.nav->pop(false);
     kit::testing::flush();
@@ -172,6 +173,7 @@ TEST(HeroTabs, TipsAndHeroRowsOpenPartnersAndCounters)
     ScreenStage stage;
     TLHero hero = heroById(107);
     hero.conterhero = QString();
+    hero.beconteredhero = QStringLiteral("120,117,135");
     TLHeroIntroduceViewController *tab = openTab(stage, hero, 3);
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(header(tab, 0), QStringLiteral("    使用技巧"));

@@ -51,7 +51,7 @@ TEST(LocalSearch, NamesThatStartOrEndWithTheTextOnly)
 {
     ScreenStage stage;
     TLSearchViewController *search = openSearch(stage, QStringLiteral("孙"), TLSearchViewController::Heroes);
-    EXPECT_EQ(heroNames(search), QStringList({"孙尚香", "孙膑", "孙悟空"}));
+    EXPECT_EQ(heroNames(search), QStringList({"孙尚香", "孙膑", "孙悟空", "孙策"}));
     EXPECT_TRUE(search->collectionView()->isVisible());
     EXPECT_FALSE(search->noResultImage()->isVisible());
     EXPECT_EQ(search->searchBar()->text(), QStringLiteral("孙"));

@@ -32,7 +32,7 @@ TEST_F(SampleMediaTest, PicturesShowTheirSubjectNeverAFileName)
     } cases[] = {
         {"/uploads/wzry/hero/107-small.jpg", "赵云", "苍天翔龙", 1},
         {"/uploads/wzry/hero/142-big.jpg", "安琪拉", "暗夜萝莉", 2},
-        {"/uploads/wzry/hero/113-head.jpg", "庄周", "逍遥幻梦", 7},
+        {"/uploads/wzry/hero/113-head.jpg", "庄周", "逍遥梦幻", 7},
         {"/uploads/wzry/skill/1071.png", "龙鸣", "赵云", 1},
         {"/uploads/wzry/skill/1054.png", "天崩地裂", "廉颇", 3},
         {"/uploads/wzry/equip/1111.png", "铁剑", "250 金币", 0},

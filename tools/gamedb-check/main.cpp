@@ -1,8 +1,10 @@
 // gamedb-check DB_FILE: reads a built game database and names every fault a
 // player would see: an id that leads nowhere, a build list longer than the
 // four buttons of its cell, a recommendation naming an item its lists do not
-// show, partners and counters that contradict each other, and builds copied
-// from hero to hero. Exits 1 when it found any, 2 when it cannot read.
+// show, a tip or recommendation naming an item the data does not have, a
+// skill without a name or two skills of one hero with one name, partners and
+// counters that contradict each other, and builds copied from hero to hero.
+// Exits 1 when it found any, 2 when it cannot read.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -25,10 +27,20 @@ struct Hero {
     std::string name;
     std::string lists[3];  // initial, middle, late
     std::string reason;
+    std::string useTips, againstTips;
     std::string partners, counters, counteredBy;
 };
 
 const char *const kListNames[3] = {"initial", "middle", "late"};
+
+// Items of the game that the data does not hold: earlier versions' items and
+// the roaming (游走) kind, which has no tab. A text naming one of them sends the
+// player looking for something the app cannot show.
+const char *const kItemsElsewhere[] = {
+    "破甲弓", "三圣之力", "破灭君主", "冰脉护手", "冰霜法杖",
+    "学识宝石", "凤鸣指环", "风之轻语", "风灵纹章", "鼓舞之盾", "出影晶石", "极影", "救赎之翼", "奔狼纹章",
+    "近卫荣耀", "星泉", "星之佩饰", "形昭之鉴",
+};
 
 std::vector<std::string> split(const std::string &text)
 {
@@ -92,12 +104,13 @@ int main(int argc, char **argv)
     }
     std::map<long, std::string> items;
     std::vector<Hero> heroes;
+    std::map<long, std::vector<std::pair<long, std::string>>> skills;  // hero -> (skill id, name)
     const bool read =
         query(db, "SELECT id, name FROM tp_wzry_tblequipment",
               [&](sqlite3_stmt *s) { items[sqlite3_column_int64(s, 0)] = column(s, 1); }) &&
         query(db,
               "SELECT id, name, base_equip_list, middle_equip_list, later_euip_list, suggest_reason, bestpartner, "
-              "conterhero, beconteredhero FROM tp_wzry_hero ORDER BY id",
+              "conterhero, beconteredhero, use_tips, against_tips FROM tp_wzry_hero ORDER BY id",
               [&](sqlite3_stmt *s) {
                   Hero h;
                   h.id = sqlite3_column_int64(s, 0);
@@ -108,8 +121,15 @@ int main(int argc, char **argv)
                   h.partners = column(s, 6);
                   h.counters = column(s, 7);
                   h.counteredBy = column(s, 8);
+                  h.useTips = column(s, 9);
+                  h.againstTips = column(s, 10);
                   heroes.push_back(h);
-              });
+              }) &&
+        query(db, "SELECT id, hero_id, name FROM tp_wzry_heroskill ORDER BY id", [&](sqlite3_stmt *s) {
+            long heroId = 0;
+            if (toId(column(s, 1), heroId))
+                skills[heroId].emplace_back(sqlite3_column_int64(s, 0), column(s, 2));
+        });
     sqlite3_close(db);
     if (!read)
         return 2;
@@ -157,6 +177,28 @@ int main(int argc, char **argv)
             if (named && !shown.count(id))
                 fault(h, "recommendation names " + name + ", which none of its lists shows");
         }
+        // A name the data holds is never reported, whatever list it is on.
+        const std::pair<const char *, const std::string *> texts[3] = {
+            {"use tip", &h.useTips}, {"counter tip", &h.againstTips}, {"recommendation", &h.reason}};
+        for (const auto &[label, text] : texts) {
+            for (const char *name : kItemsElsewhere) {
+                bool held = false;
+                for (const auto &[id, itemName] : items)
+                    held = held || itemName == name;
+                if (!held && text->find(name) != std::string::npos)
+                    fault(h, std::string(label) + " names " + name + ", an item the data does not have");
+            }
+        }
+        std::set<std::string> skillNames;
+        for (const auto &[skillId, name] : skills[h.id]) {
+            // A slot's label (被动, 一技能, ...) stands where the name is unknown.
+            static const std::set<std::string> kSlotLabels = {"被动", "一技能", "二技能", "三技能", "四技能"};
+            if (name.find_first_not_of(" \t") == std::string::npos || kSlotLabels.count(name))
+                fault(h, "skill " + std::to_string(skillId) + " has no name");
+            else if (!skillNames.insert(name).second)
+                fault(h, "two skills are named " + name);
+        }
+
         std::vector<std::string> late = split(h.lists[2]);
         std::sort(late.begin(), late.end());
         std::string key;
