@@ -85,8 +85,8 @@ settle() {
 bar=164879
 # The article's favourite star in the bar, and a point inside it that the
 # filled star covers and the outlined one leaves in the bar's colour.
-star=294,42
-star_inside=294,40
+star=309,42
+star_inside=309,40
 
 for start in $(seq "$starts"); do
   # Each start is a first run: settings of its own.
