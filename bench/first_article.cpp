@@ -6,6 +6,8 @@
 // (CANYON_WEB_WARM_UP=off, the engine started by the first web view) take
 // turns, in one run.
 //   bench_first_article [ROUNDS]
+#include "SampleServerProcess.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -221,18 +223,7 @@ int main(int argc, char **argv)
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + busPath);
 
     QProcess server;
-    server.setReadChannel(QProcess::StandardError);
-    server.start(bin.filePath(QStringLiteral("sample-server")),
-                 {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data-dir"),
-                  home.path() + QStringLiteral("/server")});
-    QByteArray said;
-    while (server.waitForReadyRead(30000)) {
-        said += server.readAllStandardError();
-        if (said.contains('\n'))
-            break;
-    }
-    static const QRegularExpression listening(QStringLiteral("127\\.0\\.0\\.1:([0-9]+)"));
-    const QRegularExpressionMatch port = listening.match(QString::fromUtf8(said));
+    const QByteArray address = startSampleServer(server, bin, home.path() + QStringLiteral("/server"));
     auto stop = [&] {
         server.terminate();
         server.waitForFinished(3000);
@@ -243,12 +234,11 @@ int main(int argc, char **argv)
             }
         }
     };
-    if (!port.hasMatch()) {
-        std::fprintf(stderr, "sample server did not start: %s\n", said.constData());
+    if (address.isEmpty()) {
         stop();
         return 1;
     }
-    const QList<QByteArray> args{program, "--server", "127.0.0.1:" + port.captured(1).toUtf8(), "--push",
+    const QList<QByteArray> args{program, "--server", address, "--push",
                                  R"({"aps":{"alert":"x"},"aid":"1001"})"};
     const QString frame = fb + QStringLiteral("/Xvfb_screen0");
 

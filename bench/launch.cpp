@@ -5,6 +5,8 @@
 // finished process) are compared; both programs print the same line at
 // their first frame (see CANYON_FIRST_FRAME_EXIT).
 //   bench_launch [ROUNDS]
+#include "SampleServerProcess.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -126,25 +128,11 @@ int main(int argc, char **argv)
     // The home screen asks the server for its carousel, as it would at a
     // user's start; a local sample server answers.
     QProcess server;
-    server.setProcessChannelMode(QProcess::SeparateChannels);
-    server.setReadChannel(QProcess::StandardError);
-    server.start(bin.filePath(QStringLiteral("sample-server")),
-                 {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data-dir"),
-                  home.path() + QStringLiteral("/server")});
-    QByteArray said;
-    while (server.waitForReadyRead(30000)) {
-        said += server.readAllStandardError();
-        if (said.contains('\n'))
-            break;
-    }
-    static const QRegularExpression listening(QStringLiteral("127\\.0\\.0\\.1:([0-9]+)"));
-    const QRegularExpressionMatch port = listening.match(QString::fromUtf8(said));
-    if (!port.hasMatch()) {
-        std::fprintf(stderr, "sample server did not start: %s\n", said.constData());
+    const QByteArray address = startSampleServer(server, bin, home.path() + QStringLiteral("/server"));
+    if (address.isEmpty())
         return 1;
-    }
     // A push launch shows the home screen at once, without the launch cover.
-    const QList<QByteArray> appArgs{program, "--server", "127.0.0.1:" + port.captured(1).toUtf8(), "--push",
+    const QList<QByteArray> appArgs{program, "--server", address, "--push",
                                     R"({"aps":{}})"};
     const QList<QByteArray> bareArgs{bare};
 
