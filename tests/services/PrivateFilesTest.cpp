@@ -9,6 +9,8 @@
 #include "services/LocalCommentService.h"
 #include "services/LocalFeedbackService.h"
 
+#include "../support/FileModes.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -18,30 +20,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// Every entry under `root` (itself included) that is not the user's only,
-// as "path mode".
-QStringList openEntries(const QString &root)
-{
-    QStringList found;
-    QStringList paths{root};
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        paths << it.next();
-    for (const QString &path : paths) {
-        struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
-            found << path + QStringLiteral(" gone");
-            continue;
-        }
-        const mode_t mode = st.st_mode & 07777;
-        const bool ok = S_ISDIR(st.st_mode) ? mode == 0700 : S_ISREG(st.st_mode) ? mode == 0600 : true;
-        if (!ok)
-            found << QStringLiteral("%1 %2").arg(path).arg(mode, 4, 8, QLatin1Char('0'));
-    }
-    return found;
-}
 
 class ScopedUmask {
 public:

@@ -5,6 +5,8 @@
 #include "ShellFixture.h"
 
 #include <QCoreApplication>
+#include "../support/FileModes.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,28 +16,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// Every entry under `root` that others may read, write or enter, as "path
-// mode". The root stands for the user's own ~/.local/share and the like.
-QStringList openEntries(const QString &root)
-{
-    QStringList found;
-    QStringList paths;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        paths << it.next();
-    for (const QString &path : paths) {
-        struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-            continue;  // a file the engine removed meanwhile
-        const mode_t mode = st.st_mode & 07777;
-        const bool ok = S_ISDIR(st.st_mode) ? mode == 0700 : S_ISREG(st.st_mode) ? mode == 0600 : true;
-        if (!ok)
-            found << QStringLiteral("%1 %2").arg(QDir(root).relativeFilePath(path)).arg(mode, 4, 8, QLatin1Char('0'));
-    }
-    return found;
-}
 
 bool writeOpenFile(const QString &path, const QByteArray &bytes)
 {
@@ -93,7 +73,7 @@ TEST_F(PrivateFilesRunTest, EveryFileTheProgramKeepsIsTheUsersOnly)
     EXPECT_FALSE(QDir(cache).isEmpty()) << "pictures or the engine keep a cache";
     for (const QString &root : {data, config, cache}) {
         if (QFileInfo::exists(root)) {
-            EXPECT_EQ(openEntries(root), QStringList()) << qPrintable(root);
+            EXPECT_EQ(openEntries(root, false, false), QStringList()) << qPrintable(root);
         }
     }
 }
