@@ -7,7 +7,9 @@
 # shown as (one made anew when the browser engine joins it shows black, and
 # input and focus changes queued for the old one meet a window that is gone)
 # and never shows black; the article shows whole afterwards and the star
-# still answers a tap.
+# still answers a tap. Starts take turns with the browser engine warmed up
+# ahead and started by the article's own web view: the window must hold in
+# both.
 # Usage: taps.sh BIN_DIR SHOT_DIR [STARTS]   (exit 77: no Xvfb/xdotool/python3/dbus-daemon here)
 set -uo pipefail
 bin=$1
@@ -21,9 +23,23 @@ name=taps
 star=309,42
 star_inside=309,40
 
+# The program's visible native window. Once in a dozen starts a search made
+# just after the first frame came back empty, so it is asked until it answers.
+program_window() {
+  local w
+  for _ in $(seq $(( 50 * scale ))); do
+    w=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -1)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
 for start in $(seq "$starts"); do
   # Each start is a first run: settings of its own.
   export XDG_DATA_HOME=$work/data$start XDG_CONFIG_HOME=$work/config$start XDG_CACHE_HOME=$work/cache$start
+  warm=$([ $((start % 2)) = 1 ] && echo on || echo off)
+  export CANYON_WEB_WARM_UP=$warm
   rm -f "$work/stop"
   # Watched from before the start: the window may be made anew at any time.
   "$py" "$here/frame.py" blackest "$frame" 0,0,375,667 "$work/stop" >"$work/black" &
@@ -35,8 +51,7 @@ for start in $(seq "$starts"); do
   # The window's first frame: the bar's colour at its top.
   await 5,60 "$bar" 30 || { shot taps-start-failed; fail "start $start: the window did not show"; }
   # The program's one visible native window, as first shown.
-  window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -1)
-  [ -n "$window" ] || fail "start $start: no visible window of the program"
+  window=$(program_window) || fail "start $start: no visible window of the program"
   # Taps from the first frame on, while the article slides in and its page
   # loads: where it lands before the article is up, the home's bar takes it.
   xdotool mousemove ${star/,/ } click --repeat 70 --delay 100 1
@@ -45,10 +60,10 @@ for start in $(seq "$starts"); do
   settle "start $start after the taps"
   touch "$work/stop"
   wait "$watcher"
-  now=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -1)
-  [ "$now" = "$window" ] || fail "start $start: the window was made anew (native window $window, now ${now:-none})"
+  now=$(program_window)
+  [ "$now" = "$window" ] || fail "start $start (warm-up $warm): the window was made anew (native window $window, now ${now:-none})"
   read -r black reads <"$work/black"
-  echo "taps: start $start: most black rows $black in $reads reads"
+  echo "taps: start $start (warm-up $warm): most black rows $black in $reads reads"
   [ "$black" -le 8 ] || { shot "taps-black-$start"; fail "start $start: the window showed $black black rows (in $reads reads)"; }
   [ "$start" = 1 ] && shot taps-article
   # The star still answers: one more tap turns it over.
