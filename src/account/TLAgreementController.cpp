@@ -16,13 +16,12 @@ TLAgreementController::TLAgreementController(QObject *parent) : TLBasicViewContr
 
 TLAgreementControllerDelegate *TLAgreementController::delegate() const
 {
-    return m_delegateGuard ? m_delegate : nullptr;
+    return m_delegate;
 }
 
 void TLAgreementController::setDelegate(TLAgreementControllerDelegate *delegate, QObject *guard)
 {
-    m_delegate = delegate;
-    m_delegateGuard = guard;
+    m_delegate.reset(delegate, guard);
 }
 
 void TLAgreementController::viewDidLoad()

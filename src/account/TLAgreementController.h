@@ -1,9 +1,8 @@
 #pragma once
 
 #include "account/TLAgreementControllerDelegate.h"
+#include "kit/Guarded.h"
 #include "screen/TLBasicViewController.h"
-
-#include <QPointer>
 
 namespace kit {
 class Button;
@@ -36,6 +35,5 @@ protected:
     void viewDidLayoutSubviews() override;
 
 private:
-    TLAgreementControllerDelegate *m_delegate = nullptr;
-    QPointer<QObject> m_delegateGuard;
+    kit::Guarded<TLAgreementControllerDelegate> m_delegate;
 };

@@ -26,6 +26,7 @@
 #include "services/WebImage.h"
 
 #include <QEvent>
+#include <QPointer>
 
 namespace {
 const QString kNamePlaceholder = QStringLiteral("请输入邮箱/昵称");
@@ -65,13 +66,12 @@ TLSignInViewController::TLSignInViewController(QObject *parent) : TLBasicViewCon
 
 TLSignInViewControllerDelegate *TLSignInViewController::delegate() const
 {
-    return m_delegateGuard ? m_delegate : nullptr;
+    return m_delegate;
 }
 
 void TLSignInViewController::setDelegate(TLSignInViewControllerDelegate *delegate, QObject *guard)
 {
-    m_delegate = delegate;
-    m_delegateGuard = guard;
+    m_delegate.reset(delegate, guard);
 }
 
 void TLSignInViewController::viewDidLoad()

@@ -2,9 +2,8 @@
 
 #include "account/TLSignInSwitches.h"
 #include "account/TLSignInViewControllerDelegate.h"
+#include "kit/Guarded.h"
 #include "screen/TLBasicViewController.h"
-
-#include <QPointer>
 
 class TLNetError;
 namespace kit {
@@ -69,8 +68,7 @@ private:
     void signedIn(const QString &uid);
     void signInFailed(const TLNetError &error);
 
-    TLSignInViewControllerDelegate *m_delegate = nullptr;
-    QPointer<QObject> m_delegateGuard;
+    kit::Guarded<TLSignInViewControllerDelegate> m_delegate;
     QString m_uid;
     TLSignInSwitches m_switches;
     bool m_signingIn = false;

@@ -96,8 +96,7 @@ void TLUserView::layoutSubviews()
 
 void TLUserView::setDelegate(TLUserViewDelegate *delegate, QObject *guard)
 {
-    m_delegate = delegate;
-    m_delegateGuard = guard;
+    m_delegate.reset(delegate, guard);
 }
 
 void TLUserView::setUserIconUrl(const QUrl &url)
@@ -161,6 +160,6 @@ void TLUserView::mouseReleaseEvent(QMouseEvent *event)
 
 void TLUserView::tapped(TLUserViewTap tap)
 {
-    if (m_delegateGuard && m_delegate)
+    if (m_delegate)
         m_delegate->userViewTouched(tap);
 }

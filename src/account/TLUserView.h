@@ -1,9 +1,9 @@
 #pragma once
 
 #include "account/TLUserViewDelegate.h"
+#include "kit/Guarded.h"
 #include "kit/View.h"
 
-#include <QPointer>
 #include <QRectF>
 #include <QUrl>
 
@@ -62,8 +62,7 @@ private:
     void loadNotLoginView();
     void tapped(TLUserViewTap tap);
 
-    TLUserViewDelegate *m_delegate = nullptr;
-    QPointer<QObject> m_delegateGuard;
+    kit::Guarded<TLUserViewDelegate> m_delegate;
 
     kit::View *m_disc = nullptr;
     kit::ImageView *m_avatar = nullptr;

@@ -22,6 +22,14 @@ public:
         return *this;
     }
 
+    // Kept while `guard`, an object that owns or outlives `p` (a delegate's
+    // QObject side, say), lives.
+    void reset(T *p, QObject *guard)
+    {
+        m_guard = guard;
+        m_ptr = p;
+    }
+
     T *data() const { return m_guard ? m_ptr : nullptr; }
     operator T *() const { return data(); }
     T *operator->() const { return data(); }

@@ -35,13 +35,12 @@ double SlidingViewManager::displayTime()
 
 SlidingViewManagerDelegate *SlidingViewManager::delegate() const
 {
-    return m_delegateGuard ? m_delegate : nullptr;
+    return m_delegate;
 }
 
 void SlidingViewManager::setDelegate(SlidingViewManagerDelegate *delegate, QObject *guard)
 {
-    m_delegate = delegate;
-    m_delegateGuard = guard;
+    m_delegate.reset(delegate, guard);
 }
 
 void SlidingViewManager::slideViewIn()

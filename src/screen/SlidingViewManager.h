@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/Guarded.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -52,7 +54,6 @@ private:
     bool m_visible = false;
     QPointer<QWidget> m_innerView;
     QPointer<QWidget> m_containerView;
-    SlidingViewManagerDelegate *m_delegate = nullptr;
-    QPointer<QObject> m_delegateGuard;
+    kit::Guarded<SlidingViewManagerDelegate> m_delegate;
     QPointer<kit::Animation> m_slide;
 };
