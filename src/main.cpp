@@ -132,7 +132,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "unknown device: %s\n", qPrintable(parser.value(device)));
         return 2;
     }
-    LaunchSupport::warmUp(TLHomeViewController::picturesAtStart());
+    // The window icon, set after the first frame, is decoded ahead as well,
+    // after what the first frame shows.
+    const QString appIcon = QStringLiteral("AppIcon");
+    LaunchSupport::warmUp(TLHomeViewController::picturesAtStart() << kit::Resources::Picture{appIcon, {}});
 
     // Later starts hand their payloads and addresses to this one.
     PushRelay relay;
@@ -159,8 +162,8 @@ int main(int argc, char **argv)
     screen->activateWindow();
     LaunchSupport::raiseOnRequest(relay, screen);
     // The icon is the window manager's, not part of the first frame.
-    LaunchSupport::afterFirstFrame(screen, [] {
-        QGuiApplication::setWindowIcon(QIcon(kit::Resources::image(QStringLiteral("AppIcon"))));
+    LaunchSupport::afterFirstFrame(screen, [appIcon] {
+        QGuiApplication::setWindowIcon(QIcon(kit::Resources::image(appIcon)));
     });
 
     TLAppDelegate delegate(screen);
