@@ -1,6 +1,7 @@
 #include "kit/AfterLaunch.h"
 
-#include <QList>
+#include "kit/WaitingWork.h"
+
 #include <QPointer>
 #include <utility>
 
@@ -8,16 +9,10 @@ namespace kit::AfterLaunch {
 
 namespace {
 
-struct Waiting {
-    QPointer<QObject> context;
-    bool guarded;
-    std::function<void()> work;
-};
-
 struct State {
     QPointer<QObject> owner;
     QMetaObject::Connection ownerGone;
-    QList<Waiting> waiting;
+    WaitingWork waiting;
 };
 
 State &state()
@@ -50,11 +45,7 @@ void release()
     QObject::disconnect(s.ownerGone);
     s.owner = nullptr;
     // Work may queue more; it runs at once now.
-    const QList<Waiting> waiting = std::exchange(s.waiting, {});
-    for (const Waiting &w : waiting) {
-        if (!w.guarded || w.context)
-            w.work();
-    }
+    s.waiting.runAll();
 }
 
 bool isHeld()
@@ -70,7 +61,7 @@ void run(QObject *context, std::function<void()> work)
         work();
         return;
     }
-    state().waiting.append({context, context != nullptr, std::move(work)});
+    state().waiting.add(context, std::move(work));
 }
 
 }  // namespace kit::AfterLaunch

@@ -1,11 +1,11 @@
 #include "kit/WebViewWarmUp.h"
 
 #include "kit/AfterLaunch.h"
+#include "kit/WaitingWork.h"
 #include "kit/WebViewEngine.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QList>
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
@@ -20,17 +20,11 @@ namespace {
 // Between steps the loop paints and takes input.
 constexpr int kStepPauseMs = 16;
 
-struct Waiting {
-    QPointer<QObject> context;
-    bool guarded;
-    std::function<void()> work;
-};
-
 struct State {
     bool begun = false;
     bool running = false;
     QPointer<QWidget> host;
-    QList<Waiting> waiting;
+    WaitingWork waiting;
 };
 
 State &state()
@@ -45,11 +39,7 @@ void finish()
     if (!s.running)
         return;
     s.running = false;
-    const QList<Waiting> waiting = std::exchange(s.waiting, {});
-    for (const Waiting &w : waiting) {
-        if (!w.guarded || w.context)
-            w.work();
-    }
+    s.waiting.runAll();
 }
 
 void step()
@@ -116,7 +106,7 @@ void whenOver(QObject *context, std::function<void()> work)
         work();
         return;
     }
-    s.waiting.append({context, context != nullptr, std::move(work)});
+    s.waiting.add(context, std::move(work));
 }
 
 }  // namespace kit::WebViewWarmUp
