@@ -27,14 +27,29 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build-release --parallel "${CANYON_JOBS:-$(nproc)}"
+# Only what is started below; the tests, benchmarks and fuzzers are ./test.sh's.
+cmake --build build-release --parallel "${CANYON_JOBS:-$(nproc)}" --target canyon_run
 
+# A session without a runtime folder (root under xvfb-run, a bare console)
+# gets a private one for this run.
+own_runtime=""
 server_pid=""
+cleanup() {
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null
+  [ -n "$own_runtime" ] && rm -rf "$own_runtime"
+  return 0
+}
+trap cleanup EXIT
+if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ]; then
+  own_runtime=$(mktemp -d)
+  chmod 700 "$own_runtime"
+  export XDG_RUNTIME_DIR=$own_runtime
+fi
+
 if [ -x build-release/bin/sample-server ]; then
   port=${CANYON_SAMPLE_PORT:-8737}
   build-release/bin/sample-server --port "$port" &
   server_pid=$!
-  trap 'kill "$server_pid" 2>/dev/null || true' EXIT
   # The launch ad asks the server at once; wait until it listens.
   for _ in $(seq 50); do
     (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
