@@ -68,7 +68,7 @@ protected:
         QNetworkAccessManager manager;
         QNetworkReply *reply =
             manager.get(QNetworkRequest(QUrl(QStringLiteral("http://%1%2").arg(server->hostAndPort(), pathAndQuery))));
-        waitFor([reply] { return reply->isFinished(); });
+        EXPECT_TRUE(waitFor([reply] { return reply->isFinished(); })) << pathAndQuery.toStdString();
         EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200) << pathAndQuery.toStdString();
         const QJsonObject object = QJsonDocument::fromJson(reply->readAll()).object();
         delete reply;
@@ -97,7 +97,7 @@ protected:
                 done = true;
             },
             [&](const TLNetError &) { done = true; });
-        waitFor([&] { return done; });
+        EXPECT_TRUE(waitFor([&] { return done; })) << name.toStdString();
         return uid;
     }
 };
@@ -335,10 +335,10 @@ TEST_F(SampleServerSafetyTest, OneConnectionCarriesRequestAfterRequest)
     const auto ask = [&](const QByteArray &request) {
         received.clear();
         socket.write(request);
-        waitFor([&] {
+        EXPECT_TRUE(waitFor([&] {
             received += socket.readAll();
             return received.contains("\r\n\r\n") || socket.state() != QAbstractSocket::ConnectedState;
-        });
+        })) << request.left(40).constData();
         return received.left(12);
     };
     EXPECT_EQ(ask("GET /index.php?m=Article&a=view&aid=1001 HTTP/1.1\r\nHost: x\r\n\r\n"), "HTTP/1.1 200");
@@ -382,7 +382,7 @@ namespace {
 // Reads from `socket` until a whole answer (head and Content-Length body) is in.
 QByteArray readAnswer(QTcpSocket &socket, QByteArray &pending)
 {
-    kit::testing::runUntil([&] {
+    EXPECT_TRUE(kit::testing::runUntil([&] {
         pending += socket.readAll();
         const qsizetype head = pending.indexOf("\r\n\r\n");
         if (head < 0)
@@ -391,7 +391,7 @@ QByteArray readAnswer(QTcpSocket &socket, QByteArray &pending)
         const qsizetype at = headers.indexOf("content-length:");
         const qsizetype length = at < 0 ? 0 : headers.mid(at + 15).split('\r').first().trimmed().toLongLong();
         return pending.size() >= head + 4 + length || socket.state() == QAbstractSocket::UnconnectedState;
-    });
+    }));
     const qsizetype head = pending.indexOf("\r\n\r\n");
     const QByteArray headers = pending.left(head).toLower();
     const qsizetype at = headers.indexOf("content-length:");
