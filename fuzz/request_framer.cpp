@@ -16,13 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     RequestFramer pieces(512, 4096);
     const std::size_t step = 1 + data[0] % 64;
     int completed = 0;
+    bool ended = false;
     for (std::size_t at = 1; at < size; at += step) {
         const std::size_t n = std::min(step, size - at);
         const RequestFramer::Verdict verdict =
             pieces.feed(QByteArrayView(reinterpret_cast<const char *>(data + at), qsizetype(n)));
-        if (pieces.completed() < completed)
+        // Requests only add up, and none follows the one that ends the
+        // connection.
+        if (pieces.completed() < completed || (ended && pieces.completed() != completed))
             __builtin_trap();
         completed = pieces.completed();
+        ended = pieces.ended();
         if (verdict != RequestFramer::Verdict::Fine)
             break;
     }
@@ -33,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The pieces stop at their first verdict; the whole input has that
     // verdict too and has completed the same requests by then.
     if (verdict != pieces.feed({}) || whole.completed() != pieces.completed() || whole.idle() != pieces.idle() ||
-        (whole.completed() > 0 && whole.lastKeepsAlive() != pieces.lastKeepsAlive()))
+        whole.ended() != pieces.ended())
         __builtin_trap();
     return 0;
 }

@@ -102,39 +102,53 @@ TEST(RequestFramerTest, AVerdictStands)
     EXPECT_EQ(framer.completed(), 0);
 }
 
-TEST(RequestFramerTest, TellsWhetherTheLastRequestKeepsTheConnection)
+TEST(RequestFramerTest, EndsAtTheRequestThatClosesTheConnection)
 {
     struct Case {
         const char *stream;
-        bool keepsAlive;
+        int completed;
+        bool ended;
     } cases[] = {
-        {"GET / HTTP/1.1\r\nHost: x\r\n\r\n", true},
-        {"GET / HTTP/1.1\r\nConnection: close\r\n\r\n", false},
-        {"GET / HTTP/1.1\r\nconnection:   CLOSE  \r\n\r\n", false},
-        {"GET / HTTP/1.1\r\nConnection: keep-alive, close\r\n\r\n", false},
-        {"GET / HTTP/1.1\r\nConnection: TE\r\nConnection: close\r\n\r\n", false},
-        {"GET / HTTP/1.1\r\nConnection: closed\r\n\r\n", true},
-        {"GET / HTTP/1.1\r\nX-Connection: close\r\n\r\n", true},
-        {"GET / HTTP/1.0\r\n\r\n", false},
-        {"GET / HTTP/1.0\r\nConnection: Keep-Alive\r\n\r\n", true},
-        {"GET / HTTP/1.0\r\nConnection: TE, keep-alive\r\n\r\n", true},
-        {"GET / HTTP/1.0\r\nConnection: keep-alive, close\r\n\r\n", false},
-        {"\r\nGET / HTTP/1.0\r\nConnection: keep-alive\r\n\r\n", true},
-        {"POST / HTTP/1.1\r\nConnection: close\r\nContent-Length: 3\r\n\r\nabc", false},
-        {"POST / HTTP/1.1\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", false},
-        // The last completed request counts, not one only begun.
-        {"GET /a HTTP/1.1\r\nConnection: close\r\n\r\nGET /b HTTP/1.1\r\n\r\n", true},
-        {"GET /a HTTP/1.1\r\n\r\nGET /b HTTP/1.1\r\nConnection: close\r\n\r\n", false},
-        {"GET /a HTTP/1.1\r\n\r\nPOST /b HTTP/1.1\r\nConnection: close\r\nContent-Length: 9\r\n\r\nabc", true},
+        {"GET / HTTP/1.1\r\nHost: x\r\n\r\n", 1, false},
+        {"GET / HTTP/1.1\r\nConnection: close\r\n\r\n", 1, true},
+        {"GET / HTTP/1.1\r\nconnection:   CLOSE  \r\n\r\n", 1, true},
+        {"GET / HTTP/1.1\r\nConnection: keep-alive, close\r\n\r\n", 1, true},
+        {"GET / HTTP/1.1\r\nConnection: TE\r\nConnection: close\r\n\r\n", 1, true},
+        {"GET / HTTP/1.1\r\nConnection: closed\r\n\r\n", 1, false},
+        {"GET / HTTP/1.1\r\nX-Connection: close\r\n\r\n", 1, false},
+        {"GET / HTTP/1.0\r\n\r\n", 1, true},
+        {"GET / HTTP/1.0\r\nConnection: Keep-Alive\r\n\r\n", 1, false},
+        {"GET / HTTP/1.0\r\nConnection: TE, keep-alive\r\n\r\n", 1, false},
+        {"GET / HTTP/1.0\r\nConnection: keep-alive, close\r\n\r\n", 1, true},
+        {"\r\nGET / HTTP/1.0\r\nConnection: keep-alive\r\n\r\n", 1, false},
+        {"POST / HTTP/1.1\r\nConnection: close\r\nContent-Length: 3\r\n\r\nabc", 1, true},
+        {"POST / HTTP/1.1\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", 1, true},
+        // Each request decides for itself, and the closing one is the last:
+        // what follows it, however malformed or large, is not read.
+        {"GET /a HTTP/1.1\r\nConnection: close\r\n\r\nGET /b HTTP/1.1\r\n\r\n", 1, true},
+        {"GET /a HTTP/1.0\r\n\r\nGET /b HTTP/1.1\r\n\r\nGET /c HTTP/1.1\r\n\r\n", 1, true},
+        {"GET /a HTTP/1.1\r\nConnection: close\r\n\r\nPOST / HTTP/1.1\r\nContent-Length: 99\r\n\r\n", 1, true},
+        {"GET /a HTTP/1.1\r\nConnection: close\r\n\r\nGET /b HTTP/1.1\r\nContent-Length: x\r\n\r\n", 1, true},
+        {"GET /a HTTP/1.1\r\n\r\nGET /b HTTP/1.1\r\nConnection: close\r\n\r\n", 2, true},
+        {"GET /a HTTP/1.0\r\nConnection: keep-alive\r\n\r\nGET /b HTTP/1.0\r\n\r\n", 2, true},
+        // Only a completed request counts, not one only begun.
+        {"GET /a HTTP/1.1\r\n\r\nPOST /b HTTP/1.1\r\nConnection: close\r\nContent-Length: 9\r\n\r\nabc", 1, false},
     };
     for (const Case &c : cases) {
         for (const qsizetype piece : {qsizetype(0), qsizetype(1), qsizetype(7)}) {
             RequestFramer framer(kHead * 4, kBody);
             const QByteArray stream(c.stream);
+            Verdict verdict = Verdict::Fine;
             for (qsizetype at = 0; at < stream.size(); at += piece == 0 ? stream.size() : piece)
-                framer.feed(QByteArrayView(stream).sliced(at, piece == 0 ? stream.size() : qMin(piece, stream.size() - at)));
-            EXPECT_GE(framer.completed(), 1) << c.stream;
-            EXPECT_EQ(framer.lastKeepsAlive(), c.keepsAlive) << c.stream << " in pieces of " << piece;
+                verdict = framer.feed(
+                    QByteArrayView(stream).sliced(at, piece == 0 ? stream.size() : qMin(piece, stream.size() - at)));
+            EXPECT_EQ(verdict, Verdict::Fine) << c.stream << " in pieces of " << piece;
+            EXPECT_EQ(framer.completed(), c.completed) << c.stream << " in pieces of " << piece;
+            EXPECT_EQ(framer.ended(), c.ended) << c.stream << " in pieces of " << piece;
+            // Past the last request there is nothing to wait for.
+            if (c.ended) {
+                EXPECT_TRUE(framer.idle()) << c.stream << " in pieces of " << piece;
+            }
         }
     }
 }

@@ -13,6 +13,9 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // What came back on one raw connection.
@@ -65,7 +68,7 @@ protected:
         QNetworkAccessManager manager;
         QNetworkReply *reply =
             manager.get(QNetworkRequest(QUrl(QStringLiteral("http://%1%2").arg(server->hostAndPort(), pathAndQuery))));
-        waitFor([reply] { return reply->isFinished(); });
+        EXPECT_TRUE(waitFor([reply] { return reply->isFinished(); })) << pathAndQuery.toStdString();
         EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200) << pathAndQuery.toStdString();
         const QJsonObject object = QJsonDocument::fromJson(reply->readAll()).object();
         delete reply;
@@ -94,7 +97,7 @@ protected:
                 done = true;
             },
             [&](const TLNetError &) { done = true; });
-        waitFor([&] { return done; });
+        EXPECT_TRUE(waitFor([&] { return done; })) << name.toStdString();
         return uid;
     }
 };
@@ -332,10 +335,10 @@ TEST_F(SampleServerSafetyTest, OneConnectionCarriesRequestAfterRequest)
     const auto ask = [&](const QByteArray &request) {
         received.clear();
         socket.write(request);
-        waitFor([&] {
+        EXPECT_TRUE(waitFor([&] {
             received += socket.readAll();
             return received.contains("\r\n\r\n") || socket.state() != QAbstractSocket::ConnectedState;
-        });
+        })) << request.left(40).constData();
         return received.left(12);
     };
     EXPECT_EQ(ask("GET /index.php?m=Article&a=view&aid=1001 HTTP/1.1\r\nHost: x\r\n\r\n"), "HTTP/1.1 200");
@@ -379,7 +382,7 @@ namespace {
 // Reads from `socket` until a whole answer (head and Content-Length body) is in.
 QByteArray readAnswer(QTcpSocket &socket, QByteArray &pending)
 {
-    kit::testing::runUntil([&] {
+    EXPECT_TRUE(kit::testing::runUntil([&] {
         pending += socket.readAll();
         const qsizetype head = pending.indexOf("\r\n\r\n");
         if (head < 0)
@@ -388,7 +391,7 @@ QByteArray readAnswer(QTcpSocket &socket, QByteArray &pending)
         const qsizetype at = headers.indexOf("content-length:");
         const qsizetype length = at < 0 ? 0 : headers.mid(at + 15).split('\r').first().trimmed().toLongLong();
         return pending.size() >= head + 4 + length || socket.state() == QAbstractSocket::UnconnectedState;
-    });
+    }));
     const qsizetype head = pending.indexOf("\r\n\r\n");
     const QByteArray headers = pending.left(head).toLower();
     const qsizetype at = headers.indexOf("content-length:");
@@ -396,6 +399,38 @@ QByteArray readAnswer(QTcpSocket &socket, QByteArray &pending)
     const QByteArray answer = head < 0 ? std::exchange(pending, {}) : pending.left(head + 4 + length);
     pending.remove(0, answer.size());
     return answer;
+}
+
+// The whole answers at the start of `bytes`, each as its status and its
+// Connection header ("200 keep-alive"); what follows the last is left in
+// `rest`.
+std::vector<std::string> answersIn(const QByteArray &bytes, QByteArray *rest = nullptr)
+{
+    std::vector<std::string> answers;
+    qsizetype at = 0;
+    for (;;) {
+        const qsizetype head = bytes.indexOf("\r\n\r\n", at);
+        if (head < 0)
+            break;
+        const QList<QByteArray> lines = bytes.mid(at, head - at).split('\n');
+        qsizetype length = 0;
+        QByteArray connection = "(none)";
+        for (const QByteArray &line : lines.mid(1)) {
+            const QByteArray name = line.left(line.indexOf(':')).trimmed().toLower();
+            const QByteArray value = line.mid(line.indexOf(':') + 1).trimmed();
+            if (name == "content-length")
+                length = value.toLongLong();
+            else if (name == "connection")
+                connection = value.toLower();
+        }
+        if (bytes.size() < head + 4 + length)
+            break;
+        answers.push_back((lines.first().mid(9, 3) + ' ' + connection).toStdString());
+        at = head + 4 + length;
+    }
+    if (rest)
+        *rest = bytes.mid(at);
+    return answers;
 }
 
 }  // namespace
@@ -445,6 +480,75 @@ TEST_F(SampleServerSafetyTest, ConnectionCloseAndHttp10ClientsAreClosedAfterTheA
         socket.write(get + "HTTP/1.1\r\nHost: x\r\n\r\n");
         EXPECT_TRUE(readAnswer(socket, pending).startsWith("HTTP/1.1 200")) << c.what;
         EXPECT_EQ(socket.state(), QAbstractSocket::ConnectedState) << c.what;
+    }
+}
+
+TEST_F(SampleServerSafetyTest, PipelinedRequestsEachDecideWhetherTheConnectionStays)
+{
+    // Idle connections stay open far longer than any wait here.
+    server->setConnectionLimits({16 * 1024, 8 * 1024 * 1024, 10 * 60 * 1000});
+    // Answered 200 and 404, so the order shows in the answers.
+    const QByteArray first = "GET /index.php?m=Article&a=view&aid=1001 ";
+    const QByteArray second = "GET /second ";
+    struct Case {
+        const char *what;
+        QByteArray sent;  // two requests, in one write
+        std::vector<std::string> answers;
+        bool closed;  // by the server after the answers
+    } cases[] = {
+        {"keep-alive, then close",
+         first + "HTTP/1.1\r\nHost: x\r\n\r\n" + second + "HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n",
+         {"200 keep-alive", "404 close"}, true},
+        {"close, then keep-alive",
+         first + "HTTP/1.1\r\nConnection: close\r\n\r\n" + second + "HTTP/1.1\r\nConnection: keep-alive\r\n\r\n",
+         {"200 close"}, true},
+        {"HTTP/1.0, then HTTP/1.1", first + "HTTP/1.0\r\n\r\n" + second + "HTTP/1.1\r\n\r\n", {"200 close"}, true},
+        {"HTTP/1.0 keep-alive, then close",
+         first + "HTTP/1.0\r\nConnection: keep-alive\r\n\r\n" + second + "HTTP/1.1\r\nConnection: close\r\n\r\n",
+         {"200 keep-alive", "404 close"}, true},
+        {"a body that closes, then keep-alive",
+         "POST /first HTTP/1.1\r\nConnection: close\r\nContent-Length: 7\r\n\r\nGET / H" + second + "HTTP/1.1\r\n\r\n",
+         {"404 close"}, true},
+        {"keep-alive, then HTTP/1.0 keep-alive",
+         first + "HTTP/1.1\r\n\r\n" + second + "HTTP/1.0\r\nConnection: keep-alive\r\n\r\n",
+         {"200 keep-alive", "404 keep-alive"}, false},
+    };
+    for (const Case &c : cases) {
+        server->clearRequests();
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, server->port());
+        ASSERT_TRUE(waitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; })) << c.what;
+        socket.write(c.sent);
+        QByteArray received;
+        // A connection that closes is read to its end; one that stays, until
+        // both answers are in.
+        EXPECT_TRUE(waitFor([&] {
+            received += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState ||
+                   (!c.closed && answersIn(received).size() >= 2);
+        })) << c.what;
+        received += socket.readAll();
+        QByteArray rest;
+        EXPECT_EQ(answersIn(received, &rest), c.answers) << c.what;
+        EXPECT_TRUE(rest.isEmpty()) << c.what << ": " << rest.constData();
+        EXPECT_EQ(socket.state() == QAbstractSocket::UnconnectedState, c.closed) << c.what;
+        if (c.closed) {
+            // What came after the closing request was never served.
+            EXPECT_EQ(server->countRequests(QStringLiteral("/second")), c.answers.size() > 1 ? 1 : 0) << c.what;
+            continue;
+        }
+        // The connection carries a third request, which closes it: counted
+        // as the third, however the first two arrived.
+        socket.write(first + "HTTP/1.1\r\nConnection: close\r\n\r\n");
+        EXPECT_TRUE(waitFor([&] {
+            received += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState;
+        })) << c.what;
+        received += socket.readAll();
+        std::vector<std::string> answers = c.answers;
+        answers.push_back("200 close");
+        EXPECT_EQ(answersIn(received, &rest), answers) << c.what;
+        EXPECT_TRUE(rest.isEmpty()) << c.what << ": " << rest.constData();
     }
 }
 

@@ -56,19 +56,24 @@ ConnectionGuard *ConnectionGuard::of(QTcpSocket *socket)
 
 void ConnectionGuard::onReadyRead()
 {
-    if (m_refused || m_closing) {
+    if (!m_reading) {
         // Dropped unread: closing with unread bytes would reset the
         // connection and could lose the answer on its way.
         m_socket->readAll();
         return;
     }
-    // The HTTP server reads everything it is given, so what is available
-    // now is what arrived since its last read.
-    const QByteArray fresh = m_socket->peek(m_socket->bytesAvailable());
+    // The HTTP server reads one request at a time. What it left after the
+    // last one it took was framed then; the rest arrived since.
+    const qint64 available = m_socket->bytesAvailable();
+    const qint64 framed = qMin(m_framedUnread, available);
+    const QByteArray fresh = m_socket->peek(available).mid(framed);
+    // It reads all of this next, unless it stops at the end of a request,
+    // and then takeRequest() counts what it left.
+    m_framedUnread = 0;
     const bool wasIdle = m_framer.idle();
     // The server keeps a request it answered until it reads on, and every
     // byte of an unfinished one: in its socket buffer and in the request.
-    const qint64 kept = wasIdle ? 0 : m_held;
+    const qint64 kept = wasIdle ? framed : m_held;
     const qint64 held = kept + fresh.size();
     if (held > m_held && !m_budget->take(held - m_held)) {
         refuse(503);
@@ -117,6 +122,19 @@ void ConnectionGuard::refuse(int status)
     m_timer.start(kLingerMs);
 }
 
+bool ConnectionGuard::takeRequest()
+{
+    ++m_taken;
+    // The HTTP server read up to the end of this request.
+    m_framedUnread = m_socket->bytesAvailable();
+    if (!m_framer.ended() || m_taken < m_framer.completed())
+        return true;
+    // The connection's last request: the ones sent after it are never
+    // served, even when its answer is delayed.
+    stopReading();
+    return false;
+}
+
 void ConnectionGuard::closeAfterReply()
 {
     if (m_refused || m_closing)
@@ -125,8 +143,9 @@ void ConnectionGuard::closeAfterReply()
     stopServing();
 }
 
-void ConnectionGuard::stopServing()
+void ConnectionGuard::stopReading()
 {
+    m_reading = false;
     // The HTTP server stops reading this connection (also for the rest of
     // this readyRead); what it kept of the request is dropped.
     disconnect(m_socket, &QTcpSocket::readyRead, nullptr, nullptr);
@@ -134,6 +153,11 @@ void ConnectionGuard::stopServing()
     if (m_socket->isTransactionStarted())
         m_socket->commitTransaction();
     m_socket->readAll();
+}
+
+void ConnectionGuard::stopServing()
+{
+    stopReading();
     if (m_socket->bytesToWrite() == 0) {
         finishClosing();
         return;

@@ -55,8 +55,11 @@ public:
     // The guard of a socket the guarded server accepted, or null.
     static ConnectionGuard *of(QTcpSocket *socket);
 
-    // Whether the request being answered lets the connection stay open.
-    bool keepsAlive() const { return m_framer.lastKeepsAlive(); }
+    // Called as the HTTP server hands over its next request, once for each
+    // and in order: whether the connection stays open after its answer.
+    // When it does not, the HTTP server reads nothing more of the
+    // connection, even while the answer is still to come.
+    bool takeRequest();
     // Serves no further request: the connection closes once what was
     // written to it is out.
     void closeAfterReply();
@@ -67,8 +70,9 @@ private:
     // Cuts the HTTP server off, answers `status` and closes once the answer
     // is out, reading and dropping what the client still sends meanwhile.
     void refuse(int status);
-    // Cuts the HTTP server off and ends our side once everything written
-    // is out.
+    // The HTTP server reads no more; what the client sends is dropped.
+    void stopReading();
+    // Stops reading and ends our side once everything written is out.
     void stopServing();
     void finishClosing();
 
@@ -78,6 +82,11 @@ private:
     int m_timeoutMs;
     std::shared_ptr<BufferBudget> m_budget;
     qint64 m_held = 0;  // of the budget, for what the HTTP server keeps of this connection
+    // Bytes at the front of the socket's buffer that were framed already:
+    // the requests after one the HTTP server took, which it reads later.
+    qint64 m_framedUnread = 0;
+    int m_taken = 0;  // requests the HTTP server took
+    bool m_reading = true;  // the HTTP server reads the connection
     bool m_refused = false;
     bool m_closing = false;
 };

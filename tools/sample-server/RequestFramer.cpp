@@ -74,8 +74,7 @@ RequestFramer::Verdict RequestFramer::fail(Verdict verdict)
 void RequestFramer::requestComplete()
 {
     ++m_completed;
-    m_lastKeepsAlive = m_keepsAlive;
-    m_state = State::Head;
+    m_state = m_keepsAlive ? State::Head : State::Ended;
     m_line.clear();
     m_remaining = 0;
     m_bodyBytes = 0;
@@ -138,6 +137,8 @@ RequestFramer::Verdict RequestFramer::feed(QByteArrayView bytes)
         switch (m_state) {
         case State::Failed:
             return m_failure;
+        case State::Ended:
+            return Verdict::Fine;
         case State::Head: {
             // Only up to one byte past the limit is kept.
             const qsizetype room = qsizetype(m_maxHead) + 1 - m_line.size();

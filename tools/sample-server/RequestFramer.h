@@ -23,16 +23,18 @@ public:
     // every later call returns it again.
     Verdict feed(QByteArrayView bytes);
 
-    // Between requests, with nothing of the next one seen yet.
-    bool idle() const { return m_state == State::Head && m_line.isEmpty(); }
+    // Between requests, with nothing of the next one seen yet, or past the
+    // last one.
+    bool idle() const { return (m_state == State::Head && m_line.isEmpty()) || m_state == State::Ended; }
     int completed() const { return m_completed; }
-    // Whether the client lets the connection stay open after the last
-    // completed request: HTTP/1.1 unless it says "Connection: close",
-    // HTTP/1.0 only when it says "Connection: keep-alive".
-    bool lastKeepsAlive() const { return m_lastKeepsAlive; }
+    // Whether the last completed request closes the connection after its
+    // answer (HTTP/1.1 with "Connection: close", HTTP/1.0 without
+    // "Connection: keep-alive"): it is the connection's last, and whatever
+    // follows it is never served, so it is not read.
+    bool ended() const { return m_state == State::Ended; }
 
 private:
-    enum class State { Head, Body, ChunkSize, ChunkData, ChunkDataEnd, Trailer, Failed };
+    enum class State { Head, Body, ChunkSize, ChunkData, ChunkDataEnd, Trailer, Ended, Failed };
 
     Verdict fail(Verdict verdict);
     Verdict headComplete();
@@ -47,6 +49,5 @@ private:
     qint64 m_bodyBytes = 0;   // chunk bytes of this request so far
     qint64 m_trailerBytes = 0;
     int m_completed = 0;
-    bool m_keepsAlive = true;      // of the request whose head was read last
-    bool m_lastKeepsAlive = true;  // of the last completed request
+    bool m_keepsAlive = true;  // of the request whose head was read last
 };

@@ -151,6 +151,10 @@ const SampleServer::FaultRule *SampleServer::faultFor(const SampleRequest &reque
 
 bool SampleServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
+    // Taken first: a request that ends the connection stops the reading of
+    // the ones pipelined after it.
+    ConnectionGuard *connection = ConnectionGuard::of(socket);
+    const bool keepAlive = !connection || connection->takeRequest();
     SampleRequest r;
     r.method = methodName(request.method());
     r.path = request.url().path();
@@ -167,8 +171,6 @@ bool SampleServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *
         m_requests.append(r.trimmedForLog());
     }
 
-    const ConnectionGuard *connection = ConnectionGuard::of(socket);
-    const bool keepAlive = !connection || connection->keepsAlive();
     const FaultRule *rule = faultFor(r);
     if (!rule) {
         send(socket, route(r), keepAlive);
@@ -222,8 +224,9 @@ bool SampleServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *
 
 void SampleServer::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)
 {
-    const ConnectionGuard *connection = ConnectionGuard::of(socket);
-    send(socket, SampleReply::notFound(), !connection || connection->keepsAlive());
+    // Never reached, as handleRequest answers every request (and took it
+    // from the guard already); closing is right whatever the request asked.
+    send(socket, SampleReply::notFound(), false);
 }
 
 SampleReply SampleServer::route(const SampleRequest &request)
