@@ -7,6 +7,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace kit::webview {
@@ -90,6 +91,8 @@ void refuseDownloads(QWebEngineProfile *profile)
 
 void limitToPhone(QWebEngineView *view)
 {
+    // A phone lays no scrollbar out; wheel, keys and drags still scroll.
+    view->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(view, &QWidget::customContextMenuRequested, view,
                      [view](const QPoint &pos) { showMenu(view, pos); });
