@@ -4,6 +4,7 @@
 #include "kit/Device.h"
 #include "kit/NotificationCenter.h"
 #include "kit/View.h"
+#include "kit/Window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -58,25 +59,45 @@ void KeyboardManager::watchTabKeys(QWidget *input)
         input->installEventFilter(&instance());
 }
 
+bool KeyboardManager::takesTab(const QWidget *w, const QWidget *scope)
+{
+    if (!isTextInput(w) || !scope->isAncestorOf(w) || !w->isVisible() || !w->isEnabled() ||
+        !(w->focusPolicy() & Qt::ClickFocus))
+        return false;
+    // Laid out but scrolled or slid off the window: not what the user sees.
+    return QRect(w->mapTo(scope, QPoint(0, 0)), w->size()).intersects(scope->rect());
+}
+
 QWidget *KeyboardManager::nextInput(QWidget *from, bool forward)
 {
     if (!from)
         return nullptr;
-    QWidget *window = from->window();
-    const QRect windowRect = window->rect();
-    auto takes = [&](QWidget *w) {
-        if (!isTextInput(w) || w->window() != window || !w->isVisible() || !w->isEnabled() ||
-            !(w->focusPolicy() & Qt::ClickFocus))
-            return false;
-        // Laid out but scrolled or slid off the window: not what the user sees.
-        return QRect(w->mapTo(window, QPoint(0, 0)), w->size()).intersects(windowRect);
-    };
+    // The kit's windows share one top-level widget; one under another is
+    // hidden from the user, its inputs too.
+    QWidget *scope = Window::of(from);
+    if (!scope)
+        scope = from->window();
     for (QWidget *w = forward ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
          w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
-        if (takes(w))
+        if (takesTab(w, scope))
             return w;
     }
     return nullptr;
+}
+
+QWidget *KeyboardManager::firstInput(QWidget *scope, bool forward)
+{
+    if (!scope)
+        return nullptr;
+    QWidget *found = nullptr;
+    for (QWidget *w = scope->nextInFocusChain(); w && w != scope; w = w->nextInFocusChain()) {
+        if (takesTab(w, scope)) {
+            found = w;
+            if (forward)
+                break;
+        }
+    }
+    return found;
 }
 
 bool KeyboardManager::eventFilter(QObject *watched, QEvent *event)

@@ -66,15 +66,21 @@ public:
     // Inputs take focus only by a touch, so Qt's own Tab handling skips them.
     static void watchTabKeys(QWidget *input);
     // The input that Tab (forward) or Shift+Tab moves to from `from`: the
-    // next one in the window's focus chain that shows and can be edited.
-    // Null when there is no other.
+    // next one in the focus chain, in the same window, that shows and can be
+    // edited. Null when there is no other.
     static QWidget *nextInput(QWidget *from, bool forward);
+    // The first (forward) or last input under `scope` in the focus chain
+    // that shows and can be edited, or null: where Tab or Shift+Tab starts
+    // when no input has the keyboard.
+    static QWidget *firstInput(QWidget *scope, bool forward);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     KeyboardManager();
+    // Whether Tab may give `w` the keyboard within `scope`.
+    static bool takesTab(const QWidget *w, const QWidget *scope);
     void onFocusChanged(QWidget *old, QWidget *now);
     void show(QWidget *field);
     void hide();

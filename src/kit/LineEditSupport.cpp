@@ -1,5 +1,6 @@
 #include "kit/LineEditSupport.h"
 
+#include "kit/EditMenu.h"
 #include "kit/KeyboardManager.h"
 
 #include <QFocusEvent>
@@ -17,6 +18,7 @@ void LineEditSupport::setUp(QLineEdit *edit, QWidget *host)
     edit->installEventFilter(host);
     // Tab still moves through a form's inputs, as a desktop user expects.
     KeyboardManager::watchTabKeys(edit);
+    EditMenu::attach(edit);
     edit->show();
     host->setFocusProxy(edit);
 }

@@ -14,8 +14,8 @@ public:
     enum class Editing { Unchanged, Began, Ended };
 
     // No frame or background of its own; focus only by a touch, by program
-    // or by Tab from another input; its events go through `host`'s event
-    // filter.
+    // or by Tab from another input; the phone's edit menu; its events go
+    // through `host`'s event filter.
     static void setUp(QLineEdit *edit, QWidget *host);
     // Text colours on a see-through background.
     static void setColors(QLineEdit *edit, const QColor &text, const QColor &placeholder);

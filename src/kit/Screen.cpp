@@ -1,6 +1,7 @@
 #include "kit/Screen.h"
 
 #include "kit/Device.h"
+#include "kit/KeyboardManager.h"
 #include "kit/NotificationCenter.h"
 #include "kit/Window.h"
 
@@ -71,6 +72,30 @@ void Screen::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     for (Window *w : windows())
         w->setFrame(QRectF(0, 0, width(), height()));
+}
+
+bool Screen::focusNextPrevChild(bool next)
+{
+    // Return on a form's field takes the keyboard away to nothing, and the
+    // keys then come here; Tab starts the form again at its first field and
+    // Shift+Tab at its last. Focus that some other widget holds stays Qt's.
+    if (!focusWidget()) {
+        if (QWidget *input = KeyboardManager::firstInput(topVisibleWindow(), next)) {
+            input->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+Window *Screen::topVisibleWindow() const
+{
+    const QList<Window *> stack = windows();
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
+        if ((*it)->isVisible())
+            return *it;
+    }
+    return nullptr;
 }
 
 void Screen::addWindow(Window *w)

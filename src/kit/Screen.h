@@ -34,6 +34,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Tab and Shift+Tab that no widget took, so also those pressed while
+    // nothing has the focus.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     friend class Window;
@@ -42,6 +45,8 @@ private:
     void bringToFront(Window *w);
     void setKeyWindow(Window *w) { m_key = w; }
     void restack();
+    // The top window that shows, or null.
+    Window *topVisibleWindow() const;
 
     // In the order they came forward.
     QList<QPointer<Window>> m_windows;

@@ -1,5 +1,6 @@
 #include "kit/TextView.h"
 
+#include "kit/EditMenu.h"
 #include "kit/Font.h"
 #include "kit/KeyboardManager.h"
 
@@ -15,6 +16,7 @@ TextView::TextView(QWidget *parent) : View(parent), m_edit(new QPlainTextEdit(th
     m_edit->setFocusPolicy(Qt::ClickFocus);  // no focus from a window coming up
     // Tab moves on to the form's next input rather than typing a tab.
     KeyboardManager::watchTabKeys(m_edit);
+    EditMenu::attach(m_edit);
     m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_edit->viewport()->setAutoFillBackground(false);

@@ -1,5 +1,7 @@
 #include "PhonePage.h"
 
+#include "kit/MenuPlacement.h"
+
 #include <QMenu>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineDownloadRequest>
@@ -7,6 +9,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace kit::webview {
@@ -36,29 +39,36 @@ const char *kNoDownload = R"JS((function () {
   }).observe(document, { childList: true, subtree: true });
 })();)JS";
 
-// What the phone's menu holds for the press the engine reports.
-QList<QWebEnginePage::WebAction> menuActions(const QWebEngineContextMenuRequest &request)
+struct Entry {
+    QWebEnginePage::WebAction action;
+    const char *text;
+};
+
+// What the phone's menu holds for the press the engine reports, in the
+// system's own words: the engine's would carry mnemonics, and English
+// without its catalogue.
+QList<Entry> menuEntries(const QWebEngineContextMenuRequest &request)
 {
     using Flag = QWebEngineContextMenuRequest::EditFlag;
     const auto flags = request.editFlags();
-    QList<QWebEnginePage::WebAction> actions;
+    QList<Entry> entries;
     if (request.isContentEditable()) {
         if (flags.testFlag(Flag::CanCut))
-            actions.append(QWebEnginePage::Cut);
+            entries.append({QWebEnginePage::Cut, "剪切"});
         if (flags.testFlag(Flag::CanCopy))
-            actions.append(QWebEnginePage::Copy);
+            entries.append({QWebEnginePage::Copy, "复制"});
         if (flags.testFlag(Flag::CanPaste))
-            actions.append(QWebEnginePage::Paste);
+            entries.append({QWebEnginePage::Paste, "粘贴"});
         if (flags.testFlag(Flag::CanSelectAll))
-            actions.append(QWebEnginePage::SelectAll);
-        return actions;
+            entries.append({QWebEnginePage::SelectAll, "全选"});
+        return entries;
     }
     if (!request.selectedText().isEmpty())
-        actions.append(QWebEnginePage::Copy);
+        entries.append({QWebEnginePage::Copy, "复制"});
     const QString scheme = request.linkUrl().scheme();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        actions.append(QWebEnginePage::CopyLinkToClipboard);
-    return actions;
+        entries.append({QWebEnginePage::CopyLinkToClipboard, "复制链接地址"});
+    return entries;
 }
 
 void showMenu(QWebEngineView *view, const QPoint &pos)
@@ -66,14 +76,17 @@ void showMenu(QWebEngineView *view, const QPoint &pos)
     const QWebEngineContextMenuRequest *request = view->lastContextMenuRequest();
     if (!request)
         return;
-    const QList<QWebEnginePage::WebAction> actions = menuActions(*request);
-    if (actions.isEmpty())
+    const QList<Entry> entries = menuEntries(*request);
+    if (entries.isEmpty())
         return;
     auto *menu = new QMenu(view);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (QWebEnginePage::WebAction action : actions)
-        menu->addAction(view->page()->action(action));
-    menu->popup(view->mapToGlobal(pos));
+    for (const Entry &entry : entries) {
+        QAction *action = menu->addAction(QString::fromUtf8(entry.text));
+        QObject::connect(action, &QAction::triggered, view,
+                         [view, which = entry.action] { view->triggerPageAction(which); });
+    }
+    MenuPlacement::popup(menu, view, view->mapToGlobal(pos));
 }
 
 void refuseDownloads(QWebEngineProfile *profile)
@@ -90,6 +103,8 @@ void refuseDownloads(QWebEngineProfile *profile)
 
 void limitToPhone(QWebEngineView *view)
 {
+    // A phone lays no scrollbar out; wheel, keys and drags still scroll.
+    view->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(view, &QWidget::customContextMenuRequested, view,
                      [view](const QPoint &pos) { showMenu(view, pos); });
