@@ -17,6 +17,7 @@
 #include "kit/Resources.h"
 #include "kit/Screen.h"
 #include "kit/Translations.h"
+#include "kit/WebReadyWindow.h"
 #include "kit/WebViewWarmUp.h"
 #include "services/PushLaunch.h"
 #include "services/PushRelay.h"
@@ -149,7 +150,7 @@ int main(int argc, char **argv)
     screen->setWindowTitle(QStringLiteral("峡谷指南"));
     // Always, whether or not the engine warms up: a window made anew when
     // the first web view joins it loses the input queued for it.
-    kit::WebViewWarmUp::prepareWindow(screen);
+    kit::prepareWindowForWebContent(screen);
     // The engine warms up once the first frame is out; a web view the start
     // itself opens (a push's article) waits for it. A run that ends at its
     // first frame (the launch benchmark) has no use for the warm-up; the

@@ -5,12 +5,10 @@
 #include "kit/WebViewEngine.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
-#include <QtOpenGLWidgets/QOpenGLWidget>
 #include <utility>
 
 namespace kit::WebViewWarmUp {
@@ -64,19 +62,6 @@ void loadOnWorker()
 }
 
 }  // namespace
-
-void prepareWindow(QWidget *topLevel)
-{
-    const QString platform = QGuiApplication::platformName();
-    if (!topLevel || platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-        return;
-    // Never shown, so never drawn: its presence alone has the window made
-    // with the surface web content needs.
-    auto *placeholder = new QOpenGLWidget(topLevel);
-    placeholder->setObjectName(QStringLiteral("kit-gl-surface"));
-    placeholder->setGeometry(0, 0, 1, 1);
-    placeholder->hide();
-}
 
 void begin(QWidget *host)
 {

@@ -11,13 +11,6 @@ namespace kit {
 // view neither stalls the window nor blacks it out.
 namespace WebViewWarmUp {
 
-// Web content is drawn through the GPU. A top-level window first shown
-// without a GL surface is made anew when the first web view joins it: a
-// black frame, and input already queued for the old native window lost.
-// Call before `topLevel` is first shown; on platforms without windows
-// (offscreen, minimal) it does nothing.
-void prepareWindow(QWidget *topLevel);
-
 // Starts the warm-up once the start is over (see AfterLaunch): the engine's
 // library is loaded and linked on a worker thread, then the engine starts in
 // short steps on the main loop, leaving a spare page in `host` (a top-level
