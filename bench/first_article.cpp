@@ -2,9 +2,8 @@
 // virtual display (Xvfb) with a push that opens an article at once, and
 // watches its own main loop for ten seconds (CANYON_LOOP_PROBE); meanwhile
 // this bench reads the display's frame buffer and counts reads where the
-// window shows black rows. Runs with the engine's warm-up and without it
-// (CANYON_WEB_WARM_UP=off, the engine started by the first web view) take
-// turns, in one run.
+// window shows black rows. The browser engine starts with the article's web
+// view; the longest gap is set against the 250 ms a user notices.
 //   bench_first_article [ROUNDS]
 #include "RealDisplay.h"
 #include "SampleServerProcess.h"
@@ -187,36 +186,32 @@ int main(int argc, char **argv)
                                  R"({"aps":{"alert":"x"},"aid":"1001"})"};
     const QString frame = fb + QStringLiteral("/Xvfb_screen0");
 
-    Figures warm, cold;
+    Figures figures;
     for (int i = 0; i < rounds; ++i) {
-        for (const bool warmUp : {true, false}) {
-            qputenv("CANYON_WEB_WARM_UP", warmUp ? "on" : "off");
-            // Each start gets settings and caches of its own, as a first run.
-            const QString data = home.path() + QStringLiteral("/run");
-            QDir(data).removeRecursively();
-            Run run;
-            qputenv("XDG_DATA_HOME", (data + QStringLiteral("/data")).toUtf8());
-            qputenv("XDG_CACHE_HOME", (data + QStringLiteral("/cache")).toUtf8());
-            qputenv("XDG_CONFIG_HOME", (data + QStringLiteral("/config")).toUtf8());
-            if (!runOnce(args, frame, &run)) {
-                std::fprintf(stderr, "the program did not report in round %d\n", i + 1);
-                stop();
-                return 1;
-            }
-            (warmUp ? warm : cold).add(run);
+        // Each start gets settings and caches of its own, as a first run.
+        const QString data = home.path() + QStringLiteral("/run");
+        QDir(data).removeRecursively();
+        Run run;
+        qputenv("XDG_DATA_HOME", (data + QStringLiteral("/data")).toUtf8());
+        qputenv("XDG_CACHE_HOME", (data + QStringLiteral("/cache")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", (data + QStringLiteral("/config")).toUtf8());
+        if (!runOnce(args, frame, &run)) {
+            std::fprintf(stderr, "the program did not report in round %d\n", i + 1);
+            stop();
+            return 1;
         }
+        figures.add(run);
     }
     stop();
 
     std::printf("first article at launch (push), real window, 10 s watched, %d rounds:\n", rounds);
     std::printf("  %-22s %8s %10s %10s %10s %6s %8s %7s\n", "", "frame ms", "web ms", "gap ms", "worst ms",
                 "gap at", "black", ">250ms");
-    cold.print("engine on first use");
-    warm.print("engine warmed up");
+    figures.print("canyon-guide");
     std::printf("  (frame: first frame since spawn; web: first web view made to its page loaded; gap: longest\n"
                 "   main-loop gap after the first frame, median and worst; black: frame-buffer reads with a\n"
                 "   quarter of the window black; >250ms: runs whose longest gap passed the goal)\n");
-    std::printf("  gap ratio to the 250 ms goal: warmed %.2f, on first use %.2f\n", median(warm.gap) / kGapGoalMs,
-                median(cold.gap) / kGapGoalMs);
+    std::printf("  gap ratio to the 250 ms goal: median %.2f, worst %.2f\n", median(figures.gap) / kGapGoalMs,
+                *std::max_element(figures.gap.begin(), figures.gap.end()) / kGapGoalMs);
     return 0;
 }

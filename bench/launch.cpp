@@ -137,8 +137,24 @@ double residentMiB(pid_t pid)
     return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
+// Proportional set size: pages shared between the processes of the tree
+// (the engine's libraries, mapped by the browser and its children) count
+// once, split among them.
+double proportionalMiB(pid_t pid)
+{
+    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : rollup.readAll().split('\n')) {
+        if (line.startsWith("Pss:"))
+            return line.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
 struct Idle {
     double peakMiB = 0;
+    double peakProportionalMiB = 0;
     int mostProcesses = 0;
     double firstFrameMs = -1;
     double longestGapMs = -1;
@@ -162,6 +178,7 @@ bool idleOnce(const QList<QByteArray> &args, Idle *idle)
     int status = 0;
     QSet<pid_t> tree{pid};
     double lookedAt = -1e9;
+    double weighedAt = -1e9;
     bool ended = false;
     while (!ended) {
         if (waitpid(pid, &status, WNOHANG) == pid) {
@@ -187,6 +204,14 @@ bool idleOnce(const QList<QByteArray> &args, Idle *idle)
         }
         idle->peakMiB = std::max(idle->peakMiB, sum);
         idle->mostProcesses = std::max(idle->mostProcesses, alive);
+        // Slow to read (the kernel walks every mapping): less often still.
+        if (nowMs() - weighedAt >= 250) {
+            weighedAt = nowMs();
+            double proportional = 0;
+            for (pid_t p : std::as_const(tree))
+                proportional += proportionalMiB(p);
+            idle->peakProportionalMiB = std::max(idle->peakProportionalMiB, proportional);
+        }
         QThread::msleep(10);
     }
     const QByteArray printed = readAll(out[0]);
@@ -343,15 +368,17 @@ int main(int argc, char **argv)
     if (idles.empty())
         return 0;
 
-    std::vector<double> peaks, gaps;
+    std::vector<double> peaks, proportional, gaps;
     int processes = 0;
     for (const Idle &idle : idles) {
         peaks.push_back(idle.peakMiB);
+        proportional.push_back(idle.peakProportionalMiB);
         gaps.push_back(idle.longestGapMs);
         processes = std::max(processes, idle.mostProcesses);
     }
     const double idlePeak = median(peaks);
-    std::printf("canyon-guide %d s on the home screen, nothing opened, median of %d runs:\n", kIdleSeconds,
+    std::printf("canyon-guide on the home screen for %d s from its start, nothing opened, median of %d runs:\n",
+                kIdleSeconds,
                 int(idles.size()));
     std::printf("  peak memory, whole process tree: %.1f MiB (runs:", idlePeak);
     for (double p : peaks)
@@ -359,6 +386,8 @@ int main(int argc, char **argv)
     std::printf(")\n  goal <= web-ready window + %.0f MiB = %.1f MiB: %s (%+.1f MiB over the web-ready window)\n",
                 kIdleMemoryGoalMiB, wm + kIdleMemoryGoalMiB, verdict(idlePeak <= wm + kIdleMemoryGoalMiB),
                 idlePeak - wm);
+    std::printf("  the same with shared pages counted once (PSS, read every 250 ms): %.1f MiB\n",
+                median(proportional));
     std::printf("  processes in the tree at most: %d (1: no browser process started)\n", processes);
     std::printf("  longest main-loop gap after the first frame: median %.0f ms, worst %.0f ms\n", median(gaps),
                 *std::max_element(gaps.begin(), gaps.end()));
