@@ -360,9 +360,17 @@ int main(int argc, char **argv)
     const double bw = median(bareWindow.wall), bm = median(bareWindow.rss);
     const double ww = median(webWindow.wall), wm = median(webWindow.rss);
     std::printf("  against the plain window:     time %.2fx, memory %+.1f MiB\n", aw / bw, am - bm);
-    std::printf("  against the web-ready window: time %.2fx (goal <= %.2f: %s), memory %+.1f MiB (goal <= +%.0f: %s)\n",
-                aw / ww, kTimeGoal, verdict(aw / ww <= kTimeGoal), am - wm, kMemoryGoalMiB,
-                verdict(am - wm <= kMemoryGoalMiB));
+    if (offscreen) {
+        // No window has a GL surface here: the goals are the real display's.
+        std::printf("  against the web-ready window: time %.2fx, memory %+.1f MiB (offscreen it is the plain window;\n"
+                    "  the goals, <= %.2fx and <= +%.0f MiB, are measured on the real display)\n",
+                    aw / ww, am - wm, kTimeGoal, kMemoryGoalMiB);
+    } else {
+        std::printf("  against the web-ready window: time %.2fx (goal <= %.2f: %s), memory %+.1f MiB (goal <= +%.0f: "
+                    "%s)\n",
+                    aw / ww, kTimeGoal, verdict(aw / ww <= kTimeGoal), am - wm, kMemoryGoalMiB,
+                    verdict(am - wm <= kMemoryGoalMiB));
+    }
     std::printf("  first round (nothing kept yet): plain %.2f ms, web-ready %.2f ms, canyon-guide %.2f ms, one run each\n",
                 bareWindow.first.wallMs, webWindow.first.wallMs, canyon.first.wallMs);
     if (idles.empty())
