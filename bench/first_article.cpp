@@ -2,10 +2,10 @@
 // virtual display (Xvfb) with a push that opens an article at once, and
 // watches its own main loop for ten seconds (CANYON_LOOP_PROBE); meanwhile
 // this bench reads the display's frame buffer and counts reads where the
-// window shows black rows. Runs with the engine's warm-up and without it
-// (CANYON_WEB_WARM_UP=off, the engine started by the first web view) take
-// turns, in one run.
+// window shows black rows. The browser engine starts with the article's web
+// view; the longest gap is set against the 250 ms a user notices.
 //   bench_first_article [ROUNDS]
+#include "RealDisplay.h"
 #include "SampleServerProcess.h"
 
 #include <QByteArray>
@@ -20,14 +20,9 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
@@ -75,33 +70,12 @@ int blackRows(const QString &path)
     return rows;
 }
 
-pid_t spawn(const QList<QByteArray> &args, int stdoutFd, int extraFd = -1)
-{
-    std::vector<char *> argv;
-    for (const QByteArray &a : args)
-        argv.push_back(const_cast<char *>(a.constData()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (stdoutFd >= 0)
-        posix_spawn_file_actions_adddup2(&actions, stdoutFd, STDOUT_FILENO);
-    else
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    if (extraFd >= 0)
-        posix_spawn_file_actions_adddup2(&actions, extraFd, 5);
-    pid_t pid = 0;
-    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return failed ? -1 : pid;
-}
-
 bool runOnce(const QList<QByteArray> &args, const QString &frame, Run *run)
 {
     int out[2];
     if (pipe(out) != 0)
         return false;
-    const pid_t pid = spawn(args, out[1]);
+    const pid_t pid = spawnProcess(args, out[1]);
     close(out[1]);
     if (pid < 0) {
         close(out[0]);
@@ -190,49 +164,19 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     const QString fb = home.path() + QStringLiteral("/fb");
     QDir(home.path()).mkpath(QStringLiteral("fb"));
-    QDir(home.path()).mkdir(QStringLiteral("runtime"));
-    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/runtime")).toUtf8());
-    qunsetenv("QT_QPA_PLATFORM");
-    qunsetenv("WAYLAND_DISPLAY");
     qputenv("CANYON_LOOP_PROBE", "10");
-
-    // A display of its own: Xvfb tells the number it took on descriptor 5.
-    int displayPipe[2];
-    if (pipe(displayPipe) != 0)
+    // A display of its own, whose frame buffer is read as a file.
+    RealDisplay display;
+    if (!display.start(home.path() + QStringLiteral("/display"), fb))
         return 1;
-    const pid_t xvfb = spawn({"Xvfb", "-displayfd", "5", "-screen", "0", "800x900x24", "-fbdir", fb.toLocal8Bit(),
-                              "-nolisten", "tcp"},
-                             -1, displayPipe[1]);
-    close(displayPipe[1]);
-    char number[32] = {};
-    const ssize_t got = xvfb > 0 ? read(displayPipe[0], number, sizeof number - 1) : -1;
-    close(displayPipe[0]);
-    if (got <= 0) {
-        std::fprintf(stderr, "Xvfb did not start\n");
-        return 1;
-    }
-    qputenv("DISPLAY", ":" + QByteArray(number).trimmed());
-    // A session bus, as a desktop has (see tests/window/walk.sh).
-    const QByteArray busPath = (home.path() + QStringLiteral("/runtime/bus")).toLocal8Bit();
-    const pid_t bus = spawn({"dbus-daemon", "--session", "--nofork", "--address=unix:path=" + busPath}, -1);
-    for (int i = 0; i < 100 && !QFileInfo::exists(QString::fromLocal8Bit(busPath)); ++i)
-        QThread::msleep(50);
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + busPath);
 
     QProcess server;
     const QByteArray address = startSampleServer(server, bin, home.path() + QStringLiteral("/server"));
     auto stop = [&] {
         server.terminate();
         server.waitForFinished(3000);
-        for (pid_t p : {bus, xvfb}) {
-            if (p > 0) {
-                kill(p, SIGTERM);
-                waitpid(p, nullptr, 0);
-            }
-        }
+        display.stop();
     };
     if (address.isEmpty()) {
         stop();
@@ -242,36 +186,32 @@ int main(int argc, char **argv)
                                  R"({"aps":{"alert":"x"},"aid":"1001"})"};
     const QString frame = fb + QStringLiteral("/Xvfb_screen0");
 
-    Figures warm, cold;
+    Figures figures;
     for (int i = 0; i < rounds; ++i) {
-        for (const bool warmUp : {true, false}) {
-            qputenv("CANYON_WEB_WARM_UP", warmUp ? "on" : "off");
-            // Each start gets settings and caches of its own, as a first run.
-            const QString data = home.path() + QStringLiteral("/run");
-            QDir(data).removeRecursively();
-            Run run;
-            qputenv("XDG_DATA_HOME", (data + QStringLiteral("/data")).toUtf8());
-            qputenv("XDG_CACHE_HOME", (data + QStringLiteral("/cache")).toUtf8());
-            qputenv("XDG_CONFIG_HOME", (data + QStringLiteral("/config")).toUtf8());
-            if (!runOnce(args, frame, &run)) {
-                std::fprintf(stderr, "the program did not report in round %d\n", i + 1);
-                stop();
-                return 1;
-            }
-            (warmUp ? warm : cold).add(run);
+        // Each start gets settings and caches of its own, as a first run.
+        const QString data = home.path() + QStringLiteral("/run");
+        QDir(data).removeRecursively();
+        Run run;
+        qputenv("XDG_DATA_HOME", (data + QStringLiteral("/data")).toUtf8());
+        qputenv("XDG_CACHE_HOME", (data + QStringLiteral("/cache")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", (data + QStringLiteral("/config")).toUtf8());
+        if (!runOnce(args, frame, &run)) {
+            std::fprintf(stderr, "the program did not report in round %d\n", i + 1);
+            stop();
+            return 1;
         }
+        figures.add(run);
     }
     stop();
 
     std::printf("first article at launch (push), real window, 10 s watched, %d rounds:\n", rounds);
     std::printf("  %-22s %8s %10s %10s %10s %6s %8s %7s\n", "", "frame ms", "web ms", "gap ms", "worst ms",
                 "gap at", "black", ">250ms");
-    cold.print("engine on first use");
-    warm.print("engine warmed up");
+    figures.print("canyon-guide");
     std::printf("  (frame: first frame since spawn; web: first web view made to its page loaded; gap: longest\n"
                 "   main-loop gap after the first frame, median and worst; black: frame-buffer reads with a\n"
                 "   quarter of the window black; >250ms: runs whose longest gap passed the goal)\n");
-    std::printf("  gap ratio to the 250 ms goal: warmed %.2f, on first use %.2f\n", median(warm.gap) / kGapGoalMs,
-                median(cold.gap) / kGapGoalMs);
+    std::printf("  gap ratio to the 250 ms goal: median %.2f, worst %.2f\n", median(figures.gap) / kGapGoalMs,
+                *std::max_element(figures.gap.begin(), figures.gap.end()) / kGapGoalMs);
     return 0;
 }

@@ -17,7 +17,7 @@
 #include "kit/Resources.h"
 #include "kit/Screen.h"
 #include "kit/Translations.h"
-#include "kit/WebViewWarmUp.h"
+#include "kit/WebReadyWindow.h"
 #include "services/PushLaunch.h"
 #include "services/PushRelay.h"
 
@@ -147,16 +147,10 @@ int main(int argc, char **argv)
 
     kit::Screen *screen = kit::Screen::main();
     screen->setWindowTitle(QStringLiteral("峡谷指南"));
-    // Always, whether or not the engine warms up: a window made anew when
-    // the first web view joins it loses the input queued for it.
-    kit::WebViewWarmUp::prepareWindow(screen);
-    // The engine warms up once the first frame is out; a web view the start
-    // itself opens (a push's article) waits for it. A run that ends at its
-    // first frame (the launch benchmark) has no use for the warm-up; the
-    // first-article benchmark turns it off to compare.
-    if (qEnvironmentVariable("CANYON_WEB_WARM_UP") != QLatin1String("off")
-        && qEnvironmentVariableIsEmpty("CANYON_FIRST_FRAME_EXIT"))
-        kit::WebViewWarmUp::begin(screen);
+    // Before it is first shown: a window made anew when the first web view
+    // joins it loses the input queued for it. The engine itself starts with
+    // the first web view.
+    kit::prepareWindowForWebContent(screen);
     LoopProbe::armFromEnvironment(screen, started);
     screen->show();
     screen->activateWindow();

@@ -3,7 +3,6 @@
 #include "kit/Font.h"
 #include "kit/Label.h"
 #include "kit/Screen.h"
-#include "kit/WebViewWarmUp.h"
 #include "kit/Window.h"
 
 #include <QChildEvent>
@@ -47,35 +46,6 @@ WebViewEngine *WebView::engine()
             m_engineWidget->show();
     }
     return m_engine.get();
-}
-
-void WebView::withEngine(std::function<void(WebViewEngine &)> op, std::function<void()> unavailable, bool isLoad)
-{
-    if (!m_engine && WebViewWarmUp::isRunning()) {
-        m_waiting.push_back({std::move(op), std::move(unavailable), isLoad});
-        if (m_waiting.size() == 1)
-            WebViewWarmUp::whenOver(this, [this] { runWaiting(); });
-        return;
-    }
-    if (WebViewEngine *e = engine())
-        op(*e);
-    else if (unavailable)
-        unavailable();
-}
-
-void WebView::runWaiting()
-{
-    QPointer<WebView> self(this);
-    std::vector<Waiting> waiting = std::exchange(m_waiting, {});
-    for (Waiting &w : waiting) {
-        // What one step sets off may end this view.
-        if (!self)
-            return;
-        if (WebViewEngine *e = engine())
-            w.op(*e);
-        else if (w.unavailable)
-            w.unavailable();
-    }
 }
 
 QWidget *WebView::engineWidget() const
@@ -229,35 +199,31 @@ void WebView::load(const QUrl &url, const Headers &headers)
 {
     m_url = url;
     showFailure(false);
-    withEngine([url, headers](WebViewEngine &e) { e.load(url, headers); },
-               [this] {
-                   // Without the engine no page can show; say so as a failed load does.
-                   emit didStartLoad();
-                   engineLoadFailed(QStringLiteral("the web engine is not available"));
-               },
-               true);
+    if (WebViewEngine *e = engine()) {
+        e->load(url, headers);
+        return;
+    }
+    // Without the engine no page can show; say so as a failed load does.
+    emit didStartLoad();
+    engineLoadFailed(QStringLiteral("the web engine is not available"));
 }
 
 void WebView::loadHtml(const QString &html, const QUrl &baseUrl)
 {
     m_url = baseUrl;
     showFailure(false);
-    withEngine([html, baseUrl](WebViewEngine &e) { e.setHtml(html, baseUrl); },
-               [this] {
-                   emit didStartLoad();
-                   engineLoadFailed(QStringLiteral("the web engine is not available"));
-               },
-               true);
+    if (WebViewEngine *e = engine()) {
+        e->setHtml(html, baseUrl);
+        return;
+    }
+    emit didStartLoad();
+    engineLoadFailed(QStringLiteral("the web engine is not available"));
 }
 
 void WebView::stop()
 {
-    if (m_engine) {
+    if (m_engine)
         m_engine->stop();
-        return;
-    }
-    // A load still waiting for the engine is dropped; a script still runs.
-    std::erase_if(m_waiting, [](const Waiting &w) { return w.isLoad; });
 }
 
 QUrl WebView::url() const
@@ -267,19 +233,17 @@ QUrl WebView::url() const
 
 void WebView::evaluateJavaScript(const QString &script, ScriptCallback callback)
 {
+    WebViewEngine *e = engine();
+    if (!e) {
+        if (callback)
+            callback(QVariant());
+        return;
+    }
     std::weak_ptr<int> life = m_life;
-    withEngine(
-        [script, life, callback](WebViewEngine &e) {
-            e.runJavaScript(script, [life, callback](const QVariant &result) {
-                if (!life.expired() && callback)
-                    callback(result);
-            });
-        },
-        [callback] {
-            if (callback)
-                callback(QVariant());
-        },
-        false);
+    e->runJavaScript(script, [life, callback = std::move(callback)](const QVariant &result) {
+        if (!life.expired() && callback)
+            callback(result);
+    });
 }
 
 void WebView::setScrollEnabled(bool enabled)

@@ -10,7 +10,6 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace kit {
 
@@ -20,9 +19,7 @@ class Window;
 
 // A view showing web content through the browser engine. The engine is made
 // on the first load or script, so screens that never show web content never
-// start it; its library is loaded then too (see WebViewEngine.h). While the
-// engine warms up (WebViewWarmUp), loads and scripts wait for it and run in
-// order once it is ready.
+// start it; its library is loaded then too (see WebViewEngine.h).
 //
 // A press dragged on the page scrolls it, as on the phone, and selects no
 // text; a click still clicks. A failed load shows failureText() over an
@@ -95,11 +92,6 @@ protected:
 private:
     // Null when the engine's library cannot be loaded.
     WebViewEngine *engine();
-    // Runs `op` on the engine now or, while it warms up, once it is ready;
-    // `unavailable` instead when there is no engine. A waiting load is
-    // dropped by stop().
-    void withEngine(std::function<void(WebViewEngine &)> op, std::function<void()> unavailable, bool isLoad);
-    void runWaiting();
     QWidget *engineWidget() const;
     // The screen full-screen content is laid over, or null.
     Screen *fullScreenScreen() const;
@@ -117,12 +109,6 @@ private:
 
     void watchForTaps(QObject *object);
 
-    struct Waiting {
-        std::function<void(WebViewEngine &)> op;
-        std::function<void()> unavailable;
-        bool isLoad;
-    };
-    std::vector<Waiting> m_waiting;
     std::unique_ptr<WebViewEngine> m_engine;
     QPointer<QWidget> m_engineWidget;
     QPointer<Label> m_failureLabel;

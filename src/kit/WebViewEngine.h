@@ -53,25 +53,14 @@ public:
     virtual void exitFullScreen() = 0;
 };
 
-// The library's entry points, looked up by these names.
+// The library's one entry point, looked up by this name.
 using WebViewEngineFactory = WebViewEngine *(*)(QWidget *parent, WebViewEngineClient *client);
 inline constexpr char kWebViewEngineFactorySymbol[] = "canyon_webview_create";
-// One short step of the engine's start, ahead of the first web view; a spare
-// page is readied inside `host` (a top-level window) for that view. Returns
-// whether steps remain.
-using WebViewEngineWarmStep = bool (*)(QWidget *host);
-inline constexpr char kWebViewEngineWarmStepSymbol[] = "canyon_webview_warm_step";
 inline constexpr char kWebViewEngineLibrary[] = "canyon_webview";
 
 // Loads the library on first call and returns its factory, or null (with a
 // warning once) when it cannot be found. Searched: $CANYON_WEBVIEW_LIBRARY,
-// then beside the program, its ../lib folders, then the build tree. May be
-// called on any thread: loading and linking the engine is slow, so the
-// warm-up does it on a worker.
+// then beside the program, its ../lib folders, then the build tree.
 WebViewEngineFactory webViewEngineFactory();
-// The warm-up step of the same library, or null.
-WebViewEngineWarmStep webViewEngineWarmStep();
-// Whether the library is loaded in this process (for checks).
-bool webViewEngineLoaded();
 
 }  // namespace kit

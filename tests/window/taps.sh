@@ -7,9 +7,9 @@
 # shown as (one made anew when the browser engine joins it shows black, and
 # input and focus changes queued for the old one meet a window that is gone)
 # and never shows black; the article shows whole afterwards and the star
-# still answers a tap. Starts take turns with the browser engine warmed up
-# ahead and started by the article's own web view: the window must hold in
-# both.
+# still answers a tap. The browser engine starts with the article's own web
+# view, while the taps come in: the window, made ready for web content before
+# it was first shown, must hold.
 # Usage: taps.sh BIN_DIR SHOT_DIR [STARTS]   (exit 77: no Xvfb/xdotool/python3/dbus-daemon here)
 set -uo pipefail
 bin=$1
@@ -38,8 +38,6 @@ program_window() {
 for start in $(seq "$starts"); do
   # Each start is a first run: settings of its own.
   export XDG_DATA_HOME=$work/data$start XDG_CONFIG_HOME=$work/config$start XDG_CACHE_HOME=$work/cache$start
-  warm=$([ $((start % 2)) = 1 ] && echo on || echo off)
-  export CANYON_WEB_WARM_UP=$warm
   rm -f "$work/stop"
   # Watched from before the start: the window may be made anew at any time.
   "$py" "$here/frame.py" blackest "$frame" 0,0,375,667 "$work/stop" >"$work/black" &
@@ -61,9 +59,9 @@ for start in $(seq "$starts"); do
   touch "$work/stop"
   wait "$watcher"
   now=$(program_window)
-  [ "$now" = "$window" ] || fail "start $start (warm-up $warm): the window was made anew (native window $window, now ${now:-none})"
+  [ "$now" = "$window" ] || fail "start $start: the window was made anew (native window $window, now ${now:-none})"
   read -r black reads <"$work/black"
-  echo "taps: start $start (warm-up $warm): most black rows $black in $reads reads"
+  echo "taps: start $start: most black rows $black in $reads reads"
   [ "$black" -le 8 ] || { shot "taps-black-$start"; fail "start $start: the window showed $black black rows (in $reads reads)"; }
   [ "$start" = 1 ] && shot taps-article
   # The star still answers: one more tap turns it over.

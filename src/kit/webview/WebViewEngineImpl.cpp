@@ -3,13 +3,11 @@
 #include "kit/WebViewEngine.h"
 #include "PhonePage.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineHttpRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
-#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
@@ -108,27 +106,20 @@ QWebEngineScript makeScript(const QString &name, const char *source, QWebEngineS
     return script;
 }
 
-const QUrl kSpareUrl(QStringLiteral("about:blank"));
-
 class Engine final : public QObject, public kit::WebViewEngine {
 public:
-    // A null client makes a spare: a page readied ahead of need, which
-    // reports nothing until adopt() gives it a view to serve.
     Engine(QWidget *parent, kit::WebViewEngineClient *client) : m_client(client)
     {
         m_view = new QWebEngineView(parent);
         QWebEnginePage *page = m_view->page();
         connect(page, &QWebEnginePage::loadingChanged, this, &Engine::onLoadingChanged);
-        connect(page, &QWebEnginePage::urlChanged, this, [this](const QUrl &url) {
-            if (m_client && !(m_spareLoading && url == kSpareUrl))
-                m_client->engineUrlChanged(url);
-        });
+        connect(page, &QWebEnginePage::urlChanged, this, [this](const QUrl &url) { m_client->engineUrlChanged(url); });
         m_view->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
         // A failed load shows the app's own words, not the engine's page.
         m_view->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
         connect(page, &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {
             // Accepted before the content moves, as the engine expects.
-            if (!m_client || !m_client->engineFullScreenRequested(request.toggleOn())) {
+            if (!m_client->engineFullScreenRequested(request.toggleOn())) {
                 request.reject();
                 return;
             }
@@ -141,24 +132,6 @@ public:
     ~Engine() override { delete m_view; }
 
     QWidget *widget() override { return m_view; }
-    bool isAlive() const { return !m_view.isNull(); }
-    // Whether the spare's own empty page is still loading.
-    bool isSpareLoading() const { return m_spareLoading; }
-
-    // Starts the spare's empty page, which brings up its renderer.
-    void startSpare()
-    {
-        m_spareLoading = true;
-        m_view->load(kSpareUrl);
-    }
-    // The spare, its own page loaded, goes to serve `client` inside `parent`.
-    void adopt(QWidget *parent, kit::WebViewEngineClient *client)
-    {
-        m_spareLoading = false;
-        m_view->hide();
-        m_view->setParent(parent);
-        m_client = client;
-    }
 
     void load(const QUrl &url, const Headers &headers) override
     {
@@ -192,13 +165,6 @@ public:
 private:
     void onLoadingChanged(const QWebEngineLoadingInfo &info)
     {
-        if (m_spareLoading && info.url() == kSpareUrl) {
-            if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus)
-                m_spareLoading = false;
-            return;
-        }
-        if (!m_client)
-            return;
         switch (info.status()) {
         case QWebEngineLoadingInfo::LoadStartedStatus:
             m_client->engineLoadStarted();
@@ -223,88 +189,11 @@ private:
 
     QPointer<QWebEngineView> m_view;
     kit::WebViewEngineClient *m_client;
-    bool m_spareLoading = false;
 };
-
-// The engine's start, in steps (see canyon_webview_warm_step), and the
-// spare page it leaves for the first web view. Steps given to the spare's
-// empty page to load (a step is about a frame).
-constexpr int kSpareLoadSteps = 600;
-struct WarmUp {
-    int step = 0;
-    bool engineMade = false;
-    Engine *spare = nullptr;
-};
-
-WarmUp &warmUp()
-{
-    static WarmUp w;
-    return w;
-}
-
-void dropSpare()
-{
-    delete std::exchange(warmUp().spare, nullptr);
-}
 
 }  // namespace
 
 extern "C" Q_DECL_EXPORT kit::WebViewEngine *canyon_webview_create(QWidget *parent, kit::WebViewEngineClient *client)
 {
-    WarmUp &w = warmUp();
-    w.engineMade = true;
-    if (w.spare && w.spare->isAlive() && !w.spare->isSpareLoading()) {
-        Engine *engine = std::exchange(w.spare, nullptr);
-        engine->adopt(parent, client);
-        return engine;
-    }
-    dropSpare();
     return new Engine(parent, client);
-}
-
-// Each call does one step of the engine's start and returns whether steps
-// remain; each is short, so the window answers between them. First the
-// engine itself (its browser process threads and helper process), then a
-// spare page in `host`, whose renderer and drawing surface come up while it
-// is shown for a moment, one point in size, under the host's other
-// children. A web view made meanwhile ends the warm-up: it pays for the
-// rest itself.
-extern "C" Q_DECL_EXPORT bool canyon_webview_warm_step(QWidget *host)
-{
-    WarmUp &w = warmUp();
-    if (w.engineMade || !host) {
-        if (w.spare && !w.engineMade)
-            w.spare->widget()->hide();
-        return false;
-    }
-    switch (w.step++) {
-    case 0:
-        (void)QWebEngineProfile::defaultProfile();
-        // A page left at exit would outlive the engine's own clean-up.
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &dropSpare);
-        return true;
-    case 1:
-        w.spare = new Engine(host, nullptr);
-        w.spare->widget()->setGeometry(0, 0, 1, 1);
-        w.spare->widget()->lower();
-        w.spare->startSpare();
-        return true;
-    case 2:
-        if (w.spare && w.spare->isAlive())
-            w.spare->widget()->show();
-        return true;
-    default:
-        if (!w.spare || !w.spare->isAlive()) {
-            dropSpare();
-            return false;
-        }
-        w.spare->widget()->hide();
-        // Handed over only once its own page is in, so nothing it reports
-        // reaches the web view that takes it; one that never loads is dropped.
-        if (!w.spare->isSpareLoading())
-            return false;
-        if (w.step > kSpareLoadSteps)
-            dropSpare();
-        return w.spare != nullptr;
-    }
 }
