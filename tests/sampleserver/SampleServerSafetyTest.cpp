@@ -65,7 +65,7 @@ protected:
         QNetworkAccessManager manager;
         QNetworkReply *reply =
             manager.get(QNetworkRequest(QUrl(QStringLiteral("http://%1%2").arg(server->hostAndPort(), pathAndQuery))));
-        waitFor([reply] { return reply->isFinished(); });
+        EXPECT_TRUE(waitFor([reply] { return reply->isFinished(); })) << pathAndQuery.toStdString();
         EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200) << pathAndQuery.toStdString();
         const QJsonObject object = QJsonDocument::fromJson(reply->readAll()).object();
         delete reply;
@@ -94,7 +94,7 @@ protected:
                 done = true;
             },
             [&](const TLNetError &) { done = true; });
-        waitFor([&] { return done; });
+        EXPECT_TRUE(waitFor([&] { return done; })) << "no answer to the sign-in";
         return uid;
     }
 };
@@ -332,10 +332,10 @@ TEST_F(SampleServerSafetyTest, OneConnectionCarriesRequestAfterRequest)
     const auto ask = [&](const QByteArray &request) {
         received.clear();
         socket.write(request);
-        waitFor([&] {
+        EXPECT_TRUE(waitFor([&] {
             received += socket.readAll();
             return received.contains("\r\n\r\n") || socket.state() != QAbstractSocket::ConnectedState;
-        });
+        })) << "no answer to " << request.left(60).toStdString();
         return received.left(12);
     };
     EXPECT_EQ(ask("GET /index.php?m=Article&a=view&aid=1001 HTTP/1.1\r\nHost: x\r\n\r\n"), "HTTP/1.1 200");
@@ -379,7 +379,7 @@ namespace {
 // Reads from `socket` until a whole answer (head and Content-Length body) is in.
 QByteArray readAnswer(QTcpSocket &socket, QByteArray &pending)
 {
-    kit::testing::runUntil([&] {
+    const bool whole = kit::testing::runUntil([&] {
         pending += socket.readAll();
         const qsizetype head = pending.indexOf("\r\n\r\n");
         if (head < 0)
@@ -389,6 +389,8 @@ QByteArray readAnswer(QTcpSocket &socket, QByteArray &pending)
         const qsizetype length = at < 0 ? 0 : headers.mid(at + 15).split('\r').first().trimmed().toLongLong();
         return pending.size() >= head + 4 + length || socket.state() == QAbstractSocket::UnconnectedState;
     });
+    if (!whole)
+        ADD_FAILURE() << "no whole answer; read so far: " << pending.left(200).toStdString();
     const qsizetype head = pending.indexOf("\r\n\r\n");
     const QByteArray headers = pending.left(head).toLower();
     const qsizetype at = headers.indexOf("content-length:");
