@@ -273,15 +273,23 @@ void Button::paintEvent(QPaintEvent *)
         ImageView::drawImage(painter, look(m_images, img), m_imageMode, imageArea);
         painter.restore();
     }
-    const QString t = currentTitle();
-    if (!t.isEmpty() && titleArea.width() > 0) {
-        const QFontMetricsF fm(font());
+    for (const Text &title : shownTexts()) {
         painter.setFont(font());
         painter.setPen(currentTitleColor());
-        const QString shown = fm.elidedText(t, Qt::ElideRight, titleArea.width() + 0.5);
-        const double x = titleArea.center().x() - fm.horizontalAdvance(shown) / 2;
-        painter.drawText(QPointF(x, titleArea.top() + fm.ascent()), shown);
+        painter.drawText(QPointF(title.drawn.left(), title.drawn.top() + QFontMetricsF(font()).ascent()), title.shown);
     }
+}
+
+QList<ShownText::Text> Button::shownTexts() const
+{
+    const QString t = currentTitle();
+    const QRectF area = titleRect();
+    if (t.isEmpty() || area.width() <= 0)
+        return {};
+    const QFontMetricsF fm(font());
+    const QString shown = fm.elidedText(t, Qt::ElideRight, area.width() + 0.5);
+    const double w = fm.horizontalAdvance(shown);
+    return {{t, shown, QRectF(area.center().x() - w / 2, area.top(), w, area.height())}};
 }
 
 void Button::mousePressEvent(QMouseEvent *event)

@@ -2,6 +2,7 @@
 
 #include "kit/EdgeInsets.h"
 #include "kit/ImageView.h"
+#include "kit/ShownText.h"
 #include "kit/View.h"
 
 #include <QColor>
@@ -14,7 +15,7 @@ namespace kit {
 // A custom button: title, title colour, image and background image per
 // control state, highlighted while pressed, and a tap sent on release inside
 // (touch-up-inside). A disabled button takes no touches.
-class Button : public View {
+class Button : public View, public ShownText {
     Q_OBJECT
     Q_PROPERTY(QString title READ currentTitle)
 public:
@@ -72,6 +73,8 @@ public:
     // Where the image and the title are drawn in the current bounds.
     QRectF imageRect() const;
     QRectF titleRect() const;
+    // The title as drawn: cut to "…" where the title rect is narrower.
+    QList<Text> shownTexts() const override;
 
 signals:
     void tapped();

@@ -6,6 +6,7 @@
 #include "kit/NavigationItem.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -16,6 +17,7 @@ namespace {
 constexpr double kItemSpacing = 8;
 constexpr double kTitleGap = 8;
 constexpr double kTranslucentAlpha = 0.85;
+const QString kBackArrow = QStringLiteral("‹ ");
 }  // namespace
 
 NavigationBar::NavigationBar(QWidget *parent)
@@ -85,6 +87,11 @@ void NavigationBar::detachShown()
         }
     }
     m_shown.clear();
+}
+
+QString NavigationBar::backTitle() const
+{
+    return m_backTitle.isEmpty() ? QStringLiteral("返回") : m_backTitle;
 }
 
 double NavigationBar::margin() const
@@ -165,13 +172,13 @@ void NavigationBar::layoutSubviews()
             leftEnd += size.width() + kItemSpacing;
     }
     if (lefts.isEmpty() && m_showsBack && !m_item->hidesBackButton()) {
-        const QString text = QStringLiteral("‹ ") + (m_backTitle.isEmpty() ? QStringLiteral("返回") : m_backTitle);
+        const QString text = kBackArrow + backTitle();
         const QFont font = Font::system(17);
         m_backButton->setFont(font);
-        m_backButton->setText(text);
         m_backButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")
                                         .arg(m_look.tintColor.name(QColor::HexArgb)));
         const double bw = qMin(Font::textWidth(text, font) + 16, w / 3);
+        m_backButton->setText(QFontMetricsF(font).elidedText(text, Qt::ElideRight, bw - 16));
         place(m_backButton, margin() / 2, bw, kBarHeight);
         m_backButton->show();
         m_backButton->raise();
@@ -211,6 +218,23 @@ void NavigationBar::layoutSubviews()
                                          : m_item->title());
         centre(m_titleLabel, tw, kBarHeight);
     }
+}
+
+QList<ShownText::Text> NavigationBar::shownTexts() const
+{
+    QList<Text> texts;
+    if (m_item && !m_titleLabel->isHidden())
+        texts.append({m_item->title(), m_titleLabel->text(), m_titleLabel->geometry()});
+    if (!m_backButton->isHidden())
+        texts.append({backTitle(), m_backButton->text().mid(kBackArrow.size()), m_backButton->geometry()});
+    if (m_item) {
+        for (BarButtonItem *i : m_item->leftBarButtonItems() + m_item->rightBarButtonItems()) {
+            auto *button = i->kind() == BarButtonItem::Kind::Text ? qobject_cast<QPushButton *>(i->view()) : nullptr;
+            if (button && !button->isHidden())
+                texts.append({i->title(), button->text(), button->geometry()});
+        }
+    }
+    return texts;
 }
 
 void NavigationBar::paintEvent(QPaintEvent *)

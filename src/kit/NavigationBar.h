@@ -2,6 +2,7 @@
 
 #include "kit/NavigationBarAppearance.h"
 #include "kit/NavigationItem.h"
+#include "kit/ShownText.h"
 #include "kit/View.h"
 
 #include <QPointer>
@@ -11,10 +12,9 @@ class QPushButton;
 
 namespace kit {
 
-
 // The bar at the top of a navigation controller: a 20-point status-bar
 // strip and the 44-point bar proper, which shows one navigation item.
-class NavigationBar : public View {
+class NavigationBar : public View, public ShownText {
     Q_OBJECT
 public:
     static constexpr double kStatusBarHeight = 20;
@@ -46,6 +46,9 @@ public:
     QLabel *titleLabel() const { return m_titleLabel; }
     QPushButton *backButton() const { return m_backButton; }
 
+    // The title, the back button's and the text items' titles, as drawn.
+    QList<Text> shownTexts() const override;
+
 signals:
     void backRequested();
 
@@ -57,6 +60,7 @@ private:
     void rebuild();
     void detachShown();
     double margin() const;
+    QString backTitle() const;
 
     NavigationBarAppearance m_look;
     bool m_opaque = false;

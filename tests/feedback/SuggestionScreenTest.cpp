@@ -98,7 +98,7 @@ TEST(SuggestionScreen, OpensPresentedWithTheWelcomeAloneWhenTheServiceHasNothing
     // The base's back item closes the presented screen; it goes with its controller.
     s.vc->back();
     flush();
-    kit::testing::runUntil([&] { return !s.nav; }, 1000);
+    EXPECT_TRUE(kit::testing::runUntil([&] { return !s.nav; }, 1000));
     EXPECT_FALSE(s.vc);
 }
 
@@ -385,8 +385,7 @@ TEST(SuggestionScreen, KeyboardManagerIsOffOnlyWhileTheScreenShows)
         flush();
         EXPECT_TRUE(manager.isEnabled());
         EXPECT_FALSE(manager.isToolbarEnabled());
-        kit::testing::runUntil([&] { return !s.vc; }, 1000);
-        ASSERT_FALSE(s.vc);
+        ASSERT_TRUE(kit::testing::runUntil([&] { return !s.vc; }, 1000));
     }
     EXPECT_EQ(kit::NotificationCenter::defaultCenter().observerCount(willShow), observersBefore);
 }

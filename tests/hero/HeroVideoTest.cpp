@@ -157,8 +157,7 @@ TEST_P(HeroVideoOnEachProfile, FullScreenTurnsToLandscapeAndBackAndEndsWithTheCe
     ASSERT_TRUE(tapVideo(stage, cell));
     ASSERT_EQ(kit::Device::orientation(), DeviceOrientation::LandscapeLeft);
     stage.nav->pop(false);
-    runUntil([&] { return cell.isNull(); }, 3000);
-    ASSERT_TRUE(cell.isNull());
+    ASSERT_TRUE(runUntil([&] { return cell.isNull(); }, 3000));
     EXPECT_EQ(kit::Device::orientation(), DeviceOrientation::Portrait);
     EXPECT_TRUE(runUntil([&] { return stage.screen->windows() == QList<kit::Window *>{stage.window}; }, 1000))
         << "the video's window is gone too";

@@ -315,7 +315,7 @@ TEST_P(Gallery, EveryComponentOnScreen)
     auto *web = static_cast<WebPage *>(pages.pages[2]);
     bool loaded = false;
     QObject::connect(web->m_web, &WebView::didFinishLoad, [&] { loaded = true; });
-    kit::testing::runUntil([&] { return loaded; }, 20000);
+    ASSERT_TRUE(kit::testing::runUntil([&] { return loaded; }, 20000)) << "the gallery's web page did not load";
     kit::testing::waitForFrame(web->m_web);
     shots << shot(QStringLiteral("8-web"));
 

@@ -116,8 +116,7 @@ TEST_F(WebViewFullScreenTest, TappedVideoGoesOverEveryWindowAndEscapeBringsItBac
     EXPECT_EQ(engine()->parentWidget(), web);
     EXPECT_EQ(engine()->geometry(), web->rect());
     EXPECT_TRUE(runUntil([&] { return !pageInFullScreen(); }));
-    runUntil([&] { return full.isNull(); }, 1000);
-    EXPECT_TRUE(full.isNull());
+    EXPECT_TRUE(runUntil([&] { return full.isNull(); }, 1000));
     EXPECT_EQ(screen->windows(), QList<kit::Window *>{window});
 
     kit::testing::tap(engine()->focusProxy(), QPointF(100, 20));
@@ -153,7 +152,6 @@ TEST_F(WebViewFullScreenTest, AViewGoneInFullScreenTakesItsWindowAlong)
     delete web;
     ASSERT_EQ(notes.size(), 2);
     EXPECT_EQ(notes[1], (QPair<QString, QObject *>{"WindowDidBecomeHidden", fullWindow}));
-    runUntil([&] { return full.isNull(); }, 1000);
-    EXPECT_TRUE(full.isNull());
+    EXPECT_TRUE(runUntil([&] { return full.isNull(); }, 1000));
     EXPECT_EQ(engine(), nullptr);
 }

@@ -196,7 +196,7 @@ TEST_F(HttpClientTest, ReplyAfterItsContextIsGoneCallsNothing)
     TLHttpClient::setBaseUri(server->hostAndPort());
     TLHttpClient::shareClient().requestWithPath(QStringLiteral("index.php"), {}, TLHttpClient::Get, onSuccess(o),
                                                 onFailure(o), context);
-    waitFor([&] { return server->countRequests(QStringLiteral("/index.php")) > 0; });
+    EXPECT_TRUE(waitFor([&] { return server->countRequests(QStringLiteral("/index.php")) > 0; }));
     delete context;
     ASSERT_TRUE(kit::testing::waitIdle());
     EXPECT_FALSE(o.done());

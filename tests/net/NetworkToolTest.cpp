@@ -412,7 +412,7 @@ TEST_F(NetworkToolTest, SignInAgainstTheAccountServer)
                 r.status = status;
             },
             onError(r));
-        waitFor([&] { return r.done(); });
+        EXPECT_TRUE(waitFor([&] { return r.done(); })) << "no answer to the sign-in";
         return r;
     };
     Result r = signIn(QStringLiteral("canyon"), QStringLiteral("123456"));
@@ -618,10 +618,10 @@ TEST_F(NetworkToolTest, NoSecretReachesTheConsole)
     // A sign-in that succeeds, one that fails in transport, and the logging operations.
     Result ok, failed;
     TLNetworkTool::shareTool().userLoginWithUserName("canyon", password, [&ok](const QString &, int) { ++ok.completes; }, onError(ok));
-    waitFor([&] { return ok.done(); });
+    EXPECT_TRUE(waitFor([&] { return ok.done(); }));
     server->setFault(QStringLiteral("/user/loginjsonp"), SampleFault::of(SampleFault::ServerError));
     TLNetworkTool::shareTool().userLoginWithUserName("canyon", password, {}, onError(failed));
-    waitFor([&] { return failed.done(); });
+    EXPECT_TRUE(waitFor([&] { return failed.done(); }));
     run(operations().at(0).run);
     run(operations().at(10).run);
     qDebug() << "debug output is captured too";

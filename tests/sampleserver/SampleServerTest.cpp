@@ -224,8 +224,7 @@ TEST_F(SampleServerTest, RegistrationChecksSignatureAndDuplicates)
     // The new account can sign in.
     QString uid;
     TLNetworkTool::shareTool().userLoginWithUserName("新玩家", "pw123456", [&](const QString &u, int) { uid = u; }, {});
-    waitFor([&] { return !uid.isEmpty(); });
-    EXPECT_FALSE(uid.isEmpty());
+    EXPECT_TRUE(waitFor([&] { return !uid.isEmpty(); })) << "the new account did not sign in";
 }
 
 TEST_F(SampleServerTest, SignatureIsCheckedIndependently)

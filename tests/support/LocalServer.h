@@ -37,21 +37,26 @@ inline void stopLocalServer(std::unique_ptr<SampleServer> &server)
 }
 
 // Posts a form through the app's HTTP client and waits for the reply; a
-// failure gives an undefined value.
+// failure gives an undefined value, and no reply at all fails the test.
 inline QJsonValue postForm(const SampleServer &server, const QString &path, const QVariantMap &form)
 {
-    QJsonValue result;
-    bool done = false;
+    // Shared with the callbacks, which a reply later than the wait still runs.
+    struct Answer {
+        QJsonValue result;
+        bool done = false;
+    };
+    const auto answer = std::make_shared<Answer>();
     TLHttpClient::setBaseUri(server.hostAndPort());
     TLHttpClient::shareClient().requestWithPath(
         path, form, TLHttpClient::Post,
-        [&](const QJsonValue &v) {
-            result = v;
-            done = true;
+        [answer](const QJsonValue &v) {
+            answer->result = v;
+            answer->done = true;
         },
-        [&](const TLNetError &) { done = true; });
-    kit::testing::runUntil([&] { return done; });
-    return result;
+        [answer](const TLNetError &) { answer->done = true; });
+    if (!kit::testing::runUntil([&] { return answer->done; }))
+        ADD_FAILURE() << "no reply to the form posted to " << path.toStdString();
+    return answer->result;
 }
 
 // The requests to index.php whose query has this m and a, oldest first.

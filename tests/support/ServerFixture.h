@@ -37,7 +37,7 @@ protected:
         QNetworkAccessManager manager;
         QNetworkReply *reply =
             manager.get(QNetworkRequest(QUrl(QStringLiteral("http://%1%2").arg(server->hostAndPort(), pathAndQuery))));
-        waitFor([reply] { return reply->isFinished(); });
+        EXPECT_TRUE(waitFor([reply] { return reply->isFinished(); })) << "no reply to " << pathAndQuery.toStdString();
         Fetched f{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->rawHeader("Content-Type"),
                   reply->readAll()};
         delete reply;

@@ -8,6 +8,7 @@
 #include "kit/OverlayText.h"
 #include "kit/ScrollView.h"
 #include "kit/SegmentedTabStrip.h"
+#include "kit/ShownText.h"
 #include "kit/View.h"
 #include "kit/WebView.h"
 
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QQueue>
+#include <QStyle>
 #include <QTest>
 
 namespace kit::testing {
@@ -285,6 +287,27 @@ QList<Allowance> &allowances()
     return list;
 }
 
+// Whether a live allowance lets `text`, shown by `w`, be cut this way.
+bool allowed(const QWidget *w, const QString &text, CutAllowed::Kind kind)
+{
+    for (const Allowance &a : allowances()) {
+        if (a.kind < kind)
+            continue;
+        if (a.texts.contains(text))
+            return true;
+        for (const QWidget *p = w; a.holder && p; p = p->parentWidget()) {
+            if (a.holder->cast(const_cast<QWidget *>(p)))
+                return true;
+        }
+    }
+    return false;
+}
+
+QString nameOf(const QString &text)
+{
+    return text.left(24).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 // The class of the first ancestor of `w` (below the nearest scroller or
 // `root`) that does not hold `drawn`, given in w's coordinates; empty when all do.
 QString clippedBy(QWidget *w, QRectF drawn, QWidget *root)
@@ -303,6 +326,14 @@ QString clippedBy(QWidget *w, QRectF drawn, QWidget *root)
         w = parent;
     }
     return {};
+}
+
+// The same, for text `w` draws itself: its own bounds clip it first.
+QString clippedWithin(QWidget *w, const QRectF &drawn, QWidget *root)
+{
+    if (!QRectF(w->rect()).contains(drawn))
+        return QString::fromLatin1(w->metaObject()->className());
+    return clippedBy(w, drawn, root);
 }
 
 QStringList findCutText(QWidget *root, bool withAllowances)
@@ -373,6 +404,56 @@ QStringList findCutText(QWidget *root, bool withAllowances)
         if (const QString clip = clippedBy(text, QRectF(x, y, w, needed).adjusted(1, 1, -1, -1), root); !clip.isEmpty())
             faults << QStringLiteral("clipped by %1: \"%2\"").arg(clip, name);
     }
+    // Texts other widgets draw themselves (button and bar titles): cut
+    // short, or drawn out of the widget or an ancestor.
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        const auto *own = dynamic_cast<const ShownText *>(w);
+        if (!own || !w->isVisibleTo(root))
+            continue;
+        const QString holder = QString::fromLatin1(w->metaObject()->className());
+        for (const ShownText::Text &t : own->shownTexts()) {
+            if (t.whole.isEmpty())
+                continue;
+            if (QString(t.shown).remove(QChar(0x2026)) != QString(t.whole).remove(QChar(0x2026))
+                && !(withAllowances && allowed(w, t.whole, CutAllowed::Elided))) {
+                faults << QStringLiteral("cut by its %1: \"%2\" shows \"%3\"").arg(holder, nameOf(t.whole), t.shown);
+                continue;
+            }
+            if (const QString clip = clippedWithin(w, t.drawn.adjusted(1, 1, -1, -1), root);
+                !clip.isEmpty() && !(withAllowances && allowed(w, t.whole, CutAllowed::ElidedOrClipped)))
+                faults << QStringLiteral("clipped by %1: \"%2\"").arg(clip, nameOf(t.whole));
+        }
+    }
+    // Placeholders, which a line edit cuts to "…" where they do not fit the
+    // line it draws them on: its contents less the frame, the text margins
+    // and two points either side (as QLineEdit::paintEvent lays it out).
+    for (QLineEdit *edit : root->findChildren<QLineEdit *>()) {
+        const QString placeholder = edit->placeholderText();
+        if (!edit->isVisibleTo(root) || placeholder.isEmpty() || !edit->text().isEmpty() || edit->width() <= 0)
+            continue;
+        if ((edit->alignment() & Qt::AlignHCenter) && edit->hasFocus())
+            continue;  // not drawn while editing
+        const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+        const QRect line =
+            edit->contentsRect().adjusted(frame + 2, frame, -frame - 2, -frame).marginsRemoved(edit->textMargins());
+        const QFontMetrics fm = edit->fontMetrics();
+        const QString shown = fm.elidedText(placeholder, Qt::ElideRight, line.width());
+        if (shown != placeholder && !(withAllowances && allowed(edit, placeholder, CutAllowed::Elided))) {
+            faults << QStringLiteral("cut by its line edit: placeholder \"%1\" shows \"%2\"")
+                          .arg(nameOf(placeholder), shown);
+            continue;
+        }
+        const double w = fm.horizontalAdvance(shown);
+        double x = line.left();
+        if (edit->alignment() & Qt::AlignHCenter)
+            x = line.center().x() - w / 2;
+        else if (edit->alignment() & Qt::AlignRight)
+            x = line.right() - w;
+        const QRectF drawn = QRectF(x, (edit->height() - fm.height()) / 2.0, w, fm.height()).adjusted(1, 1, -1, -1);
+        if (const QString clip = clippedWithin(edit, drawn, root);
+            !clip.isEmpty() && !(withAllowances && allowed(edit, placeholder, CutAllowed::ElidedOrClipped)))
+            faults << QStringLiteral("clipped by %1: placeholder \"%2\"").arg(clip, nameOf(placeholder));
+    }
     return faults;
 }
 }  // namespace
@@ -425,18 +506,7 @@ CutAllowed::~CutAllowed()
 
 bool CutAllowed::covers(const QWidget *label, Kind kind)
 {
-    const QString text = textOf(label);
-    for (const Allowance &a : allowances()) {
-        if (a.kind < kind)
-            continue;
-        if (a.texts.contains(text))
-            return true;
-        for (const QWidget *w = label; a.holder && w; w = w->parentWidget()) {
-            if (a.holder->cast(const_cast<QWidget *>(w)))
-                return true;
-        }
-    }
-    return false;
+    return allowed(label, textOf(label), kind);
 }
 
 QString screenshot(QWidget *w, const QString &test, const QString &step)

@@ -75,9 +75,11 @@ QVariant evaluate(kit::WebView *web, const QString &script);
 
 // Text that does not show whole under `root`: every visible label whose
 // lines end in "…" or drop text, every overlay text whose box is lower than
-// its wrapped lines, and every one of either whose drawn text reaches past
-// one of its ancestors (up to the nearest scroller or `root`), so that the
-// ancestor clips it. One line per fault, naming the text.
+// its wrapped lines, every text a widget draws itself (kit::ShownText: button
+// titles, bar titles) shorter than it is, every line edit's placeholder cut
+// to "…", and every one of these whose drawn text reaches past one of its
+// ancestors (up to the nearest scroller or `root`), so that the ancestor
+// clips it. One line per fault, naming the text.
 QStringList cutText(QWidget *root);
 
 // The profiles every screen is pictured on: the smallest phone, a middle
@@ -103,9 +105,9 @@ private:
 // Names such a suite's tests by their profile (".../iphone4").
 std::string profileName(const ::testing::TestParamInfo<const char *> &info);
 
-// Labels a screen ends with "…" on purpose (a one-line title of a long
+// Texts a screen ends with "…" on purpose (a one-line title of a long
 // article in a fixed frame): while one of these lives, the pictures' check
-// lets those labels end short, named by their whole text or by the class of
+// lets those texts end short, named by their whole text or by the class of
 // the widget that holds them (a grid cell). Clipping by an ancestor is let
 // through only where asked for by name: a fixed frame lower than its font's
 // line.
