@@ -47,6 +47,23 @@ inline pid_t spawnProcess(const QList<QByteArray> &args, int stdoutFd, int extra
     return failed ? -1 : pid;
 }
 
+// Spawns `args` with its standard output on a pipe; the read end goes to
+// `*readFd`, for the caller to read and close. -1 when it could not start.
+inline pid_t spawnReading(const QList<QByteArray> &args, int *readFd)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return -1;
+    const pid_t pid = spawnProcess(args, out[1]);
+    close(out[1]);
+    if (pid < 0) {
+        close(out[0]);
+        return -1;
+    }
+    *readFd = out[0];
+    return pid;
+}
+
 class RealDisplay {
 public:
     RealDisplay() = default;

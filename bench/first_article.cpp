@@ -72,15 +72,10 @@ int blackRows(const QString &path)
 
 bool runOnce(const QList<QByteArray> &args, const QString &frame, Run *run)
 {
-    int out[2];
-    if (pipe(out) != 0)
+    int readFd = -1;
+    const pid_t pid = spawnReading(args, &readFd);
+    if (pid < 0)
         return false;
-    const pid_t pid = spawnProcess(args, out[1]);
-    close(out[1]);
-    if (pid < 0) {
-        close(out[0]);
-        return false;
-    }
     // The frame buffer is read as often as it can be until the program ends.
     // Counted: reads from the first that shows the window drawn whole to the
     // last that shows it drawn (before, the display is empty and black; at
@@ -99,9 +94,9 @@ bool runOnce(const QList<QByteArray> &args, const QString &frame, Run *run)
     run->blackReads = int(std::count(black.begin(), black.end(), true));
     QByteArray printed;
     char buffer[4096];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+    for (ssize_t n; (n = read(readFd, buffer, sizeof buffer)) > 0;)
         printed.append(buffer, n);
-    close(out[0]);
+    close(readFd);
     static const QRegularExpression line(QStringLiteral(
         "loop-probe first-frame-ms=([-0-9.]+) web-made-ms=([-0-9.]+) web-shown-ms=([-0-9.]+) "
         "longest-gap-ms=([-0-9.]+) gap-at-ms=([-0-9.]+) gaps-over-250=([0-9]+)"));

@@ -75,24 +75,19 @@ QByteArray readAll(int fd)
 // reach its first frame.
 bool runOnce(const QList<QByteArray> &args, Run *run)
 {
-    int out[2];
-    if (pipe(out) != 0)
-        return false;
     const double start = nowMs();
-    const pid_t pid = spawnProcess(args, out[1]);
-    close(out[1]);
-    if (pid < 0) {
-        close(out[0]);
+    int readFd = -1;
+    const pid_t pid = spawnReading(args, &readFd);
+    if (pid < 0)
         return false;
-    }
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     run->wallMs = nowMs() - start;
     run->maxRssMiB = usage.ru_maxrss / 1024.0;
 
-    const QByteArray printed = readAll(out[0]);
-    close(out[0]);
+    const QByteArray printed = readAll(readFd);
+    close(readFd);
     static const QRegularExpression line(QStringLiteral("first-frame ms=([0-9.]+)"));
     const QRegularExpressionMatch m = line.match(QString::fromUtf8(printed));
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !m.hasMatch())
@@ -165,15 +160,10 @@ struct Idle {
 // milliseconds, at its highest.
 bool idleOnce(const QList<QByteArray> &args, Idle *idle)
 {
-    int out[2];
-    if (pipe(out) != 0)
+    int readFd = -1;
+    const pid_t pid = spawnReading(args, &readFd);
+    if (pid < 0)
         return false;
-    const pid_t pid = spawnProcess(args, out[1]);
-    close(out[1]);
-    if (pid < 0) {
-        close(out[0]);
-        return false;
-    }
     const double start = nowMs();
     int status = 0;
     QSet<pid_t> tree{pid};
@@ -214,8 +204,8 @@ bool idleOnce(const QList<QByteArray> &args, Idle *idle)
         }
         QThread::msleep(10);
     }
-    const QByteArray printed = readAll(out[0]);
-    close(out[0]);
+    const QByteArray printed = readAll(readFd);
+    close(readFd);
     static const QRegularExpression line(
         QStringLiteral("loop-probe first-frame-ms=([-0-9.]+) .* longest-gap-ms=([-0-9.]+)"));
     const QRegularExpressionMatch m = line.match(QString::fromUtf8(printed));
