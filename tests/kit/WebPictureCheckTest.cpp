@@ -63,8 +63,11 @@ TEST(WebPictureCheck, AreasThatShowNoContentAreNamed)
          {"background #e7eade shows over 0.0 %"}},
         {"a video filling the area", picture(Qt::black, false, all), WebContent::Video, {}, {}},
         {"a letterboxed video", picture(Qt::black, false, QRect(0, 195, 375, 210)), WebContent::Video, {}, {}},
+        {"a narrower video, its control bar over the bottom", picture(Qt::black, false, QRect(34, 0, 307, 560)),
+         WebContent::Video, {}, {}},
         {"a video drawn small in the lower left", picture(Qt::black, false, QRect(0, 300, 260, 300)),
-         WebContent::Video, {}, {"top left quarter is one flat colour (#000000", "top right quarter"}},
+         WebContent::Video, {}, {"not in the middle: flat bands left 0, right 115, top 300, bottom 0"}},
+        {"a black frame", picture(Qt::black, false), WebContent::Video, {}, {"one flat colour (#000000 over 100.0 %)"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -73,6 +76,13 @@ TEST(WebPictureCheck, AreasThatShowNoContentAreNamed)
         for (qsizetype i = 0; i < faults.size(); ++i)
             EXPECT_TRUE(faults[i].contains(c.faults[i])) << faults[i].toStdString();
     }
+    // A page's picture not drawn yet.
+    const QImage withPicture = picture(kPageGround, true, QRect(12, 200, 300, 160));
+    EXPECT_EQ(kit::testing::webAreaFaults(withPicture, all, WebContent::Page, kPageGround, {QRect(12, 200, 300, 160)}),
+              QStringList());
+    EXPECT_EQ(kit::testing::webAreaFaults(picture(kPageGround, true), all, WebContent::Page, kPageGround,
+                                          {QRect(12, 200, 300, 160)}),
+              QStringList{QStringLiteral("its picture at 12,200 300x160 is one flat colour (#e7eade)")});
     EXPECT_EQ(kit::testing::webAreaFaults(picture(kPageGround, true), QRect(400, 0, 20, 20), WebContent::Page),
               QStringList{QStringLiteral("the web area is not on the picture")});
 }
@@ -112,7 +122,7 @@ TEST_F(WebPictureCheckOnPage, APageWithoutItsContentFailsTheWaitNamingWhatLacks)
         kit::testing::PageShows shows;
         const char *named;
     } cases[] = {
-        {"a blank page", "<html><body style='margin:0'></body></html>", {}, "the body has no height"},
+        {"a blank page", "<!DOCTYPE html><html><body style='margin:0'></body></html>", {}, "the body has no height"},
         {"text that is not there", "<html><body><p>old text</p></body></html>", {{QStringLiteral("new text")}, {}},
          "no text \"new text\""},
         {"an element without height", "<html><body><p>text</p><video id='video' height='0'></video></body></html>",

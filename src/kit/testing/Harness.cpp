@@ -559,7 +559,7 @@ bool waitForPage(kit::WebView *web, const PageShows &shows, int timeoutMs)
   if (innerWidth !== w || innerHeight !== h)
     return 'the viewport is ' + innerWidth + 'x' + innerHeight + ', the view ' + w + 'x' + h;
   var body = document.body;
-  if (!body || !(body.getBoundingClientRect().height > 0)) return 'the body has no height';
+  if (!body || !(body.scrollHeight > 0)) return 'the body has no height';
   for (var i = 0; i < document.images.length; ++i) {
     var im = document.images[i];
     if (!im.complete) return 'a picture is still coming: ' + im.src;
@@ -624,7 +624,8 @@ bool waitForFullScreenPage(kit::WebView *web, int timeoutMs)
         "the content is not in full screen", timeoutMs);
 }
 
-QStringList webAreaFaults(const QImage &picture, const QRect &area, WebContent kind, const QColor &background)
+QStringList webAreaFaults(const QImage &picture, const QRect &area, WebContent kind, const QColor &background,
+                          const QList<QRect> &pictures)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     const QRect inside = area & image.rect();
@@ -633,23 +634,36 @@ QStringList webAreaFaults(const QImage &picture, const QRect &area, WebContent k
     const auto hex = [](QRgb c) { return QColor(c).name(); };
     QStringList faults;
     if (kind == WebContent::Video) {
-        const int w = inside.width() / 2;
-        const int h = inside.height() / 2;
-        const struct {
-            const char *name;
-            QRect part;
-        } quarters[] = {
-            {"top left", QRect(inside.left(), inside.top(), w, h)},
-            {"top right", QRect(inside.left() + w, inside.top(), inside.width() - w, h)},
-            {"bottom left", QRect(inside.left(), inside.top() + h, w, inside.height() - h)},
-            {"bottom right", QRect(inside.left() + w, inside.top() + h, inside.width() - w, inside.height() - h)},
+        // Fitted whole, a player's picture lies in the middle: the flat
+        // bands beside it are as wide on the left as on the right, or as
+        // high at the top as at the bottom (its control bar lies over one).
+        const auto flatLine = [&](int at, bool column) {
+            const QRect line = column ? QRect(at, inside.top(), 1, inside.height())
+                                      : QRect(inside.left(), at, inside.width(), 1);
+            return spreadOf(image, line).offShare < 0.01;
         };
-        for (const auto &q : quarters) {
-            const Spread s = spreadOf(image, q.part);
-            if (s.offShare < 0.01)
-                faults << QStringLiteral("its %1 quarter is one flat colour (%2 over %3)")
-                              .arg(QLatin1String(q.name), hex(s.common), percent(s.commonShare));
+        const auto band = [&](int from, int step, int count, bool column) {
+            int n = 0;
+            while (n < count && flatLine(from + n * step, column))
+                ++n;
+            return n;
+        };
+        const int left = band(inside.left(), 1, inside.width(), true);
+        if (left == inside.width()) {
+            const Spread s = spreadOf(image, inside);
+            return {QStringLiteral("it is one flat colour (%1 over %2)").arg(hex(s.common), percent(s.commonShare))};
         }
+        const int right = band(inside.right(), -1, inside.width(), true);
+        const int top = band(inside.top(), 1, inside.height(), false);
+        const int bottom = band(inside.bottom(), -1, inside.height(), false);
+        const bool across = qAbs(left - right) <= qMax(2, inside.width() / 50);
+        const bool down = qAbs(top - bottom) <= qMax(2, inside.height() / 50);
+        if (!across && !down)
+            faults << QStringLiteral("its picture is not in the middle: flat bands left %1, right %2, top %3, bottom %4")
+                          .arg(left)
+                          .arg(right)
+                          .arg(top)
+                          .arg(bottom);
         return faults;
     }
     const bool checkBackground = background.isValid() && background.alpha() == 255;
@@ -660,6 +674,19 @@ QStringList webAreaFaults(const QImage &picture, const QRect &area, WebContent k
     if (checkBackground && s.nearShare < 0.1)
         faults << QStringLiteral("the page's background %1 shows over %2 only (%3 over %4)")
                       .arg(background.name(), percent(s.nearShare), hex(s.common), percent(s.commonShare));
+    for (const QRect &box : pictures) {
+        const QRect shown = box & inside;
+        if (shown.width() < 2 || shown.height() < 2)
+            continue;
+        const Spread p = spreadOf(image, shown);
+        if (p.offShare < 0.01)
+            faults << QStringLiteral("its picture at %1,%2 %3x%4 is one flat colour (%5)")
+                          .arg(shown.x())
+                          .arg(shown.y())
+                          .arg(shown.width())
+                          .arg(shown.height())
+                          .arg(hex(p.common));
+    }
     return faults;
 }
 
@@ -682,6 +709,20 @@ QString webScreenshot(QWidget *w, kit::WebView *web, const QString &test, const 
             " return (+n).toString(16).padStart(2, '0'); }).join('') : ''; })()")).toString();
         if (!css.isEmpty())
             background = QColor(css);
+    }
+    // Where the page's pictures lie in its viewport (those it shows).
+    QList<QRectF> pictureBoxes;
+    if (kind == WebContent::Page) {
+        const QVariantList boxes = evaluate(web, QStringLiteral(
+            "Array.from(document.images).map(function (i) { var r = i.getBoundingClientRect();"
+            " var l = Math.max(r.left, 0), t = Math.max(r.top, 0);"
+            " return [l, t, Math.min(r.right, innerWidth) - l, Math.min(r.bottom, innerHeight) - t]; })"
+            ".filter(function (b) { return b[2] >= 8 && b[3] >= 8; })")).toList();
+        for (const QVariant &b : boxes) {
+            const QVariantList v = b.toList();
+            if (v.size() == 4)
+                pictureBoxes << QRectF(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble());
+        }
     }
     QWidget *drawing = content->focusProxy() ? content->focusProxy() : content;
     if (!waitForFrame(web, drawing))
@@ -706,7 +747,13 @@ QString webScreenshot(QWidget *w, kit::WebView *web, const QString &test, const 
             const double scale = picture.width() / double(qMax(1, w->width()));
             const QRect pixels(QPoint(qRound(shown.left() * scale), qRound(shown.top() * scale)),
                                QPoint(qRound(shown.right() * scale) - 1, qRound(shown.bottom() * scale) - 1));
-            faults = webAreaFaults(picture.toImage(), pixels, kind, background);
+            QList<QRect> pictures;
+            for (const QRectF &box : pictureBoxes) {
+                const QRectF at = box.translated(points.topLeft());
+                pictures << QRect(QPoint(qRound(at.left() * scale), qRound(at.top() * scale)),
+                                  QPoint(qRound(at.right() * scale) - 1, qRound(at.bottom() * scale) - 1));
+            }
+            faults = webAreaFaults(picture.toImage(), pixels, kind, background, pictures);
             return faults.isEmpty();
         },
         timeoutMs);

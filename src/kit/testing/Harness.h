@@ -2,6 +2,8 @@
 
 #include <QPointF>
 #include <QString>
+#include <QList>
+#include <QRect>
 #include <QWidget>
 #include <QVariant>
 #include <functional>
@@ -96,15 +98,21 @@ bool waitForFullScreenPage(kit::WebView *web, int timeoutMs = 15000);
 // What the web content's area on a picture must show.
 enum class WebContent {
     // A page of text: more than one flat colour (some hundreds of pixels far
-    // from the commonest), and the page's own background over at least a
-    // tenth of the area (not a stale or foreign frame).
+    // from the commonest), the page's own background over at least a tenth
+    // of the area (not a stale or foreign frame), and each picture it shows
+    // drawn.
     Page,
-    // A player filling the area: each quarter of it more than one colour.
+    // A player filling the area: its picture, fitted whole, lies in the
+    // middle, the flat bands beside it as wide left as right or as high at
+    // the top as at the bottom.
     Video,
 };
 // The faults of `area` (in `picture`'s pixels) for content of `kind`, one
-// line each; `background` is the page's own, checked when valid and opaque.
-QStringList webAreaFaults(const QImage &picture, const QRect &area, WebContent kind, const QColor &background = {});
+// line each; `background` is the page's own, checked when valid and opaque;
+// each of `pictures` (the page's pictures, in the picture's pixels) shows
+// more than one flat colour where it lies on the area.
+QStringList webAreaFaults(const QImage &picture, const QRect &area, WebContent kind, const QColor &background = {},
+                          const QList<QRect> &pictures = {});
 // A picture of web content: waits for a frame of the page in `web` (call it
 // after waitForPage or waitForFullScreenPage), then takes the picture as
 // screenshot() does, once the content's area on it shows content: the
