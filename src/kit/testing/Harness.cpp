@@ -559,7 +559,10 @@ bool waitForPage(kit::WebView *web, const PageShows &shows, int timeoutMs)
   if (innerWidth !== w || innerHeight !== h)
     return 'the viewport is ' + innerWidth + 'x' + innerHeight + ', the view ' + w + 'x' + h;
   var body = document.body;
-  if (!body || !(body.scrollHeight > 0)) return 'the body has no height';
+  // The engine's player page lays its video out of the body's own box.
+  if (!body || !(body.scrollHeight > 0 || Array.from(body.children).some(function (e) {
+        return e.getBoundingClientRect().height > 0; })))
+    return 'the body has no height';
   for (var i = 0; i < document.images.length; ++i) {
     var im = document.images[i];
     if (!im.complete) return 'a picture is still coming: ' + im.src;
