@@ -244,7 +244,9 @@ TEST_F(ArticlePageTest, TheFavouriteStarIsShiftedTwentyFivePointsAndDrawnWhole)
 
         // On the picture the star's right part, past the item's 44 points,
         // is there: the bar's colour gives way to the star's.
-        const QImage picture(shot(QStringLiteral("ArticlePage"), QStringLiteral("favourite")));
+        ASSERT_TRUE(kit::testing::waitForPage(page->contentWebView, articleShows(QStringLiteral("1001"))));
+        const QImage picture(kit::testing::webScreenshot(window, page->contentWebView, QStringLiteral("ArticlePage"),
+                                                         QStringLiteral("favourite")));
         ASSERT_FALSE(picture.isNull());
         const double scale = picture.width() / double(window->width());
         QWidget *bar = star->parentWidget();
@@ -384,8 +386,8 @@ TEST_F(ArticlePageTest, ArticlePageOnEveryLayout)
         ASSERT_TRUE(waitForPage(page));
         ASSERT_TRUE(waitForCounts(page));
         settle();
-        ASSERT_TRUE(kit::testing::waitForFrame(page->contentWebView));
-        shot(QStringLiteral("ArticlePage"), QStringLiteral("loaded"));
+        ASSERT_TRUE(kit::testing::waitForPage(page->contentWebView, articleShows(QStringLiteral("1001"))));
+        kit::testing::webScreenshot(window, page->contentWebView, QStringLiteral("ArticlePage"), QStringLiteral("loaded"));
         const QRectF web = page->contentWebView->frame();
         EXPECT_GT(web.height(), 100) << device;
         EXPECT_LE(web.bottom(), page->bottomBar->frame().top()) << device;

@@ -10,6 +10,7 @@
 #include "services/fakes/RecordingCommentService.h"
 #include "services/fakes/ScopedService.h"
 
+#include <QJsonObject>
 #include <memory>
 
 class ArticleScreenTest : public ServerFixture {
@@ -52,6 +53,20 @@ protected:
     QString shot(const QString &test, const QString &step)
     {
         return kit::testing::screenshot(window, test, step);
+    }
+    // What the sample server's page of article `aid` shows once it is in:
+    // its title and summary, its pictures and, when it has one, its video.
+    kit::testing::PageShows articleShows(const QString &aid) const
+    {
+        const QJsonObject *article = server->store().article(aid);
+        if (!article)
+            return {{QStringLiteral("no article ") + aid}, {}};
+        kit::testing::PageShows shows{{article->value(QStringLiteral("title")).toString(),
+                                       article->value(QStringLiteral("description")).toString()},
+                                      {QStringLiteral("h1"), QStringLiteral("img")}};
+        if (article->contains(QStringLiteral("video")))
+            shows.elements << QStringLiteral("#video");
+        return shows;
     }
 
     std::unique_ptr<RecordingCommentService> comments;

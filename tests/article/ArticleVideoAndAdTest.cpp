@@ -98,8 +98,9 @@ TEST_P(ArticleVideoOnEachProfile, FullScreenVideoTurnsThePageToLandscapeAndBack)
                                                              " + ' ' + innerWidth + 'x' + innerHeight")) ==
                QStringLiteral("video %1x%2").arg(landscape.width()).arg(landscape.height());
     }));
-    ASSERT_TRUE(kit::testing::waitForFrame(page->contentWebView, engine()->focusProxy()));  // for the picture
-    kit::testing::screenshot(screen.get(), QStringLiteral("ArticleVideo"), QStringLiteral("fullscreen"));
+    ASSERT_TRUE(kit::testing::waitForFullScreenPage(page->contentWebView));
+    kit::testing::webScreenshot(screen.get(), page->contentWebView, QStringLiteral("ArticleVideo"),
+                                QStringLiteral("fullscreen"));
 
     kit::testing::pressKey(engine()->focusProxy(), Qt::Key_Escape);
     EXPECT_FALSE(page->contentWebView->isFullScreen());
@@ -112,7 +113,8 @@ TEST_P(ArticleVideoOnEachProfile, FullScreenVideoTurnsThePageToLandscapeAndBack)
     EXPECT_TRUE(waitFor([&] { return evaluate(page->contentWebView, "document.fullscreenElement === null").toBool(); }));
     EXPECT_EQ(console.lines().count("1111"), 1) << "a window hiding writes nothing";
     settle();
-    shot(QStringLiteral("ArticleVideo"), QStringLiteral("back"));
+    ASSERT_TRUE(kit::testing::waitForPage(page->contentWebView, articleShows(QString::fromLatin1(kVideoArticle))));
+    kit::testing::webScreenshot(window, page->contentWebView, QStringLiteral("ArticleVideo"), QStringLiteral("back"));
 }
 
 TEST_F(ArticleVideoTest, WindowsShowingOrHidingTurnThePageOnlyWhileItIsOnScreen)
@@ -188,7 +190,8 @@ TEST_P(ArticleVideoOnEachProfile, BottomAdBandShowsThePictureAndOpensItsAddressO
                page->bannerImageView->image().cacheKey() != kit::Resources::image("default").cacheKey();
     }));
     settle();
-    shot(QStringLiteral("ArticleBottomAd"), QStringLiteral("shown"));
+    ASSERT_TRUE(kit::testing::waitForPage(page->contentWebView, articleShows(QString::fromLatin1(kPlainArticle))));
+    kit::testing::webScreenshot(window, page->contentWebView, QStringLiteral("ArticleBottomAd"), QStringLiteral("shown"));
     EXPECT_EQ(kit::testing::cutText(window), QStringList());
 
     kit::testing::tap(page->bannerImageView);

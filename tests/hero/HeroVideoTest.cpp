@@ -79,7 +79,9 @@ TEST(HeroVideo, TheHerosClipPlaysInTheIntroductionTab)
         state = evaluate(cell->webView, QString::fromLatin1(kVideoState)).toList();
         return state.size() == 5 && !state[3].toBool() && state[2].toDouble() > 0.2;
     }, 15000)) << "the clip does not play";
-    stage.shot(QStringLiteral("HeroVideo"), QStringLiteral("playing"));
+    ASSERT_TRUE(kit::testing::waitForPage(cell->webView, {{}, {QStringLiteral("video")}}));
+    kit::testing::webScreenshot(stage.screen.get(), cell->webView, QStringLiteral("HeroVideo"), QStringLiteral("playing"),
+                                kit::testing::WebContent::Video);
 }
 
 // The engine's player page shows a clip at most at its own size: on the
@@ -108,8 +110,9 @@ TEST(HeroVideo, TheClipFillsTheLargestScreensVideoBox)
     EXPECT_EQ(box[2].toInt(), qRound(cell->webView->frame().width()));
     EXPECT_NEAR(box[0].toDouble(), box[2].toDouble(), 1.0) << "the clip is narrower than its box";
     EXPECT_NEAR(box[1].toDouble(), box[3].toDouble(), 1.0) << "the clip is lower than its box";
-    ASSERT_TRUE(kit::testing::waitForFrame(cell->webView, stage.screen->findChild<QWebEngineView *>()->focusProxy()));
-    stage.shot(QStringLiteral("HeroVideo"), QStringLiteral("largest-box"));
+    ASSERT_TRUE(kit::testing::waitForPage(cell->webView, {{}, {QStringLiteral("video")}}));
+    kit::testing::webScreenshot(stage.screen.get(), cell->webView, QStringLiteral("HeroVideo"),
+                                QStringLiteral("largest-box"), kit::testing::WebContent::Video);
 }
 
 // Full screen on every profile the screens are pictured on.
@@ -143,9 +146,8 @@ TEST_P(HeroVideoOnEachProfile, FullScreenTurnsToLandscapeAndBackAndEndsWithTheCe
         return evaluate(cell->webView, QStringLiteral("innerWidth + 'x' + innerHeight")) ==
                QStringLiteral("%1x%2").arg(landscape.width()).arg(landscape.height());
     }));
-    // A frame at the new size.
-    ASSERT_TRUE(kit::testing::waitForFrame(cell->webView, stage.screen->findChild<QWebEngineView *>()->focusProxy()));
-    stage.shot(QStringLiteral("HeroVideo"), QStringLiteral("fullscreen"));
+    ASSERT_TRUE(kit::testing::waitForFullScreenPage(cell->webView));
+    kit::testing::webScreenshot(stage.screen.get(), cell->webView, QStringLiteral("HeroVideo"), QStringLiteral("fullscreen"));
 
     cell->webView->exitFullScreen();
     EXPECT_EQ(kit::Device::orientation(), DeviceOrientation::Portrait);

@@ -313,11 +313,8 @@ TEST_P(Gallery, EveryComponentOnScreen)
 
     show(2);
     auto *web = static_cast<WebPage *>(pages.pages[2]);
-    bool loaded = false;
-    QObject::connect(web->m_web, &WebView::didFinishLoad, [&] { loaded = true; });
-    ASSERT_TRUE(kit::testing::runUntil([&] { return loaded; }, 20000)) << "the gallery's web page did not load";
-    kit::testing::waitForFrame(web->m_web);
-    shots << shot(QStringLiteral("8-web"));
+    EXPECT_TRUE(kit::testing::waitForPage(web->m_web, {{QStringLiteral("版本更新公告")}, {QStringLiteral("h2")}}, 20000));
+    shots << kit::testing::webScreenshot(screen.get(), web->m_web, QStringLiteral("Gallery"), QStringLiteral("8-web"));
 
     auto *modal = new ViewController;
     modal->setTitle(QStringLiteral("关于我们"));

@@ -26,9 +26,12 @@ static inline void PrintTo(const QString &s, std::ostream *os)
 namespace {
 
 // Engines may ask for full screen only from a user's gesture: a click on
-// the video asks for it.
+// the video asks for it. Its poster, a gradient, is what full screen shows.
 const char *kPage = "<html><body style='margin:0;background:#fff'><p>text</p>"
-                    "<video id='video' controls width='200' height='100'></video>"
+                    "<video id='video' controls width='200' height='100' poster=\"data:image/svg+xml,"
+                    "<svg xmlns='http://www.w3.org/2000/svg' width='160' height='90'><linearGradient id='g'>"
+                    "<stop offset='0' stop-color='%23c33'/><stop offset='1' stop-color='%2339c'/></linearGradient>"
+                    "<rect width='160' height='90' fill='url(%23g)'/></svg>\"></video>"
                     "<script>var v = document.getElementById('video');"
                     "v.addEventListener('click', function () { v.requestFullscreen(); });</script>"
                     "</body></html>";
@@ -102,8 +105,8 @@ TEST_F(WebViewFullScreenTest, TappedVideoGoesOverEveryWindowAndEscapeBringsItBac
     kit::Device::setOrientation(kit::DeviceOrientation::LandscapeLeft);
     EXPECT_EQ(engine()->size(), QSize(667, 375));
     EXPECT_TRUE(runUntil([&] { return evaluate("innerWidth + 'x' + innerHeight") == "667x375"; }));
-    ASSERT_TRUE(kit::testing::waitForFrame(web, engine()->focusProxy()));  // at the new size, for the picture
-    kit::testing::screenshot(screen.get(), QStringLiteral("WebViewFullScreen"), QStringLiteral("landscape"));
+    ASSERT_TRUE(kit::testing::waitForFullScreenPage(web));
+    kit::testing::webScreenshot(screen.get(), web, QStringLiteral("WebViewFullScreen"), QStringLiteral("landscape"));
     // A tap on the video in full screen is none on the view's content.
     kit::testing::tap(engine()->focusProxy(), QPointF(300, 100));
     EXPECT_EQ(tapped.size(), 0);

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QImage>
+#include <QJsonObject>
 #include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
@@ -538,8 +539,10 @@ TEST(PopupWindowShots, WebAndPictureVariants)
         advance(0.02);
         ASSERT_TRUE(runUntil([&] { return web->loader() == nullptr; }, 8000));
         ASSERT_TRUE(stage.idle());
-        ASSERT_TRUE(kit::testing::waitForFrame(web->webView()));
-        kit::testing::screenshot(stage.screen.get(), QStringLiteral("popup"), QStringLiteral("web"));
+        const QString name =
+            stage.server->store().ads.value(QStringLiteral("887")).toObject().value(QStringLiteral("name")).toString();
+        ASSERT_TRUE(kit::testing::waitForPage(web->webView(), {{name}, {QStringLiteral("h1"), QStringLiteral("img")}}));
+        kit::testing::webScreenshot(stage.screen.get(), web->webView(), QStringLiteral("popup"), QStringLiteral("web"));
         web->closePopupWindow();
         flush();
 

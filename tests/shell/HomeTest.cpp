@@ -531,8 +531,10 @@ TEST_F(HomeTest, LiveStreamEntryShowsTheChannelPagesOnEveryDevice)
         ASSERT_TRUE(waitFor([&] { return web->hasEngine() && !web->isLoading(); }, 20000));
         EXPECT_TRUE(web->url().path().endsWith(QStringLiteral("/directory/game/wzry")));
         EXPECT_EQ(server->countRequests(QStringLiteral("/directory/game/wzry")), 1);
-        ASSERT_TRUE(kit::testing::waitForFrame(web));
-        kit::testing::screenshot(stage->screen.get(), QStringLiteral("LivePager"), QStringLiteral("douyu"));
+        // The channel's heading and its rooms' pictures.
+        ASSERT_TRUE(kit::testing::waitForPage(
+            web, {{QStringLiteral("斗鱼 · 王者荣耀频道")}, {QStringLiteral("h1"), QStringLiteral("img")}}));
+        kit::testing::webScreenshot(stage->screen.get(), web, QStringLiteral("LivePager"), QStringLiteral("douyu"));
         stage.reset();
         server->clearRequests();
     }

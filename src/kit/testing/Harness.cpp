@@ -11,6 +11,7 @@
 #include "kit/ShownText.h"
 #include "kit/View.h"
 #include "kit/WebView.h"
+#include "kit/Window.h"
 
 #include <algorithm>
 
@@ -19,7 +20,11 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
 #include <QInputMethodEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -509,15 +514,330 @@ bool CutAllowed::covers(const QWidget *label, Kind kind)
     return allowed(label, textOf(label), kind);
 }
 
-QString screenshot(QWidget *w, const QString &test, const QString &step)
+namespace {
+// Saves `picture` of `w` as screenshot() does, with its check of the text.
+QString savePicture(QWidget *w, const QPixmap &picture, const QString &test, const QString &step)
 {
-    flush();
     QDir().mkpath(screenshotDir());
     const QString path = QStringLiteral("%1/%2-%3-%4.png").arg(screenshotDir(), test, Device::current().name, step);
-    w->grab().save(path);
+    picture.save(path);
     const QStringList cut = findCutText(w, true);
     if (!cut.isEmpty())
         ADD_FAILURE() << "text cut in " << path.toStdString() << ":\n  " << cut.join(QStringLiteral("\n  ")).toStdString();
+    return path;
+}
+}  // namespace
+
+QString screenshot(QWidget *w, const QString &test, const QString &step)
+{
+    flush();
+    return savePicture(w, w->grab(), test, step);
+}
+
+}  // namespace kit::testing
+
+namespace kit::testing {
+
+namespace {
+
+// The engine's view showing the content of `web`, wherever it is now.
+QWidget *webContent(kit::WebView *web)
+{
+    QWidget *holder = web->isFullScreen() ? static_cast<QWidget *>(web->fullScreenWindow()) : web;
+    for (QWidget *w : holder->findChildren<QWidget *>())
+        if (w->inherits("QWebEngineView"))
+            return w;
+    return nullptr;
+}
+
+QString jsonOf(const QStringList &list)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(list)).toJson(QJsonDocument::Compact));
+}
+
+// Asks `state` until it answers "ready"; a page that never does
+// fails the running test with its last answer, and `what`.
+bool waitForAnswer(kit::WebView *web, const std::function<QString()> &state, const char *what, int timeoutMs)
+{
+    QString last;
+    if (runUntil([&] { return (last = state()) == QLatin1String("ready"); }, timeoutMs))
+        return true;
+    ADD_FAILURE() << what << ": " << (last.isEmpty() ? std::string("no answer from the page") : last.toStdString())
+                  << " (" << web->url().toString().toStdString() << ")";
+    return false;
+}
+
+// How one part of a picture is coloured: its most common colour, and the
+// share of pixels far from it and of pixels near `near`.
+struct Spread {
+    QRgb common = 0;
+    double commonShare = 0;
+    double offShare = 0;
+    double nearShare = 0;
+};
+
+int channelDistance(QRgb a, QRgb b)
+{
+    return qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))), qAbs(qBlue(a) - qBlue(b)));
+}
+
+Spread spreadOf(const QImage &image, const QRect &area, const QColor &near = {})
+{
+    Spread s;
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[line[x] | 0xff000000u];
+    }
+    const double total = double(area.width()) * area.height();
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            s.common = it.key();
+        }
+    // Text and pictures are more than the anti-aliased edge of one shade.
+    constexpr int kFar = 24;
+    constexpr int kNear = 3;
+    qint64 off = 0;
+    qint64 nearCount = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (channelDistance(it.key(), s.common) > kFar)
+            off += it.value();
+        if (near.isValid() && channelDistance(it.key(), near.rgb()) <= kNear)
+            nearCount += it.value();
+    }
+    s.commonShare = most / total;
+    s.offShare = off / total;
+    s.nearShare = nearCount / total;
+    return s;
+}
+
+QString percent(double share)
+{
+    return QString::number(share * 100, 'f', 1) + QStringLiteral(" %");
+}
+
+}  // namespace
+
+bool waitForPage(kit::WebView *web, const PageShows &shows, int timeoutMs)
+{
+    const QString script = QStringLiteral(R"JS((function (w, h, texts, elements) {
+  if (document.readyState !== 'complete') return 'the document is ' + document.readyState;
+  if (document.fullscreenElement) return 'an element is still in full screen';
+  if (innerWidth !== w || innerHeight !== h)
+    return 'the viewport is ' + innerWidth + 'x' + innerHeight + ', the view ' + w + 'x' + h;
+  var body = document.body;
+  // The engine's player page lays its video out of the body's own box.
+  if (!body || !(body.scrollHeight > 0 || Array.from(body.children).some(function (e) {
+        return e.getBoundingClientRect().height > 0; })))
+    return 'the body has no height';
+  for (var i = 0; i < document.images.length; ++i) {
+    var im = document.images[i];
+    if (!im.complete) return 'a picture is still coming: ' + im.src;
+    if (!im.naturalWidth) return 'a picture did not come: ' + im.src;
+  }
+  var text = body.innerText;
+  for (var t of texts) if (text.indexOf(t) < 0) return 'no text "' + t + '"';
+  for (var s of elements) {
+    var e = document.querySelector(s);
+    if (!e) return 'no ' + s;
+    var r = e.getBoundingClientRect();
+    if (!(r.height > 0) || r.left < -0.5 || r.right > innerWidth + 0.5)
+      return s + ' lies at ' + [r.left, r.top, r.width, r.height].map(Math.round).join(',') + ' in ' + innerWidth;
+  }
+  return 'ready';
+})(%1, %2, %3, %4))JS")
+                               .arg(web->width())
+                               .arg(web->height())
+                               .arg(jsonOf(shows.texts), jsonOf(shows.elements));
+    return waitForAnswer(
+        web,
+        [&] {
+            if (!web->hasEngine() || web->isLoading())
+                return QStringLiteral("the page is still loading");
+            if (web->isShowingFailure())
+                return QStringLiteral("the view shows its failure words");
+            if (web->isFullScreen())
+                return QStringLiteral("the view is still in full screen");
+            return evaluate(web, script).toString();
+        },
+        "the page shows no content", timeoutMs);
+}
+
+bool waitForFullScreenPage(kit::WebView *web, int timeoutMs)
+{
+    const QString script = QStringLiteral(R"JS((function (w, h) {
+  var f = document.fullscreenElement;
+  if (!f) return 'no element is in full screen';
+  if (innerWidth !== w || innerHeight !== h)
+    return 'the viewport is ' + innerWidth + 'x' + innerHeight + ', the window ' + w + 'x' + h;
+  var boxes = [f];
+  var v = f.tagName === 'VIDEO' ? null : f.querySelector('video');
+  if (v) boxes.push(v);
+  for (var e of boxes) {
+    var r = e.getBoundingClientRect();
+    if (Math.abs(r.left) > 0.5 || Math.abs(r.top) > 0.5 || Math.abs(r.width - w) > 0.5 || Math.abs(r.height - h) > 0.5)
+      return e.tagName + ' lies at ' + [r.left, r.top, r.width, r.height].map(Math.round).join(',');
+  }
+  return 'ready';
+})(%1, %2))JS");
+    return waitForAnswer(
+        web,
+        [&] {
+            kit::Window *window = web->fullScreenWindow();
+            if (!window)
+                return QStringLiteral("the view is not in full screen");
+            QWidget *content = webContent(web);
+            if (!content || content->geometry() != window->rect())
+                return QStringLiteral("the content does not fill the full-screen window");
+            return evaluate(web, script.arg(window->width()).arg(window->height())).toString();
+        },
+        "the content is not in full screen", timeoutMs);
+}
+
+QStringList webAreaFaults(const QImage &picture, const QRect &area, WebContent kind, const QColor &background,
+                          const QList<QRect> &pictures)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QRect inside = area & image.rect();
+    if (inside.width() < 2 || inside.height() < 2)
+        return {QStringLiteral("the web area is not on the picture")};
+    const auto hex = [](QRgb c) { return QColor(c).name(); };
+    QStringList faults;
+    if (kind == WebContent::Video) {
+        // Fitted whole, a player's picture lies in the middle: the flat
+        // bands beside it are as wide on the left as on the right, or as
+        // high at the top as at the bottom (its control bar lies over one).
+        const auto flatLine = [&](int at, bool column) {
+            const QRect line = column ? QRect(at, inside.top(), 1, inside.height())
+                                      : QRect(inside.left(), at, inside.width(), 1);
+            return spreadOf(image, line).offShare < 0.01;
+        };
+        const auto band = [&](int from, int step, int count, bool column) {
+            int n = 0;
+            while (n < count && flatLine(from + n * step, column))
+                ++n;
+            return n;
+        };
+        const int left = band(inside.left(), 1, inside.width(), true);
+        if (left == inside.width()) {
+            const Spread s = spreadOf(image, inside);
+            return {QStringLiteral("it is one flat colour (%1 over %2)").arg(hex(s.common), percent(s.commonShare))};
+        }
+        const int right = band(inside.right(), -1, inside.width(), true);
+        const int top = band(inside.top(), 1, inside.height(), false);
+        const int bottom = band(inside.bottom(), -1, inside.height(), false);
+        const bool across = qAbs(left - right) <= qMax(2, inside.width() / 50);
+        const bool down = qAbs(top - bottom) <= qMax(2, inside.height() / 50);
+        if (!across && !down)
+            faults << QStringLiteral("its picture is not in the middle: flat bands left %1, right %2, top %3, bottom %4")
+                          .arg(left)
+                          .arg(right)
+                          .arg(top)
+                          .arg(bottom);
+        return faults;
+    }
+    const bool checkBackground = background.isValid() && background.alpha() == 255;
+    const Spread s = spreadOf(image, inside, checkBackground ? background : QColor());
+    // A line of text is some hundreds of pixels off the background.
+    if (s.offShare * inside.width() * inside.height() < 400)
+        faults << QStringLiteral("it is one flat colour (%1 over %2)").arg(hex(s.common), percent(s.commonShare));
+    if (checkBackground && s.nearShare < 0.1)
+        faults << QStringLiteral("the page's background %1 shows over %2 only (%3 over %4)")
+                      .arg(background.name(), percent(s.nearShare), hex(s.common), percent(s.commonShare));
+    for (const QRect &box : pictures) {
+        const QRect shown = box & inside;
+        if (shown.width() < 2 || shown.height() < 2)
+            continue;
+        const Spread p = spreadOf(image, shown);
+        if (p.offShare < 0.01)
+            faults << QStringLiteral("its picture at %1,%2 %3x%4 is one flat colour (%5)")
+                          .arg(shown.x())
+                          .arg(shown.y())
+                          .arg(shown.width())
+                          .arg(shown.height())
+                          .arg(hex(p.common));
+    }
+    return faults;
+}
+
+QString webScreenshot(QWidget *w, kit::WebView *web, const QString &test, const QString &step, WebContent kind,
+                      int timeoutMs)
+{
+    QWidget *content = webContent(web);
+    if (!content) {
+        ADD_FAILURE() << "the web view has no content to picture";
+        return {};
+    }
+    if (web->isFullScreen())
+        kind = WebContent::Video;
+    QColor background;
+    if (kind == WebContent::Page) {
+        const QString css = evaluate(web, QStringLiteral(
+            "(function () { var c = getComputedStyle(document.body).backgroundColor;"
+            " if (c === 'rgba(0, 0, 0, 0)') c = getComputedStyle(document.documentElement).backgroundColor;"
+            " var m = c.match(/^rgb\\((\\d+), (\\d+), (\\d+)\\)$/); return m ? '#' + m.slice(1).map(function (n) {"
+            " return (+n).toString(16).padStart(2, '0'); }).join('') : ''; })()")).toString();
+        if (!css.isEmpty())
+            background = QColor(css);
+    }
+    // Where the page's pictures lie in its viewport (those it shows).
+    QList<QRectF> pictureBoxes;
+    if (kind == WebContent::Page) {
+        const QVariantList boxes = evaluate(web, QStringLiteral(
+            "Array.from(document.images).map(function (i) { var r = i.getBoundingClientRect();"
+            " var l = Math.max(r.left, 0), t = Math.max(r.top, 0);"
+            " return [l, t, Math.min(r.right, innerWidth) - l, Math.min(r.bottom, innerHeight) - t]; })"
+            ".filter(function (b) { return b[2] >= 8 && b[3] >= 8; })")).toList();
+        for (const QVariant &b : boxes) {
+            const QVariantList v = b.toList();
+            if (v.size() == 4)
+                pictureBoxes << QRectF(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble());
+        }
+    }
+    QWidget *drawing = content->focusProxy() ? content->focusProxy() : content;
+    if (!waitForFrame(web, drawing))
+        return {};
+    // The engine shows a frame of the page's former size for a while after
+    // the page has drawn at its new one (after turning, or entering or
+    // leaving full screen): the picture is the first one, taken as the
+    // content paints, whose web area shows the content.
+    const QRectF points(QPointF(content->mapToGlobal(QPoint(0, 0)) - w->mapToGlobal(QPoint(0, 0))), content->size());
+    const QRectF shown = points & QRectF(w->rect());
+    QPixmap picture;
+    QStringList faults;
+    PaintCounter paints(drawing);
+    int seen = -1;
+    runUntil(
+        [&] {
+            if (paints.paints == seen)
+                return false;
+            picture = w->grab();
+            // The grab paints the content too.
+            seen = paints.paints;
+            const double scale = picture.width() / double(qMax(1, w->width()));
+            const QRect pixels(QPoint(qRound(shown.left() * scale), qRound(shown.top() * scale)),
+                               QPoint(qRound(shown.right() * scale) - 1, qRound(shown.bottom() * scale) - 1));
+            QList<QRect> pictures;
+            for (const QRectF &box : pictureBoxes) {
+                const QRectF at = box.translated(points.topLeft());
+                pictures << QRect(QPoint(qRound(at.left() * scale), qRound(at.top() * scale)),
+                                  QPoint(qRound(at.right() * scale) - 1, qRound(at.bottom() * scale) - 1));
+            }
+            faults = webAreaFaults(picture.toImage(), pixels, kind, background, pictures);
+            return faults.isEmpty();
+        },
+        timeoutMs);
+    const QString path = savePicture(w, picture, test, step);
+    if (!faults.isEmpty()) {
+        const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
+        ADD_FAILURE() << (info ? std::string(info->test_suite_name()) + "." + info->name() : std::string("a test"))
+                      << ": the web content on " << path.toStdString() << " at " << shown.x() << "," << shown.y() << " "
+                      << shown.width() << "x" << shown.height() << " is not drawn:\n  "
+                      << faults.join(QStringLiteral("\n  ")).toStdString();
+    }
     return path;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QPointF>
 #include <QString>
+#include <QList>
+#include <QRect>
 #include <QWidget>
 #include <QVariant>
 #include <functional>
@@ -72,6 +74,54 @@ bool waitForFrame(kit::WebView *web, QWidget *content = nullptr, int timeoutMs =
 // Runs a script in a web view and waits for its result; a script that never
 // answers fails the running test.
 QVariant evaluate(kit::WebView *web, const QString &script);
+
+// What a page must show before it is pictured, beyond a body with height
+// and every picture in.
+struct PageShows {
+    // Texts the page's body holds.
+    QStringList texts;
+    // CSS selectors of elements laid out in the page: a box of some height
+    // that lies within the viewport's width.
+    QStringList elements;
+};
+// Spins the real loop until the page in `web`, asked through script, shows
+// content: loaded, its viewport the view's size, a body with height, every
+// picture in, nothing in full screen, and `shows` holds. Running out fails
+// the running test, naming what the page still lacks.
+bool waitForPage(kit::WebView *web, const PageShows &shows = {}, int timeoutMs = 15000);
+// Spins the real loop until the content of `web` is in full screen: the view
+// shows it in its full-screen window, the page has a full-screen element, and
+// that element (and the video it is or holds) has a box equal to the
+// viewport, which is the window's size. Running out fails the running test.
+bool waitForFullScreenPage(kit::WebView *web, int timeoutMs = 15000);
+
+// What the web content's area on a picture must show.
+enum class WebContent {
+    // A page of text: more than one flat colour (some hundreds of pixels far
+    // from the commonest), the page's own background over at least a tenth
+    // of the area (not a stale or foreign frame), and each picture it shows
+    // drawn.
+    Page,
+    // A player filling the area: its picture, fitted whole, lies in the
+    // middle, the flat bands beside it as wide left as right or as high at
+    // the top as at the bottom.
+    Video,
+};
+// The faults of `area` (in `picture`'s pixels) for content of `kind`, one
+// line each; `background` is the page's own, checked when valid and opaque;
+// each of `pictures` (the page's pictures, in the picture's pixels) shows
+// more than one flat colour where it lies on the area.
+QStringList webAreaFaults(const QImage &picture, const QRect &area, WebContent kind, const QColor &background = {},
+                          const QList<QRect> &pictures = {});
+// A picture of web content: waits for a frame of the page in `web` (call it
+// after waitForPage or waitForFullScreenPage), then takes the picture as
+// screenshot() does, once the content's area on it shows content: the
+// view's rectangle, or its full-screen window's, checked by webAreaFaults
+// (content in full screen as a video). The checked picture is the one saved.
+// Content that does not show within `timeoutMs` fails the running test,
+// naming it, the picture and the rectangle.
+QString webScreenshot(QWidget *w, kit::WebView *web, const QString &test, const QString &step,
+                      WebContent kind = WebContent::Page, int timeoutMs = 15000);
 
 // Text that does not show whole under `root`: every visible label whose
 // lines end in "…" or drop text, every overlay text whose box is lower than
