@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes resources/gamedb/wzry.sql from the fact tables beside this script.
 
-Facts (heroes, skill names, ratings, items) come from the public copies named in
-resources/gamedb/SOURCES.md; texts.tsv holds what we write ourselves. Builds,
-build reasons and hero relations are derived here from role and build kind, so
-a reason only ever names items its hero's lists show.
+Facts (heroes, skill names, the damage the skills deal, ratings, items) come
+from the public copies named in resources/gamedb/SOURCES.md; texts.tsv holds
+what we write ourselves. Builds, build reasons and hero relations are derived
+here from role, damage and ratings, so a reason only ever names items its
+hero's lists show.
 
 Usage: generate.py [OUT_SQL]   (default: resources/gamedb/wzry.sql)
 The output depends only on the tables, so running it twice gives the same file.
