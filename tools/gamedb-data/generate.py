@@ -157,9 +157,9 @@ def sturdy(h):
     return survival(h) >= 60
 
 
-# Whom a hero counters, by its first role: assassins and warriors dive
-# squishy ranged heroes, marksmen wear down sturdy heroes, tanks
-# and supports lock down squishy melee heroes (tanks' armour the physical ones),
+# Whom a hero counters, by its first role: assassins and warriors dive squishy
+# ranged heroes, marksmen wear down sturdy heroes, tanks and supports lock down
+# squishy melee heroes (tanks, whose armour blunts them, the physical ones), and
 # mages kite melee warriors who deal physical damage.
 COUNTERS = {
     '4': lambda a, b: ranged(b) and not sturdy(b),
