@@ -101,9 +101,9 @@ TEST(ShippedData, HeroesCoverEveryTypeWithSkillsAndPictures)
         EXPECT_EQ(skillNames.size(), 4) << "two skills share a name";
     }
     EXPECT_GE(twoTypes, 30);
-    // Ratings come from the official pages' bars, which the source has for
-    // all but the newest heroes; no source gives prices, so none is shown.
-    EXPECT_LE(unrated, 22);
+    // Ratings come from one copy of the official pages' bars that has every
+    // hero; no source gives prices, so none is shown.
+    EXPECT_EQ(unrated, 0);
     EXPECT_EQ(unpriced, heroes.size());
     EXPECT_EQ(named, 4 * heroes.size()) << "every skill carries its name";
 }
@@ -131,8 +131,9 @@ TEST(ShippedData, TitlesAndOneBuildPerHero)
 
 TEST(ShippedData, EquipmentKindsAndRecipesAgree)
 {
+    // The five kinds with a tab, and roaming items (7), which open from a build.
     QHash<qint32, TLEquipment> items;
-    for (const char *kind : {"1", "2", "3", "4", "5"}) {
+    for (const char *kind : {"1", "2", "3", "4", "5", "7"}) {
         const QList<TLEquipment> ofKind = TLHeroOperation::selectWZRYTableViewWithequiptype(QString::fromUtf8(kind));
         EXPECT_GE(ofKind.size(), 5) << "kind " << kind;
         for (const TLEquipment &e : ofKind)
@@ -140,7 +141,7 @@ TEST(ShippedData, EquipmentKindsAndRecipesAgree)
     }
     EXPECT_GE(items.size(), 60);
     EXPECT_EQ(TLHeroOperation::selectWZRYEquipmentTableViewWithsearchText(QString()).size(), items.size())
-        << "every item has one of the five kinds";
+        << "every item has one of the six kinds";
 
     for (const TLEquipment &e : std::as_const(items)) {
         SCOPED_TRACE(e.name.toStdString());

@@ -168,6 +168,23 @@ TEST(HeroTabs, EquipmentRowsFillTheirButtonsAndOpenTheItem)
               tab->plotCellHeightWithText(hero.suggest_reason) + 10);
 }
 
+TEST(HeroTabs, RoamingItemOfASupportBuildOpensItsDetail)
+{
+    // Roaming items have no tab of their own; a support's build is where they show.
+    ScreenStage stage;
+    const TLHero hero = heroById(113);  // 庄周, a support
+    TLHeroIntroduceViewController *tab = openTab(stage, hero, 2);
+    ASSERT_NE(tab, nullptr);
+    auto *late = cellAt<TLTJEquipmentCell>(tab, 2, 0);
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->headLabel->text(), QStringLiteral("   后期装备"));
+    tap(late->zbBtn1);
+    auto *detail = stage.topAs<TLEquipDetailViewController>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->equipment().equip_type, QStringLiteral("7"));
+    EXPECT_EQ(QString::number(detail->equipment().Id), hero.later_euip_list.section(QLatin1Char(','), 0, 0));
+}
+
 TEST(HeroTabs, TipsAndHeroRowsOpenPartnersAndCounters)
 {
     ScreenStage stage;

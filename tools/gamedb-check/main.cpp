@@ -1,14 +1,18 @@
-// gamedb-check DB_FILE: reads a built game database and names every fault a
-// player would see: an id that leads nowhere, a build list longer than the
-// four buttons of its cell, a recommendation naming an item its lists do not
-// show, a tip or recommendation naming an item the data does not have, a
+// gamedb-check DB_FILE [DAMAGE_TSV]: reads a built game database and names
+// every fault a player would see: an id that leads nowhere, a build list longer
+// than the four buttons of its cell, a recommendation naming an item its lists
+// do not show, a tip or recommendation naming an item the data does not have, a
 // skill without a name or two skills of one hero with one name, partners and
-// counters that contradict each other, and builds copied from hero to hero.
+// counters that contradict each other or are missing, builds copied from hero
+// to hero, a support without a roaming item, a hero without ratings, and, given
+// the damage table (tools/gamedb-data/damage.tsv), a build whose attack items
+// do not raise the damage the hero's skills deal.
 // Exits 1 when it found any, 2 when it cannot read.
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -25,22 +29,77 @@ constexpr int kMostSharingOneBuild = 2;
 struct Hero {
     long id = 0;
     std::string name;
+    std::string types;  // "7,3": the first is the role the hero is listed under
+    std::string ratings[4];
     std::string lists[3];  // initial, middle, late
     std::string reason;
     std::string useTips, againstTips;
     std::string partners, counters, counteredBy;
 };
 
-const char *const kListNames[3] = {"initial", "middle", "late"};
-
-// Items of the game that the data does not hold: earlier versions' items and
-// the roaming (游走) kind, which has no tab. A text naming one of them sends the
-// player looking for something the app cannot show.
-const char *const kItemsElsewhere[] = {
-    "破甲弓", "三圣之力", "破灭君主", "冰脉护手", "冰霜法杖",
-    "学识宝石", "凤鸣指环", "风之轻语", "风灵纹章", "鼓舞之盾", "出影晶石", "极影", "救赎之翼", "奔狼纹章",
-    "近卫荣耀", "星泉", "星之佩饰", "形昭之鉴",
+struct Item {
+    std::string name, kind, descs;
 };
+
+const char *const kListNames[3] = {"initial", "middle", "late"};
+const char *const kRoaming = "7";  // item kind 游走
+const char *const kSupport = "7";  // hero type 辅助
+
+// Items of earlier versions of the game that the data does not hold. A text
+// naming one of them sends the player looking for something the app cannot show.
+const char *const kItemsElsewhere[] = {"破甲弓", "三圣之力", "破灭君主", "冰脉护手", "冰霜法杖"};
+
+bool has(const std::string &text, const char *part) { return text.find(part) != std::string::npos; }
+
+// What an attack item raises: attack and jungle items that give physical and
+// no magic attack raise physical damage; magic items, and jungle items giving
+// magic attack, raise magic damage. Defence items count as neither.
+bool raisesPhysical(const Item &item)
+{
+    return (item.kind == "1" || item.kind == "5") && has(item.descs, "物理攻击") && !has(item.descs, "法术攻击");
+}
+
+bool raisesMagic(const Item &item)
+{
+    return item.kind == "2" || (item.kind == "5" && has(item.descs, "法术攻击"));
+}
+
+// The damage table: per hero, per skill, the damage its text names (物理,
+// 法术, 物攻法术 for 法术伤害 growing only with physical attack, 真实; "-"
+// none). A hero deals magic damage when more of its skills name magic than
+// physical damage; a tie goes to magic for mages and supports.
+struct DamageRow {
+    int magic = 0, physical = 0;
+};
+
+bool readDamage(const char *path, std::map<std::string, DamageRow> &rows)
+{
+    std::ifstream in(path);
+    if (!in)
+        return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::stringstream fields(line);
+        std::string name, slot;
+        std::getline(fields, name, '\t');
+        DamageRow row;
+        while (std::getline(fields, slot, '\t')) {
+            bool magic = false, physical = false;
+            std::stringstream tokens(slot);
+            std::string token;
+            while (std::getline(tokens, token, '+')) {
+                magic = magic || token == "法术";
+                physical = physical || token == "物理" || token == "物攻法术";
+            }
+            row.magic += magic;
+            row.physical += physical;
+        }
+        rows[name] = row;
+    }
+    return true;
+}
 
 std::vector<std::string> split(const std::string &text)
 {
@@ -92,8 +151,13 @@ void fault(const Hero &hero, const std::string &what)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gamedb-check DB_FILE\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: gamedb-check DB_FILE [DAMAGE_TSV]\n");
+        return 2;
+    }
+    std::map<std::string, DamageRow> damage;
+    if (argc == 3 && !readDamage(argv[2], damage)) {
+        std::fprintf(stderr, "gamedb-check: cannot read %s\n", argv[2]);
         return 2;
     }
     sqlite3 *db = nullptr;
@@ -102,15 +166,18 @@ int main(int argc, char **argv)
         sqlite3_close(db);
         return 2;
     }
-    std::map<long, std::string> items;
+    std::map<long, Item> items;
     std::vector<Hero> heroes;
     std::map<long, std::vector<std::pair<long, std::string>>> skills;  // hero -> (skill id, name)
     const bool read =
-        query(db, "SELECT id, name FROM tp_wzry_tblequipment",
-              [&](sqlite3_stmt *s) { items[sqlite3_column_int64(s, 0)] = column(s, 1); }) &&
+        query(db, "SELECT id, name, equip_type, descs FROM tp_wzry_tblequipment",
+              [&](sqlite3_stmt *s) {
+                  items[sqlite3_column_int64(s, 0)] = {column(s, 1), column(s, 2), column(s, 3)};
+              }) &&
         query(db,
               "SELECT id, name, base_equip_list, middle_equip_list, later_euip_list, suggest_reason, bestpartner, "
-              "conterhero, beconteredhero, use_tips, against_tips FROM tp_wzry_hero ORDER BY id",
+              "conterhero, beconteredhero, use_tips, against_tips, herotype, life, attack, skill_effect, hard_degree "
+              "FROM tp_wzry_hero ORDER BY id",
               [&](sqlite3_stmt *s) {
                   Hero h;
                   h.id = sqlite3_column_int64(s, 0);
@@ -123,6 +190,9 @@ int main(int argc, char **argv)
                   h.counteredBy = column(s, 8);
                   h.useTips = column(s, 9);
                   h.againstTips = column(s, 10);
+                  h.types = column(s, 11);
+                  for (int i = 0; i < 4; ++i)
+                      h.ratings[i] = column(s, 12 + i);
                   heroes.push_back(h);
               }) &&
         query(db, "SELECT id, hero_id, name FROM tp_wzry_heroskill ORDER BY id", [&](sqlite3_stmt *s) {
@@ -141,9 +211,9 @@ int main(int argc, char **argv)
 
     // Longest names first, so "闪电匕首" in a reason is not also read as "匕首".
     std::vector<std::pair<std::string, long>> names;
-    for (const auto &[id, name] : items)
-        if (!name.empty())
-            names.emplace_back(name, id);
+    for (const auto &[id, item] : items)
+        if (!item.name.empty())
+            names.emplace_back(item.name, id);
     std::sort(names.begin(), names.end(),
               [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
 
@@ -154,17 +224,50 @@ int main(int argc, char **argv)
 
     for (const Hero &h : heroes) {
         std::set<long> shown;
+        int lateRoaming = 0;
         for (int i = 0; i < 3; ++i) {
             const std::vector<std::string> ids = split(h.lists[i]);
             if (ids.size() > kCellButtons)
                 fault(h, std::string(kListNames[i]) + " list holds " + std::to_string(ids.size()) +
                              " items, its cell shows " + std::to_string(kCellButtons));
+            int roaming = 0;
             for (const std::string &text : ids) {
                 long id = 0;
-                if (!toId(text, id) || !items.count(id))
+                if (!toId(text, id) || !items.count(id)) {
                     fault(h, std::string(kListNames[i]) + " list names unknown item " + text);
-                else
-                    shown.insert(id);
+                    continue;
+                }
+                shown.insert(id);
+                roaming += items[id].kind == kRoaming;
+            }
+            // One roaming item at a time: a second one's gold and stacks go to waste.
+            if (roaming > 1)
+                fault(h, std::string(kListNames[i]) + " list holds " + std::to_string(roaming) + " roaming items");
+            if (i == 2)
+                lateRoaming = roaming;
+        }
+        const std::string role = h.types.substr(0, h.types.find(','));
+        if (role == kSupport && lateRoaming == 0)
+            fault(h, "a support whose late build holds no roaming item");
+        for (const std::string &rating : h.ratings) {
+            if (rating.empty()) {
+                fault(h, "has no rating");
+                break;
+            }
+        }
+        if (!damage.empty()) {
+            const auto row = damage.find(h.name);
+            if (row == damage.end()) {
+                fault(h, "has no row in the damage table");
+            } else {
+                const DamageRow &d = row->second;
+                const bool magic = d.magic != d.physical ? d.magic > d.physical : role == "2" || role == kSupport;
+                for (long id : shown) {
+                    if (magic && raisesPhysical(items[id]))
+                        fault(h, "build holds " + items[id].name + ", a physical item, but its skills deal magic damage");
+                    if (!magic && raisesMagic(items[id]))
+                        fault(h, "build holds " + items[id].name + ", a magic item, but its skills deal physical damage");
+                }
             }
         }
         std::string reason = h.reason;
@@ -183,8 +286,8 @@ int main(int argc, char **argv)
         for (const auto &[label, text] : texts) {
             for (const char *name : kItemsElsewhere) {
                 bool held = false;
-                for (const auto &[id, itemName] : items)
-                    held = held || itemName == name;
+                for (const auto &[id, item] : items)
+                    held = held || item.name == name;
                 if (!held && text->find(name) != std::string::npos)
                     fault(h, std::string(label) + " names " + name + ", an item the data does not have");
             }
@@ -211,6 +314,9 @@ int main(int argc, char **argv)
             {"partner", &h.partners}, {"counter", &h.counters}, {"countered-by", &h.counteredBy}};
         for (const auto &[label, list] : relations) {
             const std::vector<std::string> ids = split(*list);
+            // The detail screen shows each list; an empty one reads as "none".
+            if (ids.empty())
+                fault(h, std::string(label) + " list is empty");
             if (ids.size() > 3)
                 fault(h, std::string(label) + " list holds " + std::to_string(ids.size()) + " heroes, at most 3 show");
             for (const std::string &text : ids) {

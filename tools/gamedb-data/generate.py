@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes resources/gamedb/wzry.sql from the fact tables beside this script.
 
-Facts (heroes, skill names, ratings, items) come from the public copies named in
-resources/gamedb/SOURCES.md; texts.tsv holds what we write ourselves. Builds,
-build reasons and hero relations are derived here from role and build kind, so
-a reason only ever names items its hero's lists show.
+Facts (heroes, skill names, the damage the skills deal, ratings, items) come
+from the public copies named in resources/gamedb/SOURCES.md; texts.tsv holds
+what we write ourselves. Builds, build reasons and hero relations are derived
+here from role, damage and ratings, so a reason only ever names items its
+hero's lists show.
 
 Usage: generate.py [OUT_SQL]   (default: resources/gamedb/wzry.sql)
 The output depends only on the tables, so running it twice gives the same file.
@@ -36,10 +37,13 @@ def fail(message):
 
 # Build kinds: initial and middle lists, then the late pool (core item first).
 # Every hero takes the core and three more of its pool, a combination no other
-# hero has, so no two heroes show the same late build.
+# hero has, so no two heroes show the same late build. The kind follows from
+# the hero's first role and the damage its skills deal (see build_kind).
 BUILDS = {
     'adc': (['匕首', '搏击拳套', '神速之靴'], ['急速战靴', '速击之枪', '无尽战刃'],
             ['无尽战刃', '影刃', '破晓', '泣血之刃', '名刀·司命', '闪电匕首', '逐日之弓', '破魔刀']),
+    'adc_ap': (['匕首', '咒术典籍', '神速之靴'], ['急速战靴', '速击之枪', '金色圣剑'],
+               ['金色圣剑', '梦魇之牙', '虚无法杖', '博学者之怒', '辉月', '时之预言']),
     'mage': (['咒术典籍', '蓝宝石', '神速之靴'], ['秘法之靴', '圣者法典', '回响之杖'],
              ['回响之杖', '博学者之怒', '虚无法杖', '辉月', '梦魇之牙', '痛苦面具', '贤者之书', '日暮之流']),
     'fighter': (['铁剑', '红玛瑙', '神速之靴'], ['抵抗之靴', '雷鸣刃', '暗影战斧'],
@@ -50,10 +54,23 @@ BUILDS = {
                    ['噬神之书', '痛苦面具', '凝冰之息', '时之预言', '魔女斗篷', '不祥征兆', '梦魇之牙']),
     'assassin': (['狩猎宽刃', '铁剑', '神速之靴'], ['追击刀锋', '影忍之足', '暗影战斧'],
                  ['贪婪之噬', '暗影战斧', '破军', '无尽战刃', '碎星锤', '名刀·司命', '宗师之力']),
+    'assassin_ap': (['狩猎宽刃', '咒术典籍', '神速之靴'], ['游击弯刀', '秘法之靴', '回响之杖'],
+                    ['符文大剑', '痛苦面具', '博学者之怒', '虚无法杖', '辉月', '梦魇之牙', '回响之杖']),
     'tank': (['红玛瑙', '布甲', '神速之靴'], ['抵抗之靴', '红莲斗篷', '力量腰带'],
              ['红莲斗篷', '霸者重装', '不祥征兆', '魔女斗篷', '极寒风暴', '反伤刺甲', '不死鸟之眼', '冰霜冲击']),
-    'support': (['红玛瑙', '抗魔披风', '神速之靴'], ['抵抗之靴', '神隐斗篷', '雪山圆盾'],
-                ['极寒风暴', '不祥征兆', '魔女斗篷', '贤者的庇护', '不死鸟之眼', '冰霜冲击', '永夜守护', '霸者重装']),
+    # Supports: the roaming line (ROAMING) fills the first initial slot, the
+    # second middle slot and the first late slot, so each list holds one.
+    'support': (['红玛瑙', '神速之靴'], ['抵抗之靴', '雪山圆盾'],
+                ['极寒风暴', '不祥征兆', '魔女斗篷', '霸者重装', '冰霜冲击', '不死鸟之眼', '贤者的庇护', '红莲斗篷']),
+    'support_ap': (['抗魔披风', '神速之靴'], ['冷静之靴', '时之预言'],
+                   ['时之预言', '极寒风暴', '魔女斗篷', '不死鸟之眼', '贤者的庇护', '冰霜冲击', '永夜守护', '霸者重装']),
+}
+
+# The roaming (游走) line a support buys, starter to finished item: frontline
+# supports the defence aura, supports that fight with magic the team shield.
+ROAMING = {
+    'support': ('学识宝石', '鼓舞之盾', '近卫荣耀'),
+    'support_ap': ('学识宝石', '风之轻语', '救赎之翼'),
 }
 
 # Heroes whose own items (专精) lead their build: item to the middle list and
@@ -73,16 +90,48 @@ PURPOSE = {
     '破军': '收割残血', '宗师之力': '技能后的强化普攻', '碎星锤': '物理穿透', '魔女斗篷': '抵挡法术爆发',
     '不祥征兆': '克制普攻', '制裁之刃': '压制回复和吸血', '冰痕之握': '技能后强化普攻并减速', '霸者重装': '大量生命',
     '红莲斗篷': '持续灼烧和护甲', '血魔之怒': '血怒护盾', '噬神之书': '法术吸血', '凝冰之息': '技能减速',
-    '时之预言': '生命和双抗', '贪婪之噬': '打野成长和穿透', '极寒风暴': '冷却和护甲', '反伤刺甲': '反弹物理伤害',
+    '时之预言': '法术攻击和双抗', '贪婪之噬': '打野成长和穿透', '极寒风暴': '冷却和护甲', '反伤刺甲': '反弹物理伤害',
     '不死鸟之眼': '法术防御和治疗加成', '冰霜冲击': '主动晕眩', '贤者的庇护': '原地复活', '永夜守护': '法术防御和回复',
     '无相重拳': '专精效果和双抗', '破城霸王戟': '专精效果', '震军虎啸': '专精效果', '斩蛇赤霄': '专精效果',
-    '强力盾场': '专精效果', '桂影轻舞': '专精效果', '太古剑冢': '专精效果',
-    '金色圣剑': '攻速和法术攻击', '月神': '保命',
+    '强力盾场': '专精效果', '桂影轻舞': '专精效果和攻速', '太古剑冢': '专精效果',
+    '金色圣剑': '攻速和法术攻击', '月神': '保命', '符文大剑': '打野成长和法术攻击',
+    '近卫荣耀': '给队友加双抗的光环', '救赎之翼': '给队友的护盾',
 }
 
-# Heroes a marksman-hunting hero goes after: backliners without a dash.
-IMMOBILE = ['鲁班七号', '后羿', '黄忠', '伽罗', '蒙犽', '妲己', '王昭君', '安琪拉', '甄姬', '小乔', '嬴政',
-            '姜子牙', '周瑜', '沈梦溪', '米莱狄', '张良', '武则天']
+# Damage the skills table names: 物攻法术 is 法术伤害 that grows only with
+# physical attack, so physical items raise it.
+MAGIC_SIDE = {'法术'}
+PHYSICAL_SIDE = {'物理', '物攻法术'}
+DAMAGE_TOKENS = MAGIC_SIDE | PHYSICAL_SIDE | {'真实'}
+
+
+def damage_class(h):
+    """'magic' or 'physical': the side more of the hero's skills name; a tie
+    goes to magic for mages and supports, to physical for the rest."""
+    magic = sum(1 for slot in h['damage'] if slot & MAGIC_SIDE)
+    physical = sum(1 for slot in h['damage'] if slot & PHYSICAL_SIDE)
+    if magic != physical:
+        return 'magic' if magic > physical else 'physical'
+    return 'magic' if h['types'][0] in ('2', '7') else 'physical'
+
+
+def build_kind(h):
+    role, second, magic = h['types'][0], (h['types'] + [''])[1], h['class'] == 'magic'
+    if role == '5':
+        return 'adc_ap' if magic else 'adc'
+    if role == '2':
+        if not magic:
+            return 'fighter'
+        return 'fighter_ap' if second in ('1', '3') else 'mage'
+    if role == '1':
+        if magic:
+            return 'fighter_ap'
+        return 'fighter_tank' if second == '3' else 'fighter'
+    if role == '4':
+        return 'assassin_ap' if magic else 'assassin'
+    if role == '3':
+        return 'tank'
+    return 'support_ap' if magic else 'support'
 
 
 def sql_text(value):
@@ -93,6 +142,88 @@ def sql_text(value):
 
 def insert(table, columns, values):
     return 'INSERT INTO %s (%s) VALUES (%s);' % (table, ', '.join(columns), ', '.join(sql_text(v) for v in values))
+
+
+def survival(h):
+    return int(float(h['ratings'][0]) * 10)
+
+
+def ranged(h):
+    # Marksmen and mages fight from range, and so do supports whose damage is magic.
+    return h['types'][0] in ('2', '5') or (h['types'][0] == '7' and h['class'] == 'magic')
+
+
+def sturdy(h):
+    return survival(h) >= 60
+
+
+# Whom a hero counters, by its first role: assassins and warriors dive squishy
+# ranged heroes, marksmen wear down sturdy heroes, tanks and supports lock down
+# squishy melee heroes (tanks, whose armour blunts them, the physical ones), and
+# mages kite melee warriors who deal physical damage.
+COUNTERS = {
+    '4': lambda a, b: ranged(b) and not sturdy(b),
+    '1': lambda a, b: ranged(b) and not sturdy(b),
+    '5': lambda a, b: sturdy(b) and b['types'][0] != '5',
+    '3': lambda a, b: not ranged(b) and not sturdy(b) and b['class'] == 'physical',
+    '7': lambda a, b: not ranged(b) and not sturdy(b),
+    '2': lambda a, b: b['types'][0] == '1' and b['class'] == 'physical',
+}
+
+# Whom a hero teams up with, by its first role: marksmen and supports pair up,
+# tanks guard mages, mages and assassins follow tanks, warriors take a support.
+PARTNER_ROLES = {'5': ('7',), '7': ('5',), '3': ('2', '5'), '2': ('3',), '4': ('3',), '1': ('7', '2')}
+
+
+def relate(heroes):
+    """Fills partners, counters and countered_by (one to three each): the rules
+    above pick the candidates; among them the hero takes those that have the
+    fewest such links so far, so every hero gets some and none more than three."""
+    counters = {h['id']: [] for h in heroes}
+    countered_by = {h['id']: [] for h in heroes}
+
+    def may_counter(a, b):
+        return (a is not b and b not in counters[a['id']] and a not in counters[b['id']]
+                and len(countered_by[b['id']]) < 3 and len(counters[a['id']]) < 3)
+
+    def add_counter(a, b):
+        counters[a['id']].append(b)
+        countered_by[b['id']].append(a)
+
+    for a in heroes:
+        rule = COUNTERS[a['types'][0]]
+        candidates = [b for b in heroes if rule(a, b) and may_counter(a, b)]
+        candidates.sort(key=lambda b: len(countered_by[b['id']]))
+        for b in candidates[:2]:
+            add_counter(a, b)
+    for b in heroes:
+        if countered_by[b['id']]:
+            continue
+        attackers = [a for a in heroes if COUNTERS[a['types'][0]](a, b) and may_counter(a, b)]
+        attackers.sort(key=lambda a: len(counters[a['id']]))
+        if not attackers:
+            fail('nobody counters ' + b['name'])
+        add_counter(attackers[0], b)
+
+    def related(a, b):
+        return b in counters[a['id']] or a in counters[b['id']]
+
+    partnered = {h['id']: 0 for h in heroes}
+    for h in heroes:
+        roles = PARTNER_ROLES[h['types'][0]]
+        candidates = [f for f in heroes if f is not h and f['types'][0] in roles and not related(h, f)]
+        # Other damage and other range first, so the pair mixes what the enemy must defend.
+        candidates.sort(key=lambda f: (f['class'] == h['class'], ranged(f) == ranged(h), partnered[f['id']]))
+        h['partners'] = candidates[:2]
+        for f in h['partners']:
+            partnered[f['id']] += 1
+        if not h['partners']:
+            fail('no partner for ' + h['name'])
+    for h in heroes:
+        h['counters'] = counters[h['id']]
+        h['countered_by'] = countered_by[h['id']]
+        if not h['counters']:
+            fail(h['name'] + ' counters nobody')
 
 
 def main():
@@ -116,14 +247,19 @@ def main():
         by_name[name]['left_out'] = fields[5] if len(fields) > 5 else ''
     for fields in rows('ratings.tsv'):
         by_name[fields[0]]['ratings'] = [str(int(p) // 10) if int(p) % 10 == 0 else str(int(p) / 10) for p in fields[1:5]]
+    for fields in rows('damage.tsv'):
+        slots = [set() if f == '-' else set(f.split('+')) for f in fields[1:]]
+        if fields[0] not in by_name or len(slots) not in (4, 5) or any(s - DAMAGE_TOKENS for s in slots):
+            fail('damage.tsv: bad row for ' + fields[0])
+        by_name[fields[0]]['damage'] = slots
     for fields in rows('texts.tsv'):
-        if len(fields) != 9 or not all(fields):
+        if len(fields) != 8 or not all(fields):
             fail('texts.tsv: bad row for ' + fields[0])
         h = by_name[fields[0]]
-        h['build'], h['story'], h['use'], h['against'] = fields[1:5]
-        h['descs'] = fields[5:9]
+        h['story'], h['use'], h['against'] = fields[1:4]
+        h['descs'] = fields[4:8]
     for h in heroes:
-        for key in ('skills', 'build'):
+        for key in ('skills', 'damage', 'ratings'):
             if key not in h:
                 fail('%s has no %s row' % (h['name'], key))
         if h['left_out'] and h['left_out'] not in ''.join(h['descs'] + [h['use']]):
@@ -140,14 +276,20 @@ def main():
     # Builds: one late combination per hero, in roster order.
     taken = set()
     for h in heroes:
-        base, middle, pool = BUILDS[h['build']]
-        base, middle, pool = list(base), list(middle), list(pool)
+        h['class'] = damage_class(h)
+        h['build'] = build_kind(h)
+        base, middle, pool = (list(x) for x in BUILDS[h['build']])
+        roam = ROAMING.get(h['build'])
         own = OWN_ITEMS.get(h['name'])
+        if roam:
+            base = [roam[0]] + base
+            middle = [middle[0], roam[1], middle[1]]
         if own:
-            middle = [middle[0], own[0], middle[-1]]
+            middle[-1 if roam else 1] = own[0]
             pool = [own[1]] + pool
-        for rest in itertools.combinations(pool[1:], 3):
-            late = [pool[0]] + list(rest)
+        fixed = [roam[2], pool[0]] if roam else [pool[0]]
+        for rest in itertools.combinations(pool[1:], 4 - len(fixed)):
+            late = fixed + list(rest)
             if tuple(late) not in taken:
                 break
         else:
@@ -157,51 +299,14 @@ def main():
             if n not in item_id:
                 fail('%s: unknown item %s' % (h['name'], n))
         h['lists'] = [base, middle, late]
-        h['reason'] = '中期先做%s；%s。' % (own[0] if own else middle[-1],
-                                       '，'.join('%s提供%s' % (n, PURPOSE[n]) for n in late))
+        if h['build'] in ('tank', 'support', 'support_ap'):
+            opening = '先出游走装%s，' % roam[0] if roam else ''
+        else:
+            opening = '技能伤害靠%s，' % ('法术攻击' if h['class'] == 'magic' else '物理攻击')
+        h['reason'] = '%s中期先做%s；%s。' % (opening, own[0] if own else middle[-1],
+                                         '，'.join('%s提供%s' % (n, PURPOSE[n]) for n in late))
 
-    # Relations by role: marksmen and supports pair up, assassins and warriors
-    # hunt immobile backliners, marksmen wear down tanks, tanks and supports
-    # lock down assassins. No pair is both partners and counters.
-    def first_role(h):
-        return h['types'][0]
-
-    role_pool = {r: [h for h in heroes if first_role(h) == r] for r in '123457'}
-    immobile = [by_name[n] for n in IMMOBILE]
-    counters = {}
-    for index, h in enumerate(heroes):
-        role = first_role(h)
-        targets = {'4': immobile, '1': [x for x in immobile if first_role(x) == '5'], '5': role_pool['3'],
-                   '3': role_pool['4'], '7': role_pool['4']}.get(role, [])
-        picks = []
-        for k in range(len(targets)):
-            t = targets[(index + k * 3) % len(targets)]
-            if t is not h and t not in picks and h not in counters.get(t['id'], []):
-                picks.append(t)
-            if len(picks) == 2:
-                break
-        counters[h['id']] = picks
-    countered_by = {h['id']: [] for h in heroes}
-    for h in heroes:
-        for t in counters[h['id']]:
-            if len(countered_by[t['id']]) < 3:
-                countered_by[t['id']].append(h)
-    pairs = {(a, t['id']) for a, ts in counters.items() for t in ts}
-    pairs |= {(t, h['id']) for t, hs in countered_by.items() for h in hs}
-    for index, h in enumerate(heroes):
-        role = first_role(h)
-        friends = {'5': role_pool['7'], '7': role_pool['5'], '3': role_pool['5'], '1': role_pool['7'],
-                   '4': role_pool['2'], '2': role_pool['3']}[role]
-        picks = []
-        for k in range(len(friends)):
-            f = friends[(index * 5 + k) % len(friends)]
-            if f is not h and (h['id'], f['id']) not in pairs and (f['id'], h['id']) not in pairs:
-                picks.append(f)
-            if len(picks) == 2:
-                break
-        h['partners'] = picks
-        h['counters'] = counters[h['id']]
-        h['countered_by'] = [x for x in countered_by[h['id']]]
+    relate(heroes)
 
     out = []
     out.append('-- Game data of Canyon Guide: hero types, heroes, hero skills and equipment.')
