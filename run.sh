@@ -26,12 +26,8 @@ if [ "$(id -u)" -eq 0 ]; then
   export QTWEBENGINE_DISABLE_SANDBOX=1
 fi
 
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
-# Only what is started below; the tests, benchmarks and fuzzers are ./test.sh's.
-cmake --build build-release --parallel "${CANYON_JOBS:-$(nproc)}" --target canyon_run
-
 # A session without a runtime folder (root under xvfb-run, a bare console)
-# gets a private one for this run.
+# gets a private one for this run (the build's clip maker asks for it too).
 own_runtime=""
 server_pid=""
 cleanup() {
@@ -45,6 +41,10 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ]; then
   chmod 700 "$own_runtime"
   export XDG_RUNTIME_DIR=$own_runtime
 fi
+
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
+# Only what is started below; the tests, benchmarks and fuzzers are ./test.sh's.
+cmake --build build-release --parallel "${CANYON_JOBS:-$(nproc)}" --target canyon_run
 
 if [ -x build-release/bin/sample-server ]; then
   port=${CANYON_SAMPLE_PORT:-8737}

@@ -43,8 +43,9 @@ GameCatalog::GameCatalog(const QString &databasePath, const QString &runesPath)
     }
     sqlite3_close(db);
 
+    // Without a runes file (the clip maker needs heroes only) nothing is opened.
     QFile file(runesPath);
-    if (file.open(QIODevice::ReadOnly)) {
+    if (!runesPath.isEmpty() && file.open(QIODevice::ReadOnly)) {
         const QJsonArray rows = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("data")).toArray();
         for (const QJsonValue &row : rows)
             runes.insert(row[QStringLiteral("id")].toInt(), row[QStringLiteral("name")].toString());
