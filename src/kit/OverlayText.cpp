@@ -101,22 +101,10 @@ void OverlayText::paintEvent(QPaintEvent *)
 
 void OverlayText::connectNotify(const QMetaMethod &signal)
 {
+    // A listener for taps makes the label a button for good.
     if (signal == QMetaMethod::fromSignal(&Control::tapped))
-        takeTouchesWhenTapHeard();
+        setUserInteractionEnabled(true);
     Control::connectNotify(signal);
-}
-
-void OverlayText::disconnectNotify(const QMetaMethod &signal)
-{
-    // An invalid method: every connection went at once.
-    if (!signal.isValid() || signal == QMetaMethod::fromSignal(&Control::tapped))
-        takeTouchesWhenTapHeard();
-    Control::disconnectNotify(signal);
-}
-
-void OverlayText::takeTouchesWhenTapHeard()
-{
-    setUserInteractionEnabled(isSignalConnected(QMetaMethod::fromSignal(&Control::tapped)));
 }
 
 }  // namespace kit

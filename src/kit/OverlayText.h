@@ -37,11 +37,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void connectNotify(const QMetaMethod &signal) override;
-    void disconnectNotify(const QMetaMethod &signal) override;
 
 private:
-    void takeTouchesWhenTapHeard();
-
     QString m_text;
     QFont m_font;
     QColor m_color = Qt::black;

@@ -147,18 +147,17 @@ INSTANTIATE_TEST_SUITE_P(
                       0})),
     [](const auto &info) { return caseName(std::get<0>(info.param), std::get<1>(info.param)); });
 
-// Overlay text is a label that lets touches through until something hears
-// its taps.
-TEST(OverlayTextPress, TakesTouchesOnlyWhileItsTapIsHeard)
+// Overlay text is a label that lets touches through until something listens
+// for its taps.
+TEST(OverlayTextPress, TakesTouchesOnceItsTapIsHeard)
 {
     View root(QRectF(0, 0, 320, 200));
     auto *text = new OverlayText(QStringLiteral("确定"), QFont(), Qt::black, &root);
     EXPECT_TRUE(text->testAttribute(Qt::WA_TransparentForMouseEvents));
-    QObject listener;
-    const auto heard = QObject::connect(text, &Control::tapped, &listener, [] {});
-    EXPECT_FALSE(text->testAttribute(Qt::WA_TransparentForMouseEvents));
-    QObject::disconnect(heard);
+    QObject::connect(text, &Control::objectNameChanged, &root, [] {});
     EXPECT_TRUE(text->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QObject::connect(text, &Control::tapped, &root, [] {});
+    EXPECT_FALSE(text->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 }  // namespace
