@@ -234,7 +234,7 @@ void TLAppDelegate::configLaunchAD()
     m_skipButton = new kit::Button(QRectF(358.0 / 477 * W, 24.0 / 477 * W, 86.0 / 477 * W, 45.0 / 477 * W), m_adView);
     m_skipButton->setImage(kit::Resources::image(QStringLiteral("点击跳过")));
     m_skipButton->setImageContentMode(kit::ContentMode::ScaleToFill);
-    m_skipButton->onTap([this] { removeLogoAD(); });
+    connect(m_skipButton, &kit::Button::tapped, this, [this] { removeLogoAD(); });
     connect(m_adView, &kit::ImageView::tapped, this, [this] { launchADClicked(); });
 
     TLNetworkTool::shareTool().requestADDataWithID(

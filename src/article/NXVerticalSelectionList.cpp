@@ -100,7 +100,7 @@ kit::Button *NXVerticalSelectionList::selectionListButtonWithTitle(const QString
         button->setBorder(kBorderWidth, m_itemDefaultBackgroundColor);
         button->setClipsToBounds(true);
     }
-    button->onTap([this, button] { buttonWasTapped(button); });
+    connect(button, &kit::Button::tapped, this, [this, button] { buttonWasTapped(button); });
     return button;
 }
 

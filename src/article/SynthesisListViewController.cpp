@@ -58,7 +58,7 @@ void SynthesisListViewController::viewDidLoad()
         button->setCornerRadius(6);
         button->setBorder(1, TLColorFromHex(QStringLiteral("#8A6238")));
         button->setFont(kit::Font::system(fontSize));
-        button->onTap([this, button] { buttonsClicked(button); });
+        connect(button, &kit::Button::tapped, this, [this, button] { buttonsClicked(button); });
         *outlets[i] = button;
         m_buttonsArray.append(button);
     }

@@ -88,7 +88,7 @@ void SynthesisTableController::viewDidLoad()
         arrow->setTitleColor(TLColorFromHex(QStringLiteral("#FFCE63")), kit::Button::Highlighted);
         arrow->setFont(kit::Font::system(16));
         arrow->setTag(tag);
-        arrow->onTap([this, arrow] { changeSelectedCategory(arrow); });
+        connect(arrow, &kit::Button::tapped, this, [this, arrow] { changeSelectedCategory(arrow); });
         return arrow;
     };
     previousButton = makeArrow(QStringLiteral("▲"), kPreviousCategoryTag);

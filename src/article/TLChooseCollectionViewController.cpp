@@ -66,8 +66,8 @@ void TLChooseCollectionViewController::createButton()
                                     turret ? QStringLiteral("turrethlighted") : QStringLiteral("attrckhlighted"));
     m_rightButton = makeSwitchButton(metrics.rightButton, turret ? QStringLiteral("radishnormal") : QStringLiteral("checknormal"),
                                      turret ? QStringLiteral("radishhlighted") : QStringLiteral("checkhlighted"));
-    m_leftButton->onTap([this] { leftButtonClick(); });
-    m_rightButton->onTap([this] { rightButtonClick(); });
+    connect(m_leftButton, &kit::Button::tapped, this, [this] { leftButtonClick(); });
+    connect(m_rightButton, &kit::Button::tapped, this, [this] { rightButtonClick(); });
 }
 
 void TLChooseCollectionViewController::createCollectionView()

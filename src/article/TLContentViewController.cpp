@@ -265,7 +265,7 @@ void TLContentViewController::buildViews()
     postButton = new kit::Button(bottomBar);
     postButton->setBackgroundColor(hex("#FFFFFF"));
     postButton->setCornerRadius(5);
-    postButton->onTap([this] { goToCommentList(); });
+    connect(postButton, &kit::Button::tapped, this, [this] { goToCommentList(); });
     postButtonPlaceholderLabel = new kit::Label(QStringLiteral("说点什么..."), QRectF(), postButton);
     postButtonPlaceholderLabel->setTextColor(hex("#AAAAAA"));
     postButtonPlaceholderLabel->setFont(kit::Font::system(15));
@@ -276,7 +276,7 @@ void TLContentViewController::buildViews()
         b->setImage(named(image));
         b->setImageContentMode(kit::ContentMode::AspectFit);
         b->setContentEdgeInsets({10, 8, 10, 8});
-        b->onTap(std::move(action));
+        connect(b, &kit::Button::tapped, this, std::move(action));
         return b;
     };
     commenbutton = button(QStringLiteral("pinglun"), [this] { commenClick(); });

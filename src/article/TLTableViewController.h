@@ -43,7 +43,6 @@ public:
     void loadDataWithID(const QString &id, bool reload);
     // Opens the article search.
     void search();
-    void backClick();
 
     const QList<TLKorvashItem> &rows() const { return m_rows; }
     const TLArticlePaging &paging() const { return m_paging; }

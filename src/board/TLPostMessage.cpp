@@ -272,11 +272,6 @@ void TLPostMessage::textViewDidChange()
     briefPlaceholder->setText(briefTextView->text().isEmpty() ? kBriefPlaceholder : QString());
 }
 
-void TLPostMessage::successBtnClick()
-{
-    post();
-}
-
 void TLPostMessage::setPosting(bool posting)
 {
     m_posting = posting;

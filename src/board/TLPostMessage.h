@@ -41,7 +41,6 @@ public:
     void weixinButtonClick();
     void MaleButtonClick();
     void FemaleButtonClick();
-    void successBtnClick();
 
     void textFieldDidBeginEditing(kit::TextField *field);
     void textFieldDidEndEditing();

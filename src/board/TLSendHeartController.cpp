@@ -243,12 +243,3 @@ void TLSendHeartController::removePrompt(bool showAgain)
     }
 }
 
-void TLSendHeartController::closeButtonClick()
-{
-    removePrompt(true);
-}
-
-void TLSendHeartController::neverPromptBtnClick()
-{
-    removePrompt(false);
-}

@@ -38,8 +38,6 @@ public:
     void loadDataWithID(const QString &id, bool reload) override;
     void postMessage();
     void myInformationButtonClick();
-    void closeButtonClick();
-    void neverPromptBtnClick();
 
     void duplicateBtnPressed(TLHeartCell *cell) override;
     void getUserIconString(const QString &iconUrl, const QString &userName, const QString &userID) override;

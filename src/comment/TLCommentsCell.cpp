@@ -54,7 +54,7 @@ TLCommentsCell::TLCommentsCell(QWidget *parent)
     const QPixmap liked = kit::Resources::image(QStringLiteral("yizan"));
     if (!liked.isNull())
         m_zanButton->setImage(liked, kit::Button::Selected);
-    m_zanButton->onTap([this] { zanClicked(); });
+    connect(m_zanButton, &kit::Button::tapped, this, [this] { zanClicked(); });
 
     for (QWidget *w : contentView()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         w->show();

@@ -103,7 +103,7 @@ void TLCommentsListController::buildPostBar()
     m_sendButton->setBackgroundColor(TLColorFromHex(QStringLiteral("#164879")));
     m_sendButton->setCornerRadius(5);
     m_sendButton->setClipsToBounds(true);
-    m_sendButton->onTap([this] { sendButtonClick(); });
+    connect(m_sendButton, &kit::Button::tapped, this, [this] { sendButtonClick(); });
 
     m_textField = new kit::TextField(m_postBar);
     m_textField->setBorderStyle(kit::TextField::BorderStyle::RoundedRect);

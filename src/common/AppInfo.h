@@ -7,12 +7,8 @@ class AppInfo {
 public:
     static QString device();       // model name from the machine identifier
     static QString deviceName(const QString &machine);
-    static QString appname();
     static QString screen();       // "%dX%d" in pixels, width first
-    static QString osVersion();
     static QString bundleId();
-    static QString appVersion();
-    static QString bunderID();
     static QString idfaString();   // a stable per-machine UUID text
     static qint64 profileFlag();
     static void setProfileFlag(qint64 flag);

@@ -82,11 +82,6 @@ void UserPreference::setRememPass(bool on)
     defaults().setValue(kRemembered, on);
 }
 
-QJsonArray UserPreference::collectedData()
-{
-    return TLGlobal::collections();
-}
-
 bool UserPreference::setLocalCollection(const QJsonObject &record, bool erase)
 {
     return TLGlobal::setLocalCollection(record, erase);

@@ -22,8 +22,6 @@ public:
     static bool isRemembered();
     static void setRememPass(bool on);
 
-    // The favourites store again, as TLGlobal keeps it.
-    static QJsonArray collectedData();
     // False when the change could not be stored; the stored list is then unchanged.
     static bool setLocalCollection(const QJsonObject &record, bool erase);
     static bool isAidInLocalCollection(const QString &aid);

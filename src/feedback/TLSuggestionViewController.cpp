@@ -96,7 +96,7 @@ void TLSuggestionViewController::setButton()
     m_button->setBackgroundColor(TLColorFromHex(QStringLiteral("D2D2D2")));
     m_button->setCornerRadius(6);
     m_button->setFont(kit::Font::system(TLSuggestionLayout::buttonFontSize(w, kit::Device::screenHeight())));
-    m_button->onTap([this] { clicked(); });
+    connect(m_button, &kit::Button::tapped, this, [this] { clicked(); });
 }
 
 void TLSuggestionViewController::connectFeedback()

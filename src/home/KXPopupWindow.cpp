@@ -257,11 +257,6 @@ void KXPopupWindow::setWindowMargin(const QSizeF &margin)
     g_margin = margin;
 }
 
-bool KXPopupWindow::statusBarShowing()
-{
-    return g_statusBarShowing;
-}
-
 void KXPopupWindow::setStatusBarShowing(bool showing)
 {
     g_statusBarShowing = showing;

@@ -57,8 +57,6 @@ public:
 
     static QSizeF windowMargin();
     static void setWindowMargin(const QSizeF &margin);
-    // Stands in for the platform's status bar, which the app always shows.
-    static bool statusBarShowing();
     static void setStatusBarShowing(bool showing);
 
     // Over the key window's root view; with the status bar showing the

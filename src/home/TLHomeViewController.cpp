@@ -136,7 +136,7 @@ void TLHomeViewController::buildViews()
         auto *button = new kit::Button;
         button->setTag(tags[i]);
         const int tag = tags[i];
-        button->onTap([this, tag] { buttonClick(tag); });
+        connect(button, &kit::Button::tapped, this, [this, tag] { buttonClick(tag); });
         root->addSubview(button);
         *buttons[i] = button;
     }

@@ -1,7 +1,5 @@
 #include "kit/AfterLaunch.h"
 
-#include "kit/WaitingWork.h"
-
 #include <QPointer>
 #include <utility>
 
@@ -9,10 +7,18 @@ namespace kit::AfterLaunch {
 
 namespace {
 
+// The end of a start. Waiting work hears it in a single-shot connection, so
+// it runs once, in the order it came, and Qt drops work whose context is gone.
+class StartEnd : public QObject {
+    Q_OBJECT
+signals:
+    void over();
+};
+
 struct State {
     QPointer<QObject> owner;
     QMetaObject::Connection ownerGone;
-    WaitingWork waiting;
+    StartEnd end;
 };
 
 State &state()
@@ -35,7 +41,7 @@ void hold(QObject *owner)
         s.ownerGone = QObject::connect(owner, &QObject::destroyed, [] {
             State &gone = state();
             gone.owner = nullptr;
-            gone.waiting.clear();
+            QObject::disconnect(&gone.end, &StartEnd::over, nullptr, nullptr);
         });
 }
 
@@ -45,7 +51,7 @@ void release()
     QObject::disconnect(s.ownerGone);
     s.owner = nullptr;
     // Work may queue more; it runs at once now.
-    s.waiting.runAll();
+    emit s.end.over();
 }
 
 bool isHeld()
@@ -61,7 +67,10 @@ void run(QObject *context, std::function<void()> work)
         work();
         return;
     }
-    state().waiting.add(context, std::move(work));
+    StartEnd *end = &state().end;
+    QObject::connect(end, &StartEnd::over, context ? context : end, std::move(work), Qt::SingleShotConnection);
 }
 
 }  // namespace kit::AfterLaunch
+
+#include "AfterLaunch.moc"

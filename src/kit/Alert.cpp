@@ -52,7 +52,7 @@ Alert::Alert(QWidget *host, const QString &title, const QString &message, const 
         auto *button = new OverlayText(buttons[i], Font::system(17), kButtonColor, m_box);
         button->setAlignment(Qt::AlignCenter);
         button->setInsets(8, 0);
-        button->setOnTap([this, i] { buttonTapped(i); });
+        connect(button, &OverlayText::tapped, this, [this, i] { buttonTapped(i); });
         m_buttons.append(button);
     }
 

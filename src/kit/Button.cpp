@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -27,7 +26,7 @@ QPixmap darkened(const QPixmap &source)
 
 }  // namespace
 
-Button::Button(QWidget *parent) : View(parent)
+Button::Button(QWidget *parent) : Control(parent)
 {
     QWidget::setFont(Font::system(15));
 }
@@ -99,7 +98,7 @@ QPixmap Button::backgroundImage(int state) const
 int Button::state() const
 {
     int s = Normal;
-    if (m_highlighted)
+    if (isHighlighted())
         s |= Highlighted;
     if (!isEnabled())
         s |= Disabled;
@@ -137,14 +136,6 @@ void Button::setSelected(bool selected)
     update();
 }
 
-void Button::setHighlighted(bool highlighted)
-{
-    if (m_highlighted == highlighted)
-        return;
-    m_highlighted = highlighted;
-    update();
-}
-
 void Button::setContentEdgeInsets(const EdgeInsets &insets)
 {
     m_contentInsets = insets;
@@ -174,11 +165,6 @@ void Button::setAdjustsImageWhenDisabled(bool adjusts)
 {
     m_adjustWhenDisabled = adjusts;
     update();
-}
-
-void Button::onTap(std::function<void()> action)
-{
-    connect(this, &Button::tapped, this, std::move(action));
 }
 
 QSizeF Button::titleSize() const
@@ -292,50 +278,15 @@ QList<ShownText::Text> Button::shownTexts() const
     return {{t, shown, QRectF(area.center().x() - w / 2, area.top(), w, area.height())}};
 }
 
-void Button::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    m_tracking = true;
-    setHighlighted(true);
-    event->accept();
-}
-
-void Button::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_tracking)
-        setHighlighted(rect().contains(event->position().toPoint()));
-    event->accept();
-}
-
-void Button::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (!m_tracking || event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    m_tracking = false;
-    setHighlighted(false);
-    event->accept();
-    if (rect().contains(event->position().toPoint()))
-        emit tapped();
-}
-
 void Button::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange) {
-        if (!isEnabled()) {
-            m_tracking = false;
-            setHighlighted(false);
-        }
         update();
     } else if (event->type() == QEvent::FontChange) {
         updateGeometry();
         update();
     }
-    View::changeEvent(event);
+    Control::changeEvent(event);
 }
 
 }  // namespace kit

@@ -1,21 +1,20 @@
 #pragma once
 
+#include "kit/Control.h"
 #include "kit/EdgeInsets.h"
 #include "kit/ImageView.h"
 #include "kit/ShownText.h"
-#include "kit/View.h"
 
 #include <QColor>
 #include <QHash>
 #include <QPixmap>
-#include <functional>
 
 namespace kit {
 
 // A custom button: title, title colour, image and background image per
-// control state, highlighted while pressed, and a tap sent on release inside
-// (touch-up-inside). A disabled button takes no touches.
-class Button : public View, public ShownText {
+// control state; pressing and tapping are the Control's. A disabled button
+// takes no touches.
+class Button : public Control, public ShownText {
     Q_OBJECT
     Q_PROPERTY(QString title READ currentTitle)
 public:
@@ -45,8 +44,6 @@ public:
 
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
-    bool isHighlighted() const { return m_highlighted; }
-    void setHighlighted(bool highlighted);
     // Enabled state is the widget's (setEnabled); a disabled button draws its
     // disabled look and sends nothing.
 
@@ -63,9 +60,6 @@ public:
     bool adjustsImageWhenDisabled() const { return m_adjustWhenDisabled; }
     void setAdjustsImageWhenDisabled(bool adjusts);
 
-    // Runs `action` on every tap, for as long as the button lives.
-    void onTap(std::function<void()> action);
-
     QSizeF sizeThatFits(const QSizeF &size) const;
     void sizeToFit();
     QSize sizeHint() const override;
@@ -76,14 +70,8 @@ public:
     // The title as drawn: cut to "…" where the title rect is narrower.
     QList<Text> shownTexts() const override;
 
-signals:
-    void tapped();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -97,8 +85,6 @@ private:
     QHash<int, QPixmap> m_images;
     QHash<int, QPixmap> m_backgrounds;
     bool m_selected = false;
-    bool m_highlighted = false;
-    bool m_tracking = false;
     EdgeInsets m_contentInsets;
     EdgeInsets m_imageInsets;
     ContentMode m_imageMode = ContentMode::AspectFit;

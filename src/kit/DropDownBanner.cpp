@@ -46,13 +46,13 @@ DropDownBanner::DropDownBanner(QWidget *host, const QString &title, const QStrin
     m_topButton->setAlignment(Qt::AlignCenter);
     m_topButton->setBackgroundColor(kAccent);
     m_topButton->setCornerRadius(6);
-    m_topButton->setOnTap([this] { buttonTapped(m_onTop); });
+    connect(m_topButton, &OverlayText::tapped, this, [this] { buttonTapped(m_onTop); });
     m_bottomButton = new OverlayText(bottomButton, Font::system(14), Qt::white, this);
     m_bottomButton->setAlignment(Qt::AlignCenter);
     m_bottomButton->setBorder(1, QColor(255, 255, 255, 200));
     m_bottomButton->setCornerRadius(6);
     m_bottomButton->setHighlightColor(QColor(255, 255, 255, 60));
-    m_bottomButton->setOnTap([this] { buttonTapped(m_onBottom); });
+    connect(m_bottomButton, &OverlayText::tapped, this, [this] { buttonTapped(m_onBottom); });
     m_topButton->setVisible(!topButton.isEmpty());
     m_bottomButton->setVisible(!bottomButton.isEmpty());
 

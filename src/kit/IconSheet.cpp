@@ -59,7 +59,7 @@ IconSheet::IconSheet(QWidget *host, const QString &title, const QList<Item> &ite
 
     for (int i = 0; i < items.size(); ++i) {
         auto *button = new IconSheetButton(items[i], m_panel);
-        button->setOnTap([this, i] { choose(i); });
+        connect(button, &IconSheetButton::tapped, this, [this, i] { choose(i); });
         m_buttons.append(button);
     }
 
@@ -69,7 +69,7 @@ IconSheet::IconSheet(QWidget *host, const QString &title, const QList<Item> &ite
     m_cancel = new OverlayText(cancelTitle, Font::system(17), kTextColor, m_panel);
     m_cancel->setBackgroundColor(Qt::white);
     m_cancel->setAlignment(Qt::AlignCenter);
-    m_cancel->setOnTap([this] { cancel(); });
+    connect(m_cancel, &OverlayText::tapped, this, [this] { cancel(); });
 
     setFrame(QRectF(QPointF(0, 0), QSizeF(parentWidget()->size())));
 }

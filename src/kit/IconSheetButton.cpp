@@ -3,7 +3,6 @@
 #include "kit/Font.h"
 #include "kit/OverlayPainter.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,7 +14,7 @@ constexpr double kTitleGap = 8;
 constexpr double kTitleSize = 12;
 }  // namespace
 
-IconSheetButton::IconSheetButton(const Item &item, QWidget *parent) : View(parent), m_item(item)
+IconSheetButton::IconSheetButton(const Item &item, QWidget *parent) : Control(parent), m_item(item)
 {
     setAccessibleName(item.title);
 }
@@ -43,48 +42,12 @@ void IconSheetButton::paintEvent(QPaintEvent *)
         const QFont glyphFont = Font::boldSystem(m_item.glyph.size() > 1 ? 18 : 24);
         OverlayPainter::drawText(painter, icon, m_item.glyph, glyphFont, Qt::white, Qt::AlignCenter);
     }
-    if (m_pressed)
+    if (isHighlighted())
         painter.fillPath(disc, QColor(0, 0, 0, 60));
 
     const QRectF title(0, icon.bottom() + kTitleGap, frame().width(), kTitleSize * 1.6);
     OverlayPainter::drawText(painter, title, m_item.title, Font::system(kTitleSize), QColor(0x33, 0x33, 0x33),
                              Qt::AlignHCenter | Qt::AlignTop);
-}
-
-void IconSheetButton::setPressed(bool pressed)
-{
-    if (m_pressed == pressed)
-        return;
-    m_pressed = pressed;
-    update();
-}
-
-void IconSheetButton::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    setPressed(true);
-    event->accept();
-}
-
-void IconSheetButton::mouseMoveEvent(QMouseEvent *event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        setPressed(rect().contains(event->position().toPoint()));
-    event->accept();
-}
-
-void IconSheetButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    const bool inside = m_pressed && rect().contains(event->position().toPoint());
-    setPressed(false);
-    event->accept();
-    if (!inside || !m_onTap)
-        return;
-    auto action = m_onTap;  // the action may delete us
-    action();
 }
 
 }  // namespace kit

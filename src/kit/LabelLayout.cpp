@@ -132,22 +132,23 @@ QString LabelLayout::elideTail(QStringView text, const QFont &font, double width
     // The rest of the paragraph; a line and one more line's worth of it is
     // already wider than any line, so nothing past that changes the cut.
     const qsizetype newline = text.left(2 * kMaxLineCharacters).indexOf(QLatin1Char('\n'));
-    text = text.left(newline < 0 ? 2 * kMaxLineCharacters : newline);
-    if (!force && advance(fm, text.toString()) <= width)
-        return text.toString();
-    // Binary search: every measurement walks the string.
-    qsizetype lo = 0;
-    qsizetype hi = text.size();
-    while (lo < hi) {
-        const qsizetype mid = (lo + hi + 1) / 2;
-        if (advance(fm, text.left(mid).toString() + kEllipsis) <= width)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    QString kept = text.left(lo).toString();
-    if (!kept.isEmpty() && kept.back().isHighSurrogate())
-        kept.chop(1);
+    QString kept = text.left(newline < 0 ? 2 * kMaxLineCharacters : newline).toString();
+    if (!force && advance(fm, kept) <= width)
+        return kept;
+    // A forced cut ends in "…" even where the text fits: it is the text with
+    // "…" after it, cut to fit.
+    if (force)
+        kept += kEllipsis;
+    g_measured += kept.size();
+    // elidedText keeps what is narrower than the width; what fits exactly
+    // stays too (CJK glyphs are whole points wide): one step of its 1/64
+    // point measure more.
+    const QString elided = fm.elidedText(kept, Qt::ElideRight, width + 1.0 / 64);
+    // The text before the "…" (or "..." in a font without it) elidedText
+    // ends a cut in; given back whole, the text is one character or ends in
+    // the "…" added above.
+    const qsizetype dots = elided.endsWith(kEllipsis) ? 1 : 3;
+    kept.truncate(elided == kept ? kept.size() - 1 : qMax<qsizetype>(0, elided.size() - dots));
     while (!kept.isEmpty() && kept.back().isSpace())
         kept.chop(1);
     return kept + kEllipsis;

@@ -5,14 +5,14 @@
 #include "kit/OverlayPainter.h"
 
 #include <QFontMetricsF>
-#include <QMouseEvent>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
 namespace kit {
 
-OverlayText::OverlayText(QWidget *parent) : View(parent), m_font(Font::system(17))
+OverlayText::OverlayText(QWidget *parent) : Control(parent), m_font(Font::system(17))
 {
     // A label lets touches through to what holds it; a button takes them.
     setUserInteractionEnabled(false);
@@ -57,12 +57,6 @@ void OverlayText::setInsets(double horizontal, double vertical)
     update();
 }
 
-void OverlayText::setOnTap(std::function<void()> action)
-{
-    m_onTap = std::move(action);
-    setUserInteractionEnabled(bool(m_onTap));
-}
-
 void OverlayText::setHighlightColor(const QColor &color)
 {
     m_highlight = color;
@@ -89,7 +83,7 @@ void OverlayText::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     paintLayer(painter);
-    if (m_pressed && m_highlight.alpha() > 0) {
+    if (isHighlighted() && m_highlight.alpha() > 0) {
         painter.setRenderHint(QPainter::Antialiasing, cornerRadius() > 0);
         painter.fillPath(layerPath(), m_highlight);
     }
@@ -105,49 +99,12 @@ void OverlayText::paintEvent(QPaintEvent *)
                              m_color, alignment);
 }
 
-void OverlayText::setPressed(bool pressed)
+void OverlayText::connectNotify(const QMetaMethod &signal)
 {
-    if (m_pressed == pressed)
-        return;
-    m_pressed = pressed;
-    update();
-}
-
-void OverlayText::mousePressEvent(QMouseEvent *event)
-{
-    if (!m_onTap || event->button() != Qt::LeftButton) {
-        View::mousePressEvent(event);
-        return;
-    }
-    setPressed(true);
-    event->accept();
-}
-
-void OverlayText::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!m_onTap) {
-        View::mouseMoveEvent(event);
-        return;
-    }
-    // Sliding off the button cancels the tap, as on a touch screen.
-    if (event->buttons() & Qt::LeftButton)
-        setPressed(rect().contains(event->position().toPoint()));
-    event->accept();
-}
-
-void OverlayText::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (!m_onTap || event->button() != Qt::LeftButton) {
-        View::mouseReleaseEvent(event);
-        return;
-    }
-    event->accept();
-    const bool inside = m_pressed && rect().contains(event->position().toPoint());
-    setPressed(false);
-    if (!inside)
-        return;
-    auto action = m_onTap;  // the action may delete us
-    action();
+    // A listener for taps makes the label a button for good.
+    if (signal == QMetaMethod::fromSignal(&Control::tapped))
+        setUserInteractionEnabled(true);
+    Control::connectNotify(signal);
 }
 
 }  // namespace kit

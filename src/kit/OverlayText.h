@@ -1,16 +1,15 @@
 #pragma once
 
-#include "kit/View.h"
+#include "kit/Control.h"
 
 #include <QFont>
-#include <functional>
 
 namespace kit {
 
 // A piece of text inside an overlay, painted by the overlay kit itself: a
-// plain-text label, or a button once it has a tap action (it then shows its
-// highlight colour while pressed and acts when released inside).
-class OverlayText : public View {
+// plain-text label that lets touches through, or a button once something is
+// connected to tapped() (it then shows its highlight colour while pressed).
+class OverlayText : public Control {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
 public:
@@ -28,9 +27,7 @@ public:
     // Room kept free around the text, left/right and top/bottom.
     void setInsets(double horizontal, double vertical);
 
-    void setOnTap(std::function<void()> action);
     void setHighlightColor(const QColor &color);
-    bool isPressed() const { return m_pressed; }
 
     // Height the text needs at `width` (insets included).
     double textHeightFor(double width) const;
@@ -39,13 +36,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
 
 private:
-    void setPressed(bool pressed);
-
     QString m_text;
     QFont m_font;
     QColor m_color = Qt::black;
@@ -53,8 +46,6 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     double m_insetX = 0;
     double m_insetY = 0;
-    bool m_pressed = false;
-    std::function<void()> m_onTap;
 };
 
 }  // namespace kit

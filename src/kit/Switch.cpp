@@ -2,14 +2,17 @@
 
 #include "kit/Animation.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace kit {
 
-Switch::Switch(QWidget *parent) : View(parent)
+Switch::Switch(QWidget *parent) : Control(parent)
 {
     resize(int(kWidth), int(kHeight));
+    connect(this, &Control::tapped, this, [this] {
+        setOn(!m_on, true);
+        emit valueChanged(m_on);
+    });
 }
 
 Switch::Switch(const QRectF &frame, QWidget *parent) : Switch(parent)
@@ -66,23 +69,6 @@ void Switch::paintEvent(QPaintEvent *)
     painter.setPen(QPen(QColor(0, 0, 0, 40), 0.5));
     painter.setBrush(Qt::white);
     painter.drawEllipse(QRectF(x, track.top() + 2, knobSize, knobSize));
-}
-
-void Switch::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void Switch::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
-    event->accept();
-    if (!wasPressed || !rect().contains(event->position().toPoint()))
-        return;
-    setOn(!m_on, true);
-    emit valueChanged(m_on);
 }
 
 }  // namespace kit

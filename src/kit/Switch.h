@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/View.h"
+#include "kit/Control.h"
 
 #include <QPointer>
 
@@ -11,7 +11,7 @@ class Animation;
 // An on/off switch drawn as the platform's pill (51 × 31 points, centred in
 // its bounds). A tap flips it and sends valueChanged; setting it from code
 // sends nothing.
-class Switch : public View {
+class Switch : public Control {
     Q_OBJECT
 public:
     static constexpr double kWidth = 51;
@@ -28,12 +28,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     bool m_on = false;
-    bool m_pressed = false;
     double m_knob = 0;  // 0 off .. 1 on, moves during the animation
     QPointer<Animation> m_animation;
 };

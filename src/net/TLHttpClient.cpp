@@ -11,9 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QPromise>
 #include <QScopeGuard>
-#include <QThreadPool>
+#include <QtConcurrentRun>
 
 namespace {
 QString g_baseUri;
@@ -373,8 +372,11 @@ void TLHttpClient::finish(Call *call, kit::HttpError error, const kit::HttpMeta 
 
 void TLHttpClient::mapOffThread(QByteArray body, Work work, std::shared_ptr<Pending> pending)
 {
-    // The watcher lives on the main thread and goes with the client; the
-    // pool thread sees only the body and the work, never the caller's blocks.
+    // A watcher, the client's child, hands the result back on a later turn
+    // and goes with the client; not .then(this, …), which on Qt 6.4 asserts
+    // when the client goes first and runs at once when the work ended first.
+    // The pool thread sees only the body and the work, never the caller's
+    // blocks.
     auto *watcher = new QFutureWatcher<Parsed>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [watcher, kept = std::move(pending)]() {
         watcher->deleteLater();
@@ -392,11 +394,6 @@ void TLHttpClient::mapOffThread(QByteArray body, Work work, std::shared_ptr<Pend
         if (pending->deliver)
             pending->deliver(parsed.value);
     });
-    auto promise = std::make_shared<QPromise<Parsed>>();
-    watcher->setFuture(promise->future());
-    QThreadPool::globalInstance()->start([promise, body = std::move(body), work = std::move(work)]() {
-        promise->start();
-        promise->addResult(parse(body, work.map, work.read));
-        promise->finish();
-    });
+    watcher->setFuture(QtConcurrent::run(
+        [body = std::move(body), work = std::move(work)] { return parse(body, work.map, work.read); }));
 }

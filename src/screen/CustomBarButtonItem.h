@@ -23,12 +23,7 @@ class CustomBarButtonItem {
 public:
     using Action = std::function<void()>;
 
-    static void setNewTitle(kit::NavigationItem *item, const QString &title);
-    static void setNewTitleImage(kit::NavigationItem *item, const QString &image);
-
-    static void setLeftItemWithEmpty(kit::NavigationItem *item);
     static void setRightItemWithEmpty(kit::NavigationItem *item);
-    static void setLeftItemhidden(kit::NavigationItem *item, bool hidden);
     static void setRightItemhidden(kit::NavigationItem *item, bool hidden);
 
     static void setLeftItemWithTarget(kit::NavigationItem *item, Action action, const BarTitle &title);
@@ -37,13 +32,7 @@ public:
                                       const QString &title);
     static void setRightItemWithTarget(kit::NavigationItem *item, Action action, const BarTitle &title);
     static void setRightItemWithTarget(kit::NavigationItem *item, Action action, const BarImage &image);
-    static void setLeftItemWithButtonItem(kit::NavigationItem *item, NavBarButtonItem *button);
-    static void setRightItemWithButtonItem(kit::NavigationItem *item, NavBarButtonItem *button);
     static void setBackItemWithTarget(kit::NavigationItem *item, Action action, const QString &title = {});
     // The pictures an image item shows: its own and its pressed look.
     static QStringList pictures(const BarImage &image);
-
-    // Title view tags of the two title builders.
-    static constexpr int kTitleLabelTag = 99901;
-    static constexpr int kTitleImageTag = 99902;
 };

@@ -90,11 +90,6 @@ void NavBarButtonItem::setFont(const QFont &font)
     m_button->setFont(font);
 }
 
-void NavBarButtonItem::setNormalColor(const QColor &color)
-{
-    m_button->setTitleColor(color, kit::Button::Normal);
-}
-
 void NavBarButtonItem::setSelectedColor(const QColor &color)
 {
     m_button->setTitleColor(color, kit::Button::Highlighted);
@@ -104,5 +99,6 @@ void NavBarButtonItem::setSelectedColor(const QColor &color)
 void NavBarButtonItem::setTarget(Action action)
 {
     if (action)
-        m_button->onTap(std::move(action));
+        // The item is gone once the button is in a bar: the button is the context.
+        connect(m_button, &kit::Button::tapped, m_button, std::move(action));
 }

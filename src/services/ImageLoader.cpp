@@ -8,9 +8,8 @@
 #include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QPointer>
-#include <QPromise>
 #include <QStandardPaths>
-#include <QThreadPool>
+#include <QtConcurrentRun>
 
 namespace {
 constexpr int kTransferTimeoutMs = 30000;
@@ -143,7 +142,8 @@ void ImageLoader::decode(const QUrl &url, From from, QByteArray bytes)
 {
     ++m_decoding;
     // The watcher is the loader's child: a loader gone by the end hears
-    // nothing, and the pool thread sees only copies.
+    // nothing (.then(this, …) would assert then, on Qt 6.4), and the pool
+    // thread sees only copies.
     auto *watcher = new QFutureWatcher<QImage>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, url, from] {
         watcher->deleteLater();
@@ -151,11 +151,8 @@ void ImageLoader::decode(const QUrl &url, From from, QByteArray bytes)
         const QFuture<QImage> future = watcher->future();
         decoded(url, from, future.resultCount() > 0 ? future.resultAt(0) : QImage());
     });
-    auto promise = std::make_shared<QPromise<QImage>>();
-    watcher->setFuture(promise->future());
-    QThreadPool::globalInstance()->start(
-        [promise, url, from, bytes = std::move(bytes), disk = m_disk, hook = m_decodeStarted]() mutable {
-            promise->start();
+    watcher->setFuture(
+        QtConcurrent::run([url, from, bytes = std::move(bytes), disk = m_disk, hook = m_decodeStarted]() mutable {
             if (hook)
                 hook();
             if (from == From::Disk)
@@ -164,9 +161,8 @@ void ImageLoader::decode(const QUrl &url, From from, QByteArray bytes)
             // Only what decodes is kept, so the cache never serves a refused picture.
             if (from == From::Network && !image.isNull())
                 disk.write(url, bytes);
-            promise->addResult(std::move(image));
-            promise->finish();
-        });
+            return image;
+        }));
 }
 
 void ImageLoader::decoded(const QUrl &url, From from, const QImage &image)

@@ -35,7 +35,7 @@ TEST(AppInfoTest, DeviceNamesAndIdentifiers)
     const QString idfa = AppInfo::idfaString();
     EXPECT_FALSE(QUuid::fromString(idfa).isNull());
     EXPECT_EQ(idfa, AppInfo::idfaString());
-    EXPECT_FALSE(AppInfo::bunderID().isEmpty());
+    EXPECT_FALSE(AppInfo::bundleId().isEmpty());
     AppInfo::setProfileFlag(3);
     EXPECT_EQ(AppInfo::profileFlag(), 3);
 }

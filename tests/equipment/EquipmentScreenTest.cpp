@@ -2,13 +2,13 @@
 // the grid and the page's search text. The item list the data follows gives no
 // build trees, so following one both ways runs on a small tree of its own.
 #include "../hero/ScreenStage.h"
+#include "common/TLScreenSize.h"
 #include "equipment/TLEquipDetailViewController.h"
 #include "equipment/TLEquipHeadView.h"
 #include "equipment/TLEquipListCell.h"
 #include "equipment/TLEquipListViewController.h"
 #include "equipment/TLHeroStoryCell.h"
 #include "gamedb/TLHeroOperation.h"
-#include "hero/TLScreenSize.h"
 #include "hero/TLSearchViewController.h"
 #include "kit/Button.h"
 #include "kit/CollectionView.h"

@@ -2,11 +2,11 @@
 // their taps lead.
 #include "HeroTestSupport.h"
 #include "article/TLContentViewController.h"
+#include "common/TLScreenSize.h"
 #include "equipment/TLEquipDetailViewController.h"
 #include "equipment/TLHeroStoryCell.h"
 #include "hero/TLBasicAttrCell.h"
 #include "hero/TLHeaderView.h"
-#include "hero/TLScreenSize.h"
 #include "hero/TLHeroConfrontCell.h"
 #include "article/TLNormalTableViewCell.h"
 #include "hero/TLHeroVideoCell.h"

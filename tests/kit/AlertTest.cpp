@@ -28,7 +28,7 @@ protected:
         screen = new View(QRectF(0, 64, Device::screenWidth(), Device::screenHeight() - 64), window.get());
         underneath = new OverlayText(QStringLiteral("下面"), QFont(), Qt::black, screen);
         underneath->setFrame(screen->bounds());
-        underneath->setOnTap([this] { ++underneathTaps; });
+        QObject::connect(underneath, &OverlayText::tapped, [this] { ++underneathTaps; });
         window->show();
     }
 

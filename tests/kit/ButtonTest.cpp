@@ -119,14 +119,12 @@ protected:
         root.setFrame(QRectF(0, 0, 320, 200));
         button = new Button(QRectF(20, 20, 100, 44), &root);
         button->setTitle(QStringLiteral("登录"));
-        button->onTap([this] { ++callbacks; });
         QObject::connect(button, &Button::tapped, [this] { ++signals_; });
         root.show();
     }
 
     View root;
     Button *button = nullptr;
-    int callbacks = 0;
     int signals_ = 0;
 };
 
@@ -138,7 +136,6 @@ TEST_F(ButtonTouch, ReleaseInsideTapsOnceAndHighlightsWhilePressed)
     sendMouse(button, QEvent::MouseButtonRelease, {50, 22});
     EXPECT_FALSE(button->isHighlighted());
     EXPECT_EQ(signals_, 1);
-    EXPECT_EQ(callbacks, 1);
 
     kit::testing::tap(kit::testing::findByText(&root, QStringLiteral("登录")));
     EXPECT_EQ(signals_, 2);
@@ -154,7 +151,6 @@ TEST_F(ButtonTouch, ReleaseOutsideSendsNothing)
     sendMouse(button, QEvent::MouseMove, {150, 90});
     sendMouse(button, QEvent::MouseButtonRelease, {150, 90});
     EXPECT_EQ(signals_, 0);
-    EXPECT_EQ(callbacks, 0);
 }
 
 TEST_F(ButtonTouch, DisabledButtonSendsNothing)

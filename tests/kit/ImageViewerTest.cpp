@@ -33,7 +33,7 @@ protected:
         page = new View(QRectF(0, 64, window->width(), window->height() - 64), window.get());
         auto *button = new OverlayText(QStringLiteral("下面"), QFont(), Qt::black, page);
         button->setFrame(page->bounds());
-        button->setOnTap([this] { ++pageTaps; });
+        QObject::connect(button, &OverlayText::tapped, [this] { ++pageTaps; });
         viewer = new ImageViewer(page);
         viewer->setDidAppear([this] { ++appeared; });
         viewer->setDidDisappear([this] { ++disappeared; });

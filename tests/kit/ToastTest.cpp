@@ -90,7 +90,7 @@ TEST_F(ToastTest, LetsTouchesThrough)
     int taps = 0;
     auto *button = new OverlayText(QStringLiteral("按钮"), QFont(), Qt::black, host);
     button->setFrame(host->bounds());
-    button->setOnTap([&] { ++taps; });
+    QObject::connect(button, &OverlayText::tapped, [&] { ++taps; });
     Toast::show(host, QStringLiteral("请选择性别"));
     tap(host);  // the middle, right under the toast
     EXPECT_EQ(taps, 1);

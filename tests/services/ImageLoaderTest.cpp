@@ -330,6 +330,38 @@ TEST_F(ImageLoaderTest, APictureIsDecodedOffTheMainLoopAndCountsAsBusy)
     EXPECT_EQ(loader.decodingCount(), 0);
 }
 
+// The decode's hand-back goes with the loader: a loader gone while its
+// decode is held on the pool is never called when the decode ends.
+TEST_F(ImageLoaderTest, ALoaderGoneWhileDecodingHearsNothingOfIt)
+{
+    std::atomic<int> started{0};
+    QSemaphore go;
+    const auto unblock = qScopeGuard([&go] {
+        go.release(8);
+        QThreadPool::globalInstance()->waitForDone();
+    });
+    auto gone = std::make_unique<ImageLoader>(cacheDir.path() + QStringLiteral("/gone"));
+    gone->setDecodeStartedHook([&] {
+        ++started;
+        go.tryAcquire(1, 20000);
+    });
+    QObject target;
+    Shown shown;
+    gone->load(url("/red.png"), &target, shown.apply(), QStringLiteral("default"));
+    // The disk look-up is held on the pool.
+    ASSERT_TRUE(runUntil([&] { return started == 1; }));
+    gone.reset();
+    go.release(8);
+    QThreadPool::globalInstance()->waitForDone();
+
+    bool ran = false;
+    QTimer::singleShot(0, &target, [&ran] { ran = true; });
+    ASSERT_TRUE(runUntil([&] { return ran; }));
+    EXPECT_EQ(started, 1);
+    ASSERT_EQ(shown.pictures.size(), 1);  // the placeholder only
+    EXPECT_EQ(server.requests("/red.png"), 0);
+}
+
 }  // namespace
 
 namespace {

@@ -260,7 +260,7 @@ TEST_F(AppDelegateTest, AdClickReportSendsItsQueryAndOpensTheAddressAtOnce)
     EXPECT_EQ(params.value(QStringLiteral("m")), QStringLiteral("statistics"));
     EXPECT_EQ(params.value(QStringLiteral("a")), QStringLiteral("index"));
     EXPECT_EQ(params.value(QStringLiteral("idfa")), QStringLiteral("iosad") + AppInfo::idfaString());
-    EXPECT_EQ(params.value(QStringLiteral("package")), AppInfo::bunderID());
+    EXPECT_EQ(params.value(QStringLiteral("package")), AppInfo::bundleId());
 
     ConsoleLog::Capture log;
     const QString url = QStringLiteral("http://%1/ad/887.html").arg(server->hostAndPort());
