@@ -289,12 +289,10 @@ TEST_F(ArticlePageTest, PageLoadsAndATapOnAJpegOpensTheViewer)
     EXPECT_FALSE(page->activityIndicator->isAnimating());
 
     // Where the two pictures of the page are, in the web view's points.
-    QVariant rects;
-    page->contentWebView->evaluateJavaScript(
+    const QVariant rects = kit::testing::evaluate(
+        page->contentWebView,
         "Array.from(document.images).map(function (i) { i.scrollIntoView(); var r = i.getBoundingClientRect();"
-        " return [i.src, r.left + r.width / 2, r.top + r.height / 2]; }).slice(0, 1)",
-        [&](const QVariant &v) { rects = v; });
-    ASSERT_TRUE(waitFor([&] { return rects.isValid(); }));
+        " return [i.src, r.left + r.width / 2, r.top + r.height / 2]; }).slice(0, 1)");
     const QVariantList jpeg = rects.toList().value(0).toList();
     ASSERT_EQ(jpeg.size(), 3);
     ASSERT_TRUE(jpeg[0].toString().endsWith(".jpg"));
@@ -311,12 +309,10 @@ TEST_F(ArticlePageTest, TapOnAPngOrTextOpensNothing)
     auto *page = articlePage("1001", "t", "d");
     show(page);
     ASSERT_TRUE(waitForPage(page));
-    QVariant at;
-    page->contentWebView->evaluateJavaScript(
+    const QVariant at = kit::testing::evaluate(
+        page->contentWebView,
         "var i = document.images[1]; i.scrollIntoView(); var r = i.getBoundingClientRect();"
-        " [i.src, r.left + r.width / 2, r.top + r.height / 2]",
-        [&](const QVariant &v) { at = v; });
-    ASSERT_TRUE(waitFor([&] { return at.isValid(); }));
+        " [i.src, r.left + r.width / 2, r.top + r.height / 2]");
     const QVariantList png = at.toList();
     ASSERT_TRUE(png.value(0).toString().endsWith(".png"));
     page->handleSingleTap(QPointF(png[1].toDouble(), png[2].toDouble()));

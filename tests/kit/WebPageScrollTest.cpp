@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QWebEngineView>
+#include <QMouseEvent>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <utility>
@@ -41,10 +42,20 @@ TEST(WebPageScroll, NoScrollbarIsLaidOutAndWheelAndKeysStillScroll)
     auto scrollY = [&] { return evaluate(web, QStringLiteral("window.scrollY")).toDouble(); };
 
     const QPointF at(160, 240);
+    // A page drawn may not take input yet: under load the engine dropped a
+    // first wheel now and then. A hover changes nothing, so it is sent until
+    // the page has seen one.
+    evaluate(web, QStringLiteral("window.__hovered = false;"
+                                 " addEventListener('mousemove', function () { window.__hovered = true; }); 0"));
+    ASSERT_TRUE(runUntil([&] {
+        QMouseEvent hover(QEvent::MouseMove, at, content->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(content, &hover);
+        return evaluate(web, QStringLiteral("window.__hovered")).toBool();
+    }, 15000)) << "the page takes input";
     QWheelEvent wheel(at, content->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(content, &wheel);
-    ASSERT_TRUE(runUntil([&] { return scrollY() > 0; })) << "the wheel moves the page";
+    ASSERT_TRUE(runUntil([&] { return scrollY() > 0; }, 15000)) << "the wheel moves the page";
     // Let a smooth scroll finish before the keys take over.
     double settled = scrollY();
     ASSERT_TRUE(runUntil([&] {

@@ -76,17 +76,7 @@ protected:
     {
         return runUntil([&] { return finished->size() + failed->size() >= ends; }, 8000);
     }
-    QVariant evaluate(const QString &script)
-    {
-        QVariant result;
-        bool done = false;
-        web->evaluateJavaScript(script, [&](const QVariant &r) {
-            result = r;
-            done = true;
-        });
-        EXPECT_TRUE(runUntil([&] { return done; }, 5000)) << script.toStdString();
-        return result;
-    }
+    QVariant evaluate(const QString &script) { return kit::testing::evaluate(web, script); }
 
     std::unique_ptr<QWidget> window;
     WebView *web = nullptr;

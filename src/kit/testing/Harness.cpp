@@ -14,6 +14,8 @@
 #include "kit/Window.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 #include <QAbstractButton>
 #include <gtest/gtest.h>
@@ -265,17 +267,17 @@ bool waitForFrame(kit::WebView *web, QWidget *content, int timeoutMs)
     return true;
 }
 
-QVariant evaluate(kit::WebView *web, const QString &script)
+QVariant evaluate(kit::WebView *web, const QString &script, int timeoutMs)
 {
-    QVariant result;
-    bool done = false;
-    web->evaluateJavaScript(script, [&](const QVariant &r) {
-        result = r;
-        done = true;
-    });
-    if (!runUntil([&] { return done; }))
+    // Held by the callback too: a late answer must not land on this
+    // function's stack once it has returned.
+    const auto answer = std::make_shared<std::optional<QVariant>>();
+    web->evaluateJavaScript(script, [answer](const QVariant &r) { *answer = r; });
+    if (!runUntil([&] { return answer->has_value(); }, timeoutMs)) {
         ADD_FAILURE() << "no answer to the script: " << script.toStdString();
-    return result;
+        return {};
+    }
+    return **answer;
 }
 
 namespace {

@@ -72,8 +72,9 @@ bool waitIdle(int timeoutMs = 15000);
 bool waitForFrame(kit::WebView *web, QWidget *content = nullptr, int timeoutMs = 15000);
 
 // Runs a script in a web view and waits for its result; a script that never
-// answers fails the running test.
-QVariant evaluate(kit::WebView *web, const QString &script);
+// answers fails the running test. An answer that comes after the wait gave
+// up is dropped.
+QVariant evaluate(kit::WebView *web, const QString &script, int timeoutMs = 15000);
 
 // What a page must show before it is pictured, beyond a body with height
 // and every picture in.
