@@ -4,7 +4,7 @@
 
 #include "RatioReporter.h"
 #include "kit/Animation.h"
-#include "kit/Font.h"
+#include "core/Font.h"
 
 #include <QApplication>
 #include <QImage>

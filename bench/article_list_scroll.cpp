@@ -5,8 +5,8 @@
 #include "article/TLTableViewCell.h"
 #include "article/TLTableViewController.h"
 #include "kit/Animation.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/TableView.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "account/TLUserView.h"
 
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "services/WebImage.h"

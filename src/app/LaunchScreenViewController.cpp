@@ -2,11 +2,11 @@
 
 #include "AppSettings.h"
 #include "common/TLColorFromHex.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 #include "kit/View.h"
 
 LaunchScreenViewController::LaunchScreenViewController(QObject *parent) : kit::ViewController(parent) {}

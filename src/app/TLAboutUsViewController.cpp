@@ -3,11 +3,11 @@
 #include "AppSettings.h"
 #include "screen/CustomBarButtonItem.h"
 #include "common/TLGlobal.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 #include "kit/View.h"
 
 TLAboutUsViewController::TLAboutUsViewController(QObject *parent) : TLBasicViewController(parent) {}

@@ -3,7 +3,7 @@
 #include "common/TLColorFromHex.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 #include "kit/View.h"
 
 TLLeftTableViewCell::TLLeftTableViewCell(const QString &reuseIdentifier, QWidget *parent)

@@ -3,8 +3,8 @@
 #include "article/NXVerticalSelectionListScrollView.h"
 #include "kit/Animation.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
+#include "core/Device.h"
+#include "core/Font.h"
 
 #include <QtMath>
 

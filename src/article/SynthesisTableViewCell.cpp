@@ -1,8 +1,8 @@
 #include "article/SynthesisTableViewCell.h"
 
 #include "common/TLColorFromHex.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "services/WebImage.h"

@@ -3,11 +3,11 @@
 #include "common/TLColorFromHex.h"
 #include "common/TLGlobal.h"
 #include "common/TLScreenSize.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 
 #include <QtMath>
 

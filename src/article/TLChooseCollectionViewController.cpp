@@ -6,7 +6,7 @@
 #include "kit/Button.h"
 #include "kit/Label.h"
 #include "kit/ImageView.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 
 namespace {
 const QString kTitleColor = QStringLiteral("94543D");

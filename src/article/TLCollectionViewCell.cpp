@@ -1,9 +1,9 @@
 #include "article/TLCollectionViewCell.h"
 
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 
 #include <QtMath>
 

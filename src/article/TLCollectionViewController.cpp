@@ -6,7 +6,7 @@
 #include "article/TLTitleGridArticle.h"
 #include "common/TLColorFromHex.h"
 #include "kit/CollectionView.h"
-#include "kit/Device.h"
+#include "core/Device.h"
 #include "kit/FlowLayout.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"

@@ -8,7 +8,7 @@
 #include "kit/ImageView.h"
 #include "kit/ImageViewer.h"
 #include "kit/Label.h"
-#include "kit/NotificationCenter.h"
+#include "core/NotificationCenter.h"
 #include "kit/TapGestureRecognizer.h"
 #include "kit/WebView.h"
 #include "net/TLKorvashItem.h"

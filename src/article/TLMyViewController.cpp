@@ -5,7 +5,7 @@
 #include "common/ConsoleLog.h"
 #include "kit/Label.h"
 #include "kit/ImageView.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 
 TLMyViewController::TLMyViewController(QObject *parent)
     : TLTitleGridViewController(TLTitleGridPaging::Accept::NonEmpty, parent)

@@ -12,12 +12,12 @@
 #include "common/TLColorFromHex.h"
 #include "common/TLGlobal.h"
 #include "common/TLScreenSize.h"
-#include "kit/Device.h"
+#include "core/Device.h"
 #include "kit/FlowLayout.h"
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 #include "net/TLNetworkTool.h"
 
 #include <QEvent>

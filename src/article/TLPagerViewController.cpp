@@ -3,7 +3,7 @@
 #include "screen/TLPagerPage.h"
 #include "screen/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
-#include "kit/Device.h"
+#include "core/Device.h"
 #include "kit/NavigationItem.h"
 #include "kit/SearchBar.h"
 #include "kit/SegmentedTabStrip.h"

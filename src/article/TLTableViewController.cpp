@@ -14,7 +14,7 @@
 #include "screen/CustomBarButtonItem.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLGlobal.h"
-#include "kit/Device.h"
+#include "core/Device.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "kit/NavigationController.h"

@@ -3,10 +3,10 @@
 #include "board/TLAlterView.h"
 #include "common/TLColorFromHex.h"
 #include "kit/Button.h"
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 
 TLAlterPadView::TLAlterPadView(QWidget *parent) : kit::View(parent)
 {

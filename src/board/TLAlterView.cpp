@@ -1,8 +1,8 @@
 #include "board/TLAlterView.h"
 
 #include "kit/Button.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/Label.h"
 
 namespace {

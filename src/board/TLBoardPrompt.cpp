@@ -4,8 +4,8 @@
 #include "board/TLAlterView.h"
 #include "board/TLBoardEntryLook.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
-#include "kit/UserDefaults.h"
+#include "core/Device.h"
+#include "core/UserDefaults.h"
 #include "kit/Window.h"
 
 #include <QPointer>

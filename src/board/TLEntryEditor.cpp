@@ -4,8 +4,8 @@
 #include "board/TLMyInformViewController.h"
 #include "common/TLCurrentUser.h"
 #include "kit/NavigationController.h"
-#include "kit/RunLoop.h"
-#include "kit/Timer.h"
+#include "core/RunLoop.h"
+#include "core/Timer.h"
 #include "kit/Toast.h"
 
 TLEntryEditor::TLEntryEditor(kit::ViewController *screen) : QObject(screen), m_screen(screen) {}

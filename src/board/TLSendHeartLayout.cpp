@@ -2,7 +2,7 @@
 
 #include "common/TLGlobal.h"
 #include "kit/CollectionView.h"
-#include "kit/Device.h"
+#include "core/Device.h"
 
 TLSendHeartLayout::TLSendHeartLayout() : m_listCellHeight(defaultCellHeight()) {}
 

@@ -2,10 +2,10 @@
 
 #include "common/TLColorFromHex.h"
 #include "kit/Button.h"
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "comment/TLCommentItem.h"
 #include "comment/TLCommentPaging.h"
 #include "comment/TLCommentsCellDelegate.h"
-#include "kit/NotificationCenter.h"
+#include "core/NotificationCenter.h"
 #include "kit/TableView.h"
 
 #include <QHash>

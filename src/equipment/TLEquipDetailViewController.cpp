@@ -8,7 +8,7 @@
 #include "equipment/TLHeroStoryCell.h"
 #include "gamedb/TLHeroOperation.h"
 #include "gamedb/TLRowsForIds.h"
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "kit/NavigationController.h"

@@ -3,11 +3,11 @@
 #include "common/TLScreenSize.h"
 #include "gamedb/TLEquipment.h"
 #include "gamedb/TLPictureAddress.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 #include "services/WebImage.h"
 
 TLEquipHeadView::TLEquipHeadView(const QRectF &frame, const TLEquipment &equipment, QWidget *parent)

@@ -3,10 +3,10 @@
 #include "common/TLScreenSize.h"
 #include "gamedb/TLEquipment.h"
 #include "gamedb/TLPictureAddress.h"
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 #include "services/WebImage.h"
 
 #include <cmath>

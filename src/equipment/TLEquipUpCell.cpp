@@ -3,8 +3,8 @@
 #include "common/TLScreenSize.h"
 #include "gamedb/TLPictureAddress.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/Label.h"
 #include "services/WebImage.h"
 

@@ -1,7 +1,7 @@
 #include "equipment/TLHeroStoryCell.h"
 
 #include "common/TLScreenSize.h"
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/Label.h"
 
 TLHeroStoryCell::TLHeroStoryCell(QWidget *parent) : kit::TableViewCell(QStringLiteral("TLHeroStoryCell"), parent)

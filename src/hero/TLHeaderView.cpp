@@ -3,10 +3,10 @@
 #include "common/TLColorFromHex.h"
 #include "common/TLScreenSize.h"
 #include "gamedb/TLHero.h"
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "common/TLScreenSize.h"
 #include "gamedb/TLHero.h"
 #include "gamedb/TLPictureAddress.h"
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "services/WebImage.h"

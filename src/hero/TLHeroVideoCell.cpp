@@ -3,8 +3,8 @@
 #include "common/ServerSettings.h"
 #include "common/TLScreenSize.h"
 #include "gamedb/TLHero.h"
-#include "kit/Device.h"
-#include "kit/NotificationCenter.h"
+#include "core/Device.h"
+#include "core/NotificationCenter.h"
 #include "kit/WebView.h"
 #include "kit/Window.h"
 

@@ -10,11 +10,11 @@
 #include "hero/TLHeroListCell.h"
 #include "hero/TLHeroListViewController.h"
 #include "kit/CollectionView.h"
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "kit/NavigationItem.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 #include "kit/SearchBar.h"
 
 namespace {

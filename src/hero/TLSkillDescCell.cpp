@@ -2,7 +2,7 @@
 
 #include "common/TLScreenSize.h"
 #include "kit/Button.h"
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/Label.h"
 
 TLSkillDescCell::TLSkillDescCell(QWidget *parent) : kit::TableViewCell(QStringLiteral("TLSkillDescCell"), parent)

@@ -2,7 +2,7 @@
 
 #include "common/TLScreenSize.h"
 #include "kit/Button.h"
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/Label.h"
 
 TLTJEquipmentCell::TLTJEquipmentCell(QWidget *parent)

@@ -1,7 +1,7 @@
 #include "home/CollectionViewLineLayout.h"
 
 #include "kit/CollectionView.h"
-#include "kit/Device.h"
+#include "core/Device.h"
 
 QRectF CollectionViewLineLayout::frameFor(int section, int item, double gridWidth) const
 {

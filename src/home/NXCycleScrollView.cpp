@@ -2,10 +2,10 @@
 
 #include "common/TLScreenSize.h"
 #include "home/NXDotPageControl.h"
-#include "kit/Clock.h"
-#include "kit/Font.h"
+#include "core/Clock.h"
+#include "core/Font.h"
 #include "kit/Label.h"
-#include "kit/Timer.h"
+#include "core/Timer.h"
 
 #include <cmath>
 

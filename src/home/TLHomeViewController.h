@@ -5,7 +5,7 @@
 #include "kit/SearchBar.h"
 #include "kit/Button.h"
 #include "kit/ImageView.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 #include "services/AdBanner.h"
 #include "services/AdInterstitial.h"
 #include "screen/TLBasicViewController.h"

@@ -1,10 +1,10 @@
 #include "kit/DropDownBanner.h"
 
 #include "kit/Animation.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/OverlayText.h"
-#include "kit/Timer.h"
+#include "core/Timer.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -3,7 +3,7 @@
 #include "kit/Animation.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
-#include "kit/RunLoop.h"
+#include "core/RunLoop.h"
 #include "kit/SideMenuContainer.h"
 #include "kit/View.h"
 #include "kit/Window.h"

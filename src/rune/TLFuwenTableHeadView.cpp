@@ -3,10 +3,10 @@
 #include "common/TLColorFromHex.h"
 #include "common/TLScreenSize.h"
 #include "kit/Button.h"
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 
 TLFuwenTableHeadView::TLFuwenTableHeadView(const QRectF &frame, const QString &name, QWidget *parent)
     : kit::View(frame, parent)

@@ -4,12 +4,12 @@
 #include "common/TLScreenSize.h"
 #include "kit/BarButtonItem.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "kit/NavigationItem.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "screen/TLNavigationBarLook.h"
 
 #include "common/TLColorFromHex.h"
-#include "kit/Device.h"
+#include "core/Device.h"
 #include "kit/NavigationBarAppearance.h"
 
 #include <QImage>

@@ -5,7 +5,7 @@
 #include "kit/ScrollViewDelegate.h"
 #include "kit/Screen.h"
 #include "kit/Toast.h"
-#include "kit/UrlOpener.h"
+#include "core/UrlOpener.h"
 #include "kit/ViewController.h"
 #include "kit/Window.h"
 #include "services/Later.h"

@@ -1,6 +1,6 @@
 #include "services/PushRelay.h"
 
-#include "services/LogCategories.h"
+#include "services/PushLog.h"
 #include "services/PushClient.h"
 #include "services/PushLaunch.h"
 

@@ -1,6 +1,6 @@
 // The left menu in the side-menu shell: the automatic sign-in at start, the
 // header's sign-in and sign-out, and the rows.
-#include "AccountTestSupport.h"
+#include "support/AccountTestSupport.h"
 
 #include "account/TLAccountStore.h"
 #include "account/TLSignInViewController.h"
@@ -19,11 +19,11 @@
 #include "kit/NavigationBar.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/NotificationCenter.h"
-#include "kit/Resources.h"
+#include "core/NotificationCenter.h"
+#include "core/Resources.h"
 #include "kit/SideMenuContainer.h"
 #include "kit/TableView.h"
-#include "kit/UserDefaults.h"
+#include "core/UserDefaults.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 // Registration, password reset, the agreement and the About page on screen,
 // against the sample server.
-#include "AccountTestSupport.h"
+#include "support/AccountTestSupport.h"
 
 #include "account/TLAgreementController.h"
 #include "account/TLForgetPassword.h"

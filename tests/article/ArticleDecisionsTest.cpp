@@ -4,7 +4,7 @@
 #include "article/TLTableViewController.h"
 #include "common/TLGlobal.h"
 #include "kit/TextView.h"
-#include "kit/UserDefaults.h"
+#include "core/UserDefaults.h"
 #include "kit/testing/Harness.h"
 
 #include <QJsonArray>

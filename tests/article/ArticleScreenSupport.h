@@ -2,7 +2,7 @@
 
 // The article screens on a window of the current device, talking to the
 // sample server, with a recording comment service.
-#include "../support/ServerFixture.h"
+#include "support/ServerFixture.h"
 #include "kit/NavigationController.h"
 #include "kit/Screen.h"
 #include "kit/Window.h"

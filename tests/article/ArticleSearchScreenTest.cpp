@@ -7,7 +7,7 @@
 #include "article/TLNormalTableViewViewController.h"
 #include "common/TLGlobal.h"
 #include "kit/BarButtonItem.h"
-#include "kit/Device.h"
+#include "core/Device.h"
 #include "kit/NavigationItem.h"
 #include "kit/TextField.h"
 #include "kit/testing/Harness.h"

@@ -1,6 +1,6 @@
 // The board list against the sample server: paging, pull-to-refresh, the
 // first-visit prompt, copying numbers and the ways to the other board screens.
-#include "BoardTestSupport.h"
+#include "support/BoardTestSupport.h"
 
 #include "account/TLSignInViewController.h"
 #include "screen/TLFailureNote.h"
@@ -16,7 +16,7 @@
 #include "kit/Label.h"
 #include "kit/Pasteboard.h"
 #include "kit/RefreshHeader.h"
-#include "kit/UserDefaults.h"
+#include "core/UserDefaults.h"
 
 namespace board_test {
 namespace {

@@ -1,6 +1,6 @@
 // Own entries and their edit screen against the sample server: the daily
 // bump, editing, the delayed return and the signed-in user they need.
-#include "BoardTestSupport.h"
+#include "support/BoardTestSupport.h"
 
 #include "screen/TLFailureNote.h"
 #include "board/TLBumpLock.h"
@@ -11,15 +11,15 @@
 #include "board/TLMyInformCell.h"
 #include "board/TLMyInformViewController.h"
 #include "kit/Button.h"
-#include "kit/Clock.h"
+#include "core/Clock.h"
 #include "kit/CollectionView.h"
 #include "kit/ImageView.h"
 #include "kit/NavigationItem.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 #include "kit/TextField.h"
 #include "kit/TextView.h"
-#include "kit/UserDefaults.h"
+#include "core/UserDefaults.h"
 
 #include <QDateTime>
 #include <QLineEdit>

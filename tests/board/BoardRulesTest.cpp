@@ -11,7 +11,7 @@
 #include "board/TLSendHeartLayout.h"
 #include "common/ServerSettings.h"
 #include "kit/CollectionView.h"
-#include "kit/UserDefaults.h"
+#include "core/UserDefaults.h"
 #include "kit/testing/Harness.h"
 #include "net/TLPlayer.h"
 

@@ -5,7 +5,7 @@
 #include "common/TLGlobal.h"
 #include "kit/Animation.h"
 #include "kit/KeyboardManager.h"
-#include "kit/NotificationCenter.h"
+#include "core/NotificationCenter.h"
 
 #include <QApplication>
 

@@ -6,7 +6,7 @@
 #include "common/ServerSettings.h"
 #include "common/TLCurrentUser.h"
 #include "kit/Button.h"
-#include "kit/Clock.h"
+#include "core/Clock.h"
 #include "kit/Label.h"
 #include "kit/NavigationController.h"
 #include "kit/Screen.h"

@@ -3,8 +3,8 @@
 // The comment list pushed onto a navigation stack in a visible window, with
 // the recording comment service holding every answer until the test
 // releases it with the JSON it wants.
-#include "../support/ServerFixture.h"
-#include "../support/QStringPrint.h"
+#include "support/ServerFixture.h"
+#include "support/QStringPrint.h"
 #include "comment/TLCommentsCell.h"
 #include "comment/TLCommentsListController.h"
 #include "common/TLCurrentUser.h"

@@ -1,9 +1,9 @@
 // Which grid sections an item's detail shows, from a small private database.
-#include "../gamedb/GameDbFixture.h"
+#include "support/GameDbFixture.h"
 #include "equipment/TLEquipDetailViewController.h"
 #include "equipment/TLEquipUpCell.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
+#include "core/Device.h"
 #include "kit/Label.h"
 #include "kit/View.h"
 #include "kit/testing/Harness.h"

@@ -1,7 +1,7 @@
 // The equipment pages and the item detail on screen, with the shipped data:
 // the grid and the page's search text. The item list the data follows gives no
 // build trees, so following one both ways runs on a small tree of its own.
-#include "../hero/ScreenStage.h"
+#include "support/ScreenStage.h"
 #include "equipment/TLEquipDetailViewController.h"
 #include "equipment/TLEquipHeadView.h"
 #include "equipment/TLEquipListCell.h"

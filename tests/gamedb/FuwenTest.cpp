@@ -1,4 +1,4 @@
-#include "GameDbFixture.h"
+#include "support/GameDbFixture.h"
 #include "rune/TLFuwenOperation.h"
 #include "rune/TLFuwenPlacements.h"
 #include "rune/TLFuwenTotals.h"

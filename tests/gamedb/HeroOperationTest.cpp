@@ -1,4 +1,4 @@
-#include "GameDbFixture.h"
+#include "support/GameDbFixture.h"
 #include "gamedb/TLHeroOperation.h"
 
 #include <QStringList>

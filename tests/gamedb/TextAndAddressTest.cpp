@@ -1,4 +1,4 @@
-#include "GameDbFixture.h"
+#include "support/GameDbFixture.h"
 #include "AppSettings.h"
 #include "gamedb/TLNumberText.h"
 #include "gamedb/TLPictureAddress.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScreenStage.h"
+#include "support/ScreenStage.h"
 #include "gamedb/TLHeroOperation.h"
 #include "hero/TLHeroDetailViewController.h"
 #include "hero/TLHeroIntroduceViewController.h"

@@ -1,5 +1,5 @@
 #include "kit/Alert.h"
-#include "kit/Device.h"
+#include "core/Device.h"
 #include "kit/OverlayText.h"
 #include "kit/testing/Harness.h"
 

@@ -1,7 +1,7 @@
 #include "kit/Animation.h"
-#include "kit/Device.h"
+#include "core/Device.h"
 #include "kit/KeyboardManager.h"
-#include "kit/NotificationCenter.h"
+#include "core/NotificationCenter.h"
 #include "kit/View.h"
 #include "kit/testing/Harness.h"
 

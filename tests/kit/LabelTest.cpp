@@ -1,4 +1,4 @@
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/Label.h"
 #include "kit/OverlayText.h"
 #include "kit/SegmentedTabStrip.h"

@@ -1,9 +1,9 @@
 // Pictures of every overlay at a small phone and a tablet, for looking at.
 #include "kit/Alert.h"
 #include "kit/CountBadge.h"
-#include "kit/Device.h"
+#include "core/Device.h"
 #include "kit/DropDownBanner.h"
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/ImageViewer.h"
 #include "kit/NotificationBar.h"
 #include "kit/OverlayText.h"

@@ -2,7 +2,7 @@
 // image views their resampled pictures, and cells that only move are neither
 // laid out nor restacked again. What is kept must never go stale.
 #include "kit/CollectionView.h"
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "kit/TableView.h"

@@ -1,4 +1,4 @@
-#include "../support/ServerFixture.h"
+#include "support/ServerFixture.h"
 #include "net/TLHttpClient.h"
 
 #include <QJsonArray>

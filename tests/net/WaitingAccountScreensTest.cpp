@@ -1,7 +1,7 @@
 // Sign-in, registration and password reset against a server that takes the
 // request and never answers: past the time limit each screen says so and
 // takes taps again.
-#include "../account/AccountTestSupport.h"
+#include "support/AccountTestSupport.h"
 #include "RequestLimitsTest.h"
 
 #include "account/TLForgetPassword.h"

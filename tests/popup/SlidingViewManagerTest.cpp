@@ -2,7 +2,7 @@
 #include "screen/SlidingViewManager.h"
 #include "kit/Animation.h"
 #include "kit/ImageView.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 
 #include <QPointer>
 

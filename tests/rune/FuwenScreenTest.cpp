@@ -1,11 +1,11 @@
 // The rune simulator on screen: colour tabs, the level accordion, plus and
 // minus with the ten-copies-per-colour limit, clear all and the live totals.
-#include "../hero/ScreenStage.h"
+#include "support/ScreenStage.h"
 #include "common/TLScreenSize.h"
 #include "kit/Button.h"
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 #include "kit/ImageView.h"
 #include "kit/TableView.h"
 #include "rune/TLFuwenCell.h"

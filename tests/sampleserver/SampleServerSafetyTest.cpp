@@ -1,4 +1,4 @@
-#include "../support/ServerFixture.h"
+#include "support/ServerFixture.h"
 #include "common/TLGlobal.h"
 #include "net/TLHttpClient.h"
 #include "net/TLNetworkTool.h"

@@ -1,8 +1,8 @@
-#include "../support/ServerFixture.h"
+#include "support/ServerFixture.h"
 #include "AccountRoutes.h"
 #include "AppSettings.h"
 #include "common/TLGlobal.h"
-#include "kit/Clock.h"
+#include "core/Clock.h"
 #include "net/TLHttpClient.h"
 #include "net/TLNetworkTool.h"
 

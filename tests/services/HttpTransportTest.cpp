@@ -1,6 +1,6 @@
-#include "../support/ChunkedFloodServer.h"
+#include "support/ChunkedFloodServer.h"
 #include "TinyHttpServer.h"
-#include "kit/HttpTransport.h"
+#include "core/HttpTransport.h"
 #include "kit/testing/Harness.h"
 
 #include <QTcpServer>

@@ -7,7 +7,7 @@
 #include "home/NXCycleScrollView.h"
 #include "home/TLHomeViewController.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
+#include "core/Device.h"
 #include "kit/DropDownBanner.h"
 #include "kit/ImageView.h"
 #include "kit/NavigationBarAppearance.h"

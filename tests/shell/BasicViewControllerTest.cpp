@@ -9,7 +9,7 @@
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 #include "kit/Screen.h"
 #include "kit/SideMenuContainer.h"
 #include "kit/Window.h"

@@ -2,9 +2,9 @@
 
 // Account screens against the in-process sample server, with recording
 // comment and share clients, on a screen of the current device.
-#include "../support/ServerFixture.h"
-#include "../support/QStringPrint.h"
-#include "../support/ScreenWindow.h"
+#include "ServerFixture.h"
+#include "QStringPrint.h"
+#include "ScreenWindow.h"
 #include "common/TLCurrentUser.h"
 #include "kit/Alert.h"
 #include "kit/NavigationController.h"
@@ -12,7 +12,7 @@
 #include "kit/Screen.h"
 #include "kit/TextField.h"
 #include "kit/Toast.h"
-#include "kit/UrlOpener.h"
+#include "core/UrlOpener.h"
 #include "kit/View.h"
 #include "kit/ViewController.h"
 #include "kit/Window.h"
