@@ -2,9 +2,9 @@
 
 #include "article/TLTitleGridMetrics.h"
 #include "core/Font.h"
+#include "core/Resources.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "core/Resources.h"
 
 TLChooseCollectionViewCell::TLChooseCollectionViewCell(QWidget *parent)
     : kit::CollectionViewCell(identifier(), parent),

@@ -3,9 +3,9 @@
 #include "board/TLAlterPadView.h"
 #include "board/TLAlterView.h"
 #include "board/TLBoardEntryLook.h"
-#include "kit/Button.h"
 #include "core/Device.h"
 #include "core/UserDefaults.h"
+#include "kit/Button.h"
 #include "kit/Window.h"
 
 #include <QPointer>

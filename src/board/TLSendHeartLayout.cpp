@@ -1,8 +1,8 @@
 #include "board/TLSendHeartLayout.h"
 
 #include "common/TLGlobal.h"
-#include "kit/CollectionView.h"
 #include "core/Device.h"
+#include "kit/CollectionView.h"
 
 TLSendHeartLayout::TLSendHeartLayout() : m_listCellHeight(defaultCellHeight()) {}
 

@@ -1,5 +1,6 @@
 #include "equipment/TLHeroStoryCell.h"
 
+#include "common/Palette.h"
 #include "common/TLScreenSize.h"
 #include "core/Font.h"
 #include "kit/Label.h"
@@ -9,7 +10,7 @@ TLHeroStoryCell::TLHeroStoryCell(QWidget *parent) : kit::TableViewCell(QStringLi
     textlabel = new kit::Label(contentView());
     textlabel->setNumberOfLines(0);
     textlabel->setFont(kit::Font::system(fontSize()));
-    textlabel->setTextColor(QColor(0x33, 0x33, 0x33));
+    textlabel->setTextColor(Palette::text());
 }
 
 double TLHeroStoryCell::fontSize()

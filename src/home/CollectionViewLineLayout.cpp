@@ -1,7 +1,7 @@
 #include "home/CollectionViewLineLayout.h"
 
-#include "kit/CollectionView.h"
 #include "core/Device.h"
+#include "kit/CollectionView.h"
 
 QRectF CollectionViewLineLayout::frameFor(int section, int item, double gridWidth) const
 {

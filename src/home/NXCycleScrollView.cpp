@@ -1,11 +1,11 @@
 #include "home/NXCycleScrollView.h"
 
 #include "common/TLScreenSize.h"
-#include "home/NXDotPageControl.h"
 #include "core/Clock.h"
 #include "core/Font.h"
-#include "kit/Label.h"
 #include "core/Timer.h"
+#include "home/NXDotPageControl.h"
+#include "kit/Label.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "kit/KeyboardManager.h"
 
-#include "kit/Animation.h"
 #include "core/Device.h"
 #include "core/NotificationCenter.h"
+#include "kit/Animation.h"
 #include "kit/View.h"
 #include "kit/Window.h"
 

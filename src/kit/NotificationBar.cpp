@@ -1,11 +1,11 @@
 #include "kit/NotificationBar.h"
 
-#include "kit/Animation.h"
 #include "core/Device.h"
 #include "core/Font.h"
 #include "core/LabelLayout.h"
-#include "kit/OverlayPainter.h"
 #include "core/Timer.h"
+#include "kit/Animation.h"
+#include "kit/OverlayPainter.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #include "kit/ProgressHud.h"
 
-#include "kit/Animation.h"
 #include "core/Device.h"
 #include "core/Font.h"
-#include "kit/OverlayPainter.h"
 #include "core/Timer.h"
+#include "kit/Animation.h"
+#include "kit/OverlayPainter.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "kit/RefreshHeader.h"
 
 #include "core/Font.h"
-#include "kit/ScrollView.h"
 #include "core/Timer.h"
+#include "kit/ScrollView.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "kit/Screen.h"
 
 #include "core/Device.h"
-#include "kit/KeyboardManager.h"
 #include "core/NotificationCenter.h"
+#include "kit/KeyboardManager.h"
 #include "kit/Window.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "kit/SegmentedTabStrip.h"
 
-#include "kit/Animation.h"
 #include "core/Device.h"
 #include "core/Font.h"
+#include "kit/Animation.h"
 #include "kit/Label.h"
 
 #include <QMouseEvent>

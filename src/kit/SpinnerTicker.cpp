@@ -1,7 +1,7 @@
 #include "kit/SpinnerTicker.h"
 
-#include "kit/OverlayPainter.h"
 #include "core/Timer.h"
+#include "kit/OverlayPainter.h"
 
 #include <QWidget>
 

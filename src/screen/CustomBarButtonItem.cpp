@@ -1,15 +1,15 @@
 #include "screen/CustomBarButtonItem.h"
 
-#include "screen/NavBarButtonItem.h"
 #include "common/TLScreenSize.h"
-#include "kit/BarButtonItem.h"
-#include "kit/Button.h"
 #include "core/Device.h"
 #include "core/Font.h"
+#include "core/Resources.h"
+#include "kit/BarButtonItem.h"
+#include "kit/Button.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "kit/NavigationItem.h"
-#include "core/Resources.h"
+#include "screen/NavBarButtonItem.h"
 
 #include <memory>
 

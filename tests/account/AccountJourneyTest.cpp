@@ -10,9 +10,9 @@
 #include "app/TLLeftViewController.h"
 #include "common/ConsoleLog.h"
 #include "common/UserPreference.h"
+#include "core/Resources.h"
 #include "kit/Button.h"
 #include "kit/Label.h"
-#include "core/Resources.h"
 #include "kit/SideMenuContainer.h"
 
 #include <QPointer>

@@ -2,13 +2,13 @@
 // against the sample server.
 #include "support/AccountTestSupport.h"
 
+#include "AppSettings.h"
 #include "account/TLAgreementController.h"
 #include "account/TLForgetPassword.h"
 #include "account/TLFormLook.h"
 #include "account/TLRegisterAccount.h"
 #include "account/TLSignInViewController.h"
 #include "app/TLAboutUsViewController.h"
-#include "AppSettings.h"
 #include "common/ConsoleLog.h"
 #include "common/TLGlobal.h"
 #include "kit/BarButtonItem.h"

@@ -7,13 +7,13 @@
 #include "common/ConsoleLog.h"
 #include "common/TLGlobal.h"
 #include "common/UserPreference.h"
-#include "kit/Button.h"
 #include "core/Device.h"
-#include "kit/ImageView.h"
 #include "core/NotificationCenter.h"
 #include "core/Resources.h"
 #include "core/SecureStore.h"
 #include "core/UserDefaults.h"
+#include "kit/Button.h"
+#include "kit/ImageView.h"
 
 #include <QFile>
 #include <QPointer>

@@ -1,5 +1,4 @@
 // The user header: its geometry, its two looks and which tap reaches the delegate.
-#include "support/QStringPrint.h"
 #include "account/TLUserView.h"
 #include "app/TLLeftViewController.h"
 #include "core/Device.h"
@@ -7,6 +6,7 @@
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "kit/testing/Harness.h"
+#include "support/QStringPrint.h"
 
 #include <QObject>
 #include <gtest/gtest.h>

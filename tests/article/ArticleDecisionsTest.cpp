@@ -3,8 +3,8 @@
 #include "article/TLNormalTableViewViewController.h"
 #include "article/TLTableViewController.h"
 #include "common/TLGlobal.h"
-#include "kit/TextView.h"
 #include "core/UserDefaults.h"
+#include "kit/TextView.h"
 #include "kit/testing/Harness.h"
 
 #include <QJsonArray>

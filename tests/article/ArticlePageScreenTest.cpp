@@ -5,10 +5,10 @@
 #include "common/ConsoleLog.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLGlobal.h"
+#include "core/Resources.h"
 #include "kit/BarButtonItem.h"
 #include "kit/Button.h"
 #include "kit/NavigationItem.h"
-#include "core/Resources.h"
 #include "kit/Toast.h"
 #include "kit/testing/Harness.h"
 

@@ -2,7 +2,6 @@
 // bump, editing, the delayed return and the signed-in user they need.
 #include "support/BoardTestSupport.h"
 
-#include "screen/TLFailureNote.h"
 #include "board/TLBumpLock.h"
 #include "board/TLChangeForm.h"
 #include "board/TLChangePadViewController.h"
@@ -10,16 +9,17 @@
 #include "board/TLEntryEditor.h"
 #include "board/TLMyInformCell.h"
 #include "board/TLMyInformViewController.h"
-#include "kit/Button.h"
 #include "core/Clock.h"
+#include "core/Resources.h"
+#include "core/UserDefaults.h"
+#include "kit/Button.h"
 #include "kit/CollectionView.h"
 #include "kit/ImageView.h"
-#include "kit/NavigationItem.h"
 #include "kit/Label.h"
-#include "core/Resources.h"
+#include "kit/NavigationItem.h"
 #include "kit/TextField.h"
 #include "kit/TextView.h"
-#include "core/UserDefaults.h"
+#include "screen/TLFailureNote.h"
 
 #include <QDateTime>
 #include <QLineEdit>

@@ -10,8 +10,8 @@
 #include "board/TLScale.h"
 #include "board/TLSendHeartLayout.h"
 #include "common/ServerSettings.h"
-#include "kit/CollectionView.h"
 #include "core/UserDefaults.h"
+#include "kit/CollectionView.h"
 #include "kit/testing/Harness.h"
 #include "net/TLPlayer.h"
 

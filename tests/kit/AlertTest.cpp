@@ -1,5 +1,5 @@
-#include "kit/Alert.h"
 #include "core/Device.h"
+#include "kit/Alert.h"
 #include "kit/OverlayText.h"
 #include "kit/testing/Harness.h"
 

@@ -1,5 +1,5 @@
-#include "kit/Animation.h"
 #include "core/Device.h"
+#include "kit/Animation.h"
 #include "kit/DropDownBanner.h"
 #include "kit/testing/Harness.h"
 

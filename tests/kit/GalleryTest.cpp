@@ -1,5 +1,8 @@
 // A tour of every kit component inside one app-like shell (side menu,
 // navigation, pages), photographed on a phone and a tablet profile.
+#include "core/Device.h"
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/Alert.h"
 #include "kit/BarButtonItem.h"
@@ -8,10 +11,8 @@
 #include "kit/CollectionViewCell.h"
 #include "kit/CollectionViewDataSource.h"
 #include "kit/CountBadge.h"
-#include "core/Device.h"
 #include "kit/DropDownBanner.h"
 #include "kit/FlowLayout.h"
-#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/ImageViewer.h"
 #include "kit/Label.h"
@@ -24,7 +25,6 @@
 #include "kit/PageViewController.h"
 #include "kit/ProgressHud.h"
 #include "kit/RefreshHeader.h"
-#include "core/Resources.h"
 #include "kit/Screen.h"
 #include "kit/SearchBar.h"
 #include "kit/SegmentedTabStrip.h"

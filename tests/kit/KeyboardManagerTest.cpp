@@ -1,7 +1,7 @@
-#include "kit/Animation.h"
 #include "core/Device.h"
-#include "kit/KeyboardManager.h"
 #include "core/NotificationCenter.h"
+#include "kit/Animation.h"
+#include "kit/KeyboardManager.h"
 #include "kit/View.h"
 #include "kit/testing/Harness.h"
 

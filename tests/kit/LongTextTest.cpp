@@ -2,9 +2,9 @@
 // shows, not what was sent: measured by the characters handed to text
 // layout, never by time.
 #include "core/Font.h"
+#include "core/LabelLayout.h"
 #include "kit/IconSheet.h"
 #include "kit/Label.h"
-#include "core/LabelLayout.h"
 #include "kit/NotificationBar.h"
 #include "kit/OverlayText.h"
 #include "kit/TableView.h"

@@ -1,5 +1,5 @@
-#include "kit/Animation.h"
 #include "core/Device.h"
+#include "kit/Animation.h"
 #include "kit/NotificationBar.h"
 #include "kit/testing/Harness.h"
 

@@ -1,9 +1,9 @@
 // Pictures of every overlay at a small phone and a tablet, for looking at.
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/Alert.h"
 #include "kit/CountBadge.h"
-#include "core/Device.h"
 #include "kit/DropDownBanner.h"
-#include "core/Font.h"
 #include "kit/ImageViewer.h"
 #include "kit/NotificationBar.h"
 #include "kit/OverlayText.h"

@@ -1,5 +1,5 @@
-#include "kit/Pasteboard.h"
 #include "core/UrlOpener.h"
+#include "kit/Pasteboard.h"
 
 #include <QList>
 #include <gtest/gtest.h>

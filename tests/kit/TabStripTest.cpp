@@ -1,5 +1,5 @@
-#include "kit/Animation.h"
 #include "core/Font.h"
+#include "kit/Animation.h"
 #include "kit/Label.h"
 #include "kit/SegmentedTabStrip.h"
 #include "kit/testing/Harness.h"

@@ -1,7 +1,7 @@
-#include "kit/Animation.h"
 #include "core/Clock.h"
 #include "core/RunLoop.h"
 #include "core/Timer.h"
+#include "kit/Animation.h"
 #include "kit/testing/Harness.h"
 
 #include <QPointer>
