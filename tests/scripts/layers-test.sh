@@ -7,6 +7,9 @@
 #  - each `#include "<layer>/..."` of a layer's files names the layer itself
 #    or one its list names: a layer lists all it includes;
 #  - no include climbs out of its folder ("../");
+#  - core, common, net and gamedb include no Qt widget module: they build
+#    without one, so <QPushButton> does not compile there, but the module
+#    path (<QtWidgets/QPushButton>) would, as Qt's headers share one root;
 #  - only the test harness itself includes kit/testing.
 # On the tree, and on small fixtures that must fail, so the check bites.
 set -euo pipefail
@@ -24,6 +27,7 @@ declare -A rank=(
   [app]=6
 )
 sideways=" 3 5 "
+widget_free=" core common net gamedb "
 
 declare -A uses closure
 
@@ -81,6 +85,11 @@ check() {
         found=1
         continue
       fi
+      if [[ $widget_free == *" $layer "* ]] && [[ $line =~ include[[:space:]]*\<Qt[A-Za-z]*Widgets/ ]]; then
+        echo "$line  (${layer} builds without widgets)"
+        found=1
+        continue
+      fi
       file=${line%%:*}
       [[ $line =~ include[[:space:]]*[\"\<]([A-Za-z_]+)/ ]] || continue
       name=${BASH_REMATCH[1]}
@@ -120,12 +129,15 @@ fixture() {
   echo '#include "kit/testing/Harness.h"' > "$tmp/src/kit/testing/Harness.cpp"
   printf '#include "home/Home.h"\n#include "screen/Base.h"\n#include <common/Fine.h>\n#include <sys/types.h>\n' \
     > "$tmp/src/home/Home.cpp"
+  echo '#include <QtWidgets/QWidget>' > "$tmp/src/screen/Base.h"
   printf '#include "Local.h"\n#include "./Local.h"\n' > "$tmp/src/hero/Hero.cpp"
 }
 fixture
 check "$tmp/src" > /dev/null || { echo "fixture without a fault failed" >&2; exit 1; }
 faults=(
   'echo "  #  include <screen/Base.h>" > "$tmp/src/common/Bad.h"'
+  'echo "#include <QtWidgets/QPushButton>" > "$tmp/src/common/Bad.cpp"'
+  'echo "#  include <QtOpenGLWidgets/QOpenGLWidget>" > "$tmp/src/core/Bad.h"'
   # Widgets are not below common: it links core, not the kit.
   'echo "#include \"kit/View.h\"" > "$tmp/src/common/Bad.cpp"'
   # hero reaches common through screen, but does not list it.
