@@ -3,8 +3,8 @@
 // main that runs them and prints ours against the plain Qt list.
 
 #include "RatioReporter.h"
+#include "core/Font.h"
 #include "kit/Animation.h"
-#include "kit/Font.h"
 
 #include <QApplication>
 #include <QImage>

@@ -4,9 +4,9 @@
 #include "article/TLArticleRowFill.h"
 #include "article/TLTableViewCell.h"
 #include "article/TLTableViewController.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/Animation.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 #include "kit/TableView.h"
 
 #include <QApplication>

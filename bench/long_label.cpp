@@ -1,9 +1,9 @@
 // Paints and measures a one-line label holding a 3-million-character title
 // and the same label holding a short one; prints long / short. A label lays
 // out only the line it shows, so the two cost about the same.
-#include "kit/Font.h"
-#include "kit/Label.h"
 #include "RatioReporter.h"
+#include "core/Font.h"
+#include "kit/Label.h"
 
 #include <QApplication>
 #include <QImage>

@@ -19,7 +19,9 @@ function(canyon_refresh_moc_on_new_sources target)
 endfunction()
 
 # The Qt headers every file includes, compiled once and shared:
-# canyon_precompile(<target>) builds them for <target>;
+# canyon_precompile(<target>) builds them for <target>, and
+# canyon_precompile(<target> NO_WIDGETS) builds those of Qt Core and Gui only,
+# for the layers that link no widgets;
 # canyon_precompile(<target> REUSE_FROM <owner>) uses <owner>'s, which needs
 # the same compile flags (a library's -fPIC against a program's -fPIE differ).
 function(canyon_precompile target)
@@ -27,9 +29,13 @@ function(canyon_precompile target)
     target_precompile_headers(${target} REUSE_FROM ${ARGV2})
     return()
   endif()
+  set(widgets <QtWidgets/QWidget>)
+  if(ARGC GREATER 1 AND ARGV1 STREQUAL "NO_WIDGETS")
+    set(widgets)
+  endif()
   target_precompile_headers(${target} PRIVATE
     <QtCore/QObject> <QtCore/QString> <QtCore/QList> <QtCore/QHash> <QtCore/QPointer>
     <QtCore/QJsonObject> <QtCore/QJsonArray> <QtCore/QJsonValue> <QtCore/QVariant>
     <QtGui/QColor> <QtGui/QFont> <QtGui/QPainter> <QtGui/QPixmap>
-    <QtWidgets/QWidget> <functional> <memory>)
+    ${widgets} <functional> <memory>)
 endfunction()

@@ -1,5 +1,5 @@
 // A kept decoded picture as read back from the cache folder: any bytes.
-#include "kit/PictureFile.h"
+#include "core/PictureFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "account/TLAccountStore.h"
 
 #include "common/UserPreference.h"
-#include "kit/UserDefaults.h"
+#include "core/UserDefaults.h"
 
 namespace {
 const QString kUid = QStringLiteral("UID");

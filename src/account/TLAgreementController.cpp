@@ -1,14 +1,14 @@
 #include "account/TLAgreementController.h"
 
 #include "AppSettings.h"
-#include "screen/CustomBarButtonItem.h"
-#include "common/TLColorFromHex.h"
+#include "common/Palette.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 #include "kit/NavigationController.h"
 #include "kit/TextView.h"
 #include "kit/View.h"
+#include "screen/CustomBarButtonItem.h"
 
 #include <QPlainTextEdit>
 
@@ -36,14 +36,14 @@ void TLAgreementController::viewDidLoad()
     textView = new kit::TextView(view());
     textView->setEditable(false);
     textView->setFont(kit::Font::system(pad ? 18 : 14));
-    textView->setTextColor(QColor(0x33, 0x33, 0x33));
+    textView->setTextColor(Palette::text());
     textView->setText(agreementText());
     textView->show();
 
     agreeButton = new kit::Button(view());
     agreeButton->setTitle(QStringLiteral("同意并返回"));
     agreeButton->setTitleColor(Qt::white);
-    agreeButton->setBackgroundColor(TLColorFromHex(QStringLiteral("#164879")));
+    agreeButton->setBackgroundColor(Palette::appBlue());
     agreeButton->setCornerRadius(5);
     agreeButton->setFont(kit::Font::system(pad ? 20 : 17));
     connect(agreeButton, &kit::Button::tapped, this, &TLAgreementController::agreeToIt);

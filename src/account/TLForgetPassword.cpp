@@ -3,16 +3,16 @@
 #include "account/TLFormLook.h"
 #include "account/TLRegisterRules.h"
 #include "account/TLResetRules.h"
-#include "screen/CustomBarButtonItem.h"
 #include "common/ServerSettings.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 #include "kit/Label.h"
 #include "kit/NotificationBar.h"
 #include "kit/TextField.h"
 #include "kit/View.h"
 #include "net/TLHttpClient.h"
+#include "screen/CustomBarButtonItem.h"
 
 #include <QEvent>
 #include <QtMath>

@@ -1,6 +1,6 @@
 #include "account/TLFormLook.h"
 
-#include "common/TLColorFromHex.h"
+#include "common/Palette.h"
 #include "kit/Button.h"
 #include "kit/NotificationBar.h"
 #include "kit/TextField.h"
@@ -10,12 +10,12 @@ namespace TLFormLook {
 
 QColor readyColor()
 {
-    return TLColorFromHex(QStringLiteral("#164879"));
+    return Palette::appBlue();
 }
 
 QColor busyColor()
 {
-    return QColor(0xAA, 0xAA, 0xAA);
+    return Palette::placeholderText();
 }
 
 void setButtonReady(kit::Button *button, bool ready)
@@ -26,7 +26,7 @@ void setButtonReady(kit::Button *button, bool ready)
 
 void styleInputArea(kit::View *area)
 {
-    area->setBorder(1, TLColorFromHex(QStringLiteral("#DFDFDF")));
+    area->setBorder(1, Palette::formBorder());
     area->setCornerRadius(5);
     area->setClipsToBounds(true);
 }

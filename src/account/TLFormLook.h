@@ -22,7 +22,7 @@ QColor readyColor();
 QColor busyColor();
 // Enabled with the ready colour, or disabled in light grey.
 void setButtonReady(kit::Button *button, bool ready);
-// The input area's frame: 1-point "#DFDFDF" border, corner radius 5, clipped.
+// The input area's frame: 1-point Palette::formBorder() border, corner radius 5, clipped.
 void styleInputArea(kit::View *area);
 // The placeholder goes while the field is edited and comes back when it is left empty.
 void watchPlaceholder(QObject *context, kit::TextField *field, const QString &placeholder);

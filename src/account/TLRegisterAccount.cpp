@@ -3,19 +3,20 @@
 #include "account/TLAgreementController.h"
 #include "account/TLFormLook.h"
 #include "account/TLRegisterRules.h"
-#include "screen/CustomBarButtonItem.h"
+#include "common/Palette.h"
 #include "common/ServerSettings.h"
 #include "common/TLGlobal.h"
+#include "core/Device.h"
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 #include "kit/Label.h"
 #include "kit/NavigationController.h"
 #include "kit/NotificationBar.h"
-#include "kit/Resources.h"
 #include "kit/TextField.h"
 #include "kit/View.h"
 #include "net/TLHttpClient.h"
+#include "screen/CustomBarButtonItem.h"
 
 #include <QEvent>
 #include <QtMath>
@@ -69,7 +70,7 @@ void TLRegisterAccount::buildInterface()
     nickName = new kit::TextField(inputArea);
     for (int i = 0; i < 2; ++i) {
         auto *sep = new kit::View(inputArea);
-        sep->setBackgroundColor(QColor(0xDF, 0xDF, 0xDF));
+        sep->setBackgroundColor(Palette::formBorder());
         m_separators.append(sep);
     }
     displayPassword = new kit::Button(inputArea);
@@ -84,7 +85,7 @@ void TLRegisterAccount::buildInterface()
     readAgreement->setImageContentMode(kit::ContentMode::ScaleToFill);
     readAgreement->setAdjustsImageWhenHighlighted(false);
     agreementLabel = new kit::Label(QStringLiteral("我已阅读并同意"), {}, v);
-    agreementLabel->setTextColor(QColor(0x66, 0x66, 0x66));
+    agreementLabel->setTextColor(Palette::secondaryText());
     agreementButton = new kit::Button(v);
     agreementButton->setTitle(QStringLiteral("《用户协议》"));
     agreementButton->setTitleColor(kLinkTint);

@@ -1,6 +1,6 @@
 #include "account/TLSignInLayout.h"
 
-#include "kit/Font.h"
+#include "core/Font.h"
 
 #include <QtMath>
 

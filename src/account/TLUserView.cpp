@@ -1,6 +1,7 @@
 #include "account/TLUserView.h"
 
-#include "kit/Font.h"
+#include "common/Palette.h"
+#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "services/WebImage.h"
@@ -89,7 +90,7 @@ void TLUserView::loadNotLoginView()
 void TLUserView::layoutSubviews()
 {
     for (kit::Label *line : {m_status, m_action}) {
-        line->setTextColor(QColor(0xFF, 0xFF, 0xFF));
+        line->setTextColor(Palette::white());
         line->setTextAlignment(kit::TextAlignment::Left);
     }
 }

@@ -1,12 +1,12 @@
 #include "app/LaunchScreenViewController.h"
 
 #include "AppSettings.h"
-#include "common/TLColorFromHex.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
+#include "common/Palette.h"
+#include "core/Device.h"
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
 #include "kit/View.h"
 
 LaunchScreenViewController::LaunchScreenViewController(QObject *parent) : kit::ViewController(parent) {}
@@ -16,7 +16,7 @@ void LaunchScreenViewController::viewDidLoad()
     kit::ViewController::viewDidLoad();
     const double w = kit::Device::screenWidth();
     const double h = kit::Device::screenHeight();
-    view()->setBackgroundColor(TLColorFromHex(QStringLiteral("#164879")));
+    view()->setBackgroundColor(Palette::appBlue());
     // The logo and name sit in the bottom band the launch ad leaves free.
     const double band = kit::Device::isPad() ? 100.0 / 768 * w : 7.0 / 32 * w;
     const double logoSize = band * 0.6;

@@ -1,7 +1,7 @@
 #include "app/LaunchSupport.h"
 
-#include "kit/Resources.h"
-#include "services/LogCategories.h"
+#include "common/LogCategories.h"
+#include "core/Resources.h"
 #include "services/PushRelay.h"
 
 #include <QFontDatabase>

@@ -1,14 +1,15 @@
 #include "app/TLAboutUsViewController.h"
 
 #include "AppSettings.h"
-#include "screen/CustomBarButtonItem.h"
+#include "common/Palette.h"
 #include "common/TLGlobal.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
+#include "core/Device.h"
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
 #include "kit/View.h"
+#include "screen/CustomBarButtonItem.h"
 
 TLAboutUsViewController::TLAboutUsViewController(QObject *parent) : TLBasicViewController(parent) {}
 
@@ -37,12 +38,12 @@ void TLAboutUsViewController::buildInterface()
     logoView->setClipsToBounds(true);
     appNameLabel = new kit::Label(view());
     appNameLabel->setFont(kit::Font::boldSystem(pad ? 24 : 18));
-    appNameLabel->setTextColor(QColor(0x33, 0x33, 0x33));
+    appNameLabel->setTextColor(Palette::text());
     weixinLabel = new kit::Label(view());
     qqGroupLabel = new kit::Label(view());
     for (kit::Label *l : {weixinLabel, qqGroupLabel}) {
         l->setFont(kit::Font::system(pad ? 20 : 15));
-        l->setTextColor(QColor(0x66, 0x66, 0x66));
+        l->setTextColor(Palette::secondaryText());
     }
     for (kit::Label *l : {appNameLabel, weixinLabel, qqGroupLabel})
         l->setTextAlignment(kit::TextAlignment::Center);

@@ -1,5 +1,6 @@
 #include "app/TLAppDelegate.h"
 
+#include "common/Palette.h"
 #include "screen/StoredFileNotice.h"
 #include "screen/TLNavigationBarLook.h"
 
@@ -14,23 +15,22 @@
 #include "common/AppInfo.h"
 #include "common/ConsoleLog.h"
 #include "common/ServerSettings.h"
-#include "common/TLColorFromHex.h"
 #include "common/TLGlobal.h"
+#include "core/Device.h"
+#include "core/Resources.h"
+#include "core/RunLoop.h"
+#include "core/UrlOpener.h"
 #include "feedback/TLSuggestionViewController.h"
 #include "home/TLHomeViewController.h"
 #include "kit/AfterLaunch.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
 #include "kit/DropDownBanner.h"
 #include "kit/ImageView.h"
 #include "kit/KeyboardManager.h"
 #include "kit/NavigationBarAppearance.h"
 #include "kit/NavigationController.h"
-#include "kit/Resources.h"
-#include "kit/RunLoop.h"
 #include "kit/Screen.h"
 #include "kit/SideMenuContainer.h"
-#include "kit/UrlOpener.h"
 #include "kit/Window.h"
 #include "net/TLAdClick.h"
 #include "net/TLNetworkTool.h"
@@ -40,6 +40,7 @@
 #include "services/FeedbackService.h"
 #include "services/PushClient.h"
 #include "services/PushLaunch.h"
+#include "services/PushLog.h"
 #include "services/PushRelay.h"
 #include "services/ShareClient.h"
 #include "services/WebImage.h"
@@ -52,6 +53,19 @@
 namespace {
 
 QPointer<TLAppDelegate> g_shared;
+
+// The push banner in the app's colours: deep blue, the cyan button with a
+// blue title, and a cyan edge against the navigation bar's blue.
+kit::DropDownBannerColors bannerColors()
+{
+    kit::DropDownBannerColors colors;
+    colors.background = QColor(0x0F, 0x33, 0x57);
+    colors.topButton = Palette::cyan();
+    colors.topButtonTitle = Palette::appBlue();
+    colors.edge = Palette::cyan();
+    colors.edge.setAlpha(90);
+    return colors;
+}
 
 QString sharedAppKey()
 {
@@ -211,8 +225,8 @@ void TLAppDelegate::configCommentService()
                           QString::fromUtf8(settings::kCommentRedirect), QString::fromUtf8(settings::kCommentToken)});
     CommentService::Settings look;
     look.ownLogin = true;
-    look.navigationBackground = TLColorFromHex(QStringLiteral("#164879"));
-    look.navigationTint = TLColorFromHex(QStringLiteral("#FFFFFF"));
+    look.navigationBackground = Palette::appBlue();
+    look.navigationTint = Palette::white();
     comments.applySettings(look);
     comments.setLoginScreenFactory([]() -> QObject * {
         return new kit::NavigationController(new TLSignInViewController);
@@ -356,7 +370,7 @@ void TLAppDelegate::presentBanner(const QJsonObject &payload)
     const QString alert = alertText(payload);
     auto *banner = new kit::DropDownBanner(m_window, QStringLiteral("通知"), alert,
                                            kit::Resources::image(QStringLiteral("notifIcon.png")),
-                                           QStringLiteral("去看看"), QStringLiteral("取消"));
+                                           QStringLiteral("去看看"), QStringLiteral("取消"), bannerColors());
     m_notification = banner;
     const quint64 serial = m_pushSerial;
     m_bannerSerial = serial;

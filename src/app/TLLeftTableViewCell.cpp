@@ -1,9 +1,9 @@
 #include "app/TLLeftTableViewCell.h"
 
-#include "common/TLColorFromHex.h"
+#include "common/Palette.h"
+#include "core/Resources.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
 #include "kit/View.h"
 
 TLLeftTableViewCell::TLLeftTableViewCell(const QString &reuseIdentifier, QWidget *parent)
@@ -16,7 +16,7 @@ TLLeftTableViewCell::TLLeftTableViewCell(const QString &reuseIdentifier, QWidget
     accessView = new kit::ImageView(contentView());
     accessView->setContentMode(kit::ContentMode::AspectFit);
     m_line = new kit::View(contentView());
-    m_line->setBackgroundColor(TLColorFromHex(QStringLiteral("#FFFFFF"), 0.2));
+    m_line->setBackgroundColor(Palette::withAlpha(Palette::white(), 0.2));
     for (QWidget *w : {static_cast<QWidget *>(imageIcon), static_cast<QWidget *>(itemDesc),
                        static_cast<QWidget *>(accessView), static_cast<QWidget *>(m_line)})
         w->show();
@@ -35,7 +35,7 @@ void TLLeftTableViewCell::layoutSubviews()
     const double h = frame().height();
     imageIcon->setFrame(QRectF(h / 4, h / 4, h / 2, h / 2));
     itemDesc->setFrame(QRectF(h, 0, 0.6 * w, h));
-    itemDesc->setTextColor(TLColorFromHex(QStringLiteral("#FFFFFF"), 0.8));
+    itemDesc->setTextColor(Palette::withAlpha(Palette::white(), 0.8));
     accessView->setImage(kit::Resources::image(QStringLiteral("qianjin")));
     accessView->setFrame(QRectF(w - h / 2, h / 3, h / 3, h / 3));
     m_line->setFrame(QRectF(10, h - 1, w - 20, 1));

@@ -1,10 +1,10 @@
 #include "article/NXVerticalSelectionList.h"
 
 #include "article/NXVerticalSelectionListScrollView.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/Animation.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 
 #include <QtMath>
 

@@ -1,6 +1,7 @@
 #include "article/PaddingImageLabelTableCell.h"
 
 #include "article/TLArticleCellLook.h"
+#include "common/Palette.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 
@@ -10,7 +11,7 @@ PaddingImageLabelTableCell::PaddingImageLabelTableCell(QWidget *parent)
     : kit::TableViewCell(kReuseIdentifier, parent)
 {
     m_pad = new kit::View(contentView());
-    m_pad->setBackgroundColor(color("#0B4664"));
+    m_pad->setBackgroundColor(Palette::listPad());
     m_pad->setCornerRadius(4);
     thumbImage = makeThumb(m_pad);
     longTitle = makeLabel(m_pad, 2, Qt::white);

@@ -1,6 +1,7 @@
 #include "article/PaddingLabelTableCell.h"
 
 #include "article/TLArticleCellLook.h"
+#include "common/Palette.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 
@@ -11,7 +12,7 @@ using namespace TLArticleCellLook;
 PaddingLabelTableCell::PaddingLabelTableCell(QWidget *parent) : kit::TableViewCell(kReuseIdentifier, parent)
 {
     backgroudImage = new kit::ImageView(contentView());
-    backgroudImage->setBackgroundColor(color("#0B4664"));
+    backgroudImage->setBackgroundColor(Palette::listPad());
     backgroudImage->setCornerRadius(4);
     titleLabel = makeLabel(contentView(), 2, Qt::white);
     updateTime = makeLabel(contentView(), 1, Qt::white);

@@ -1,9 +1,10 @@
 #include "article/SynthesisContentController.h"
 
+#include "common/Palette.h"
 #include "common/ServerSettings.h"
 #include "common/TLColorFromHex.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "kit/ScrollView.h"
@@ -111,7 +112,7 @@ kit::Label *SynthesisContentController::makeValueLabel(bool multiline)
 {
     auto *label = new kit::Label(m_scrollView->contentView());
     label->setFont(kit::Font::system(textSize()));
-    label->setTextColor(TLColorFromHex(QStringLiteral("#333333")));
+    label->setTextColor(Palette::text());
     label->setNumberOfLines(multiline ? 0 : 1);
     label->setLineBreak(kit::LineBreak::ByChar);
     label->setText(kMissing);
@@ -122,7 +123,7 @@ kit::Label *SynthesisContentController::makeCaption(const QString &text)
 {
     auto *caption = new kit::Label(text, QRectF(), m_scrollView->contentView());
     caption->setFont(kit::Font::system(textSize()));
-    caption->setTextColor(TLColorFromHex(QStringLiteral("#888888")));
+    caption->setTextColor(Palette::captionText());
     return caption;
 }
 
@@ -130,7 +131,7 @@ void SynthesisContentController::viewDidLoad()
 {
     TLBasicViewController::viewDidLoad();
     view()->setContentsImage(QPixmap());
-    view()->setBackgroundColor(TLColorFromHex(QStringLiteral("F0F0F0")));
+    view()->setBackgroundColor(Palette::pageBackground());
     tableCellHeightConstraint = 32;
 
     m_scrollView = new kit::ScrollView(view());
@@ -139,12 +140,12 @@ void SynthesisContentController::viewDidLoad()
     m_card->setBackgroundColor(Qt::white);
     itemIconView = new kit::ImageView(m_scrollView->contentView());
     itemIconView->setContentMode(kit::ContentMode::AspectFit);
-    itemIconView->setBackgroundColor(TLColorFromHex(QStringLiteral("#E3E3E3")));
+    itemIconView->setBackgroundColor(Palette::iconBackground());
     itemIconView->setCornerRadius(4);
     itemNameLabel = makeValueLabel(false);
     itemNameLabel->setFont(kit::Font::boldSystem(textSize() + 4));
     itemEngNameLabel = makeValueLabel(false);
-    itemEngNameLabel->setTextColor(TLColorFromHex(QStringLiteral("#888888")));
+    itemEngNameLabel->setTextColor(Palette::captionText());
     itemIDLabel = makeValueLabel(false);
     itemQualityLabel = makeValueLabel(false);
     m_topRows = {{itemIDLabel, makeCaption(QStringLiteral("编号")), false},
@@ -153,7 +154,7 @@ void SynthesisContentController::viewDidLoad()
     for (const SectionSpec &spec : sectionSpecs()) {
         Section section;
         section.header = new kit::View(m_scrollView->contentView());
-        section.header->setBackgroundColor(TLColorFromHex(QStringLiteral("FFCE63")));
+        section.header->setBackgroundColor(Palette::gold());
         section.headerTitle = new kit::Label(QString::fromUtf8(spec.title), QRectF(), section.header);
         section.headerTitle->setFont(kit::Font::boldSystem(textSize()));
         section.headerTitle->setTextColor(TLColorFromHex(QStringLiteral("#5A3A12")));

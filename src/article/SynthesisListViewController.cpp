@@ -2,9 +2,9 @@
 
 #include "article/TLCollectionViewController.h"
 #include "common/TLColorFromHex.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 #include "kit/NavigationController.h"
 
 namespace {

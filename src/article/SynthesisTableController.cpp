@@ -1,19 +1,19 @@
 #include "article/SynthesisTableController.h"
 
-#include "screen/TLFailureNote.h"
 #include "article/NXVerticalSelectionList.h"
 #include "article/SynthesisContentController.h"
 #include "article/SynthesisTableViewCell.h"
 #include "common/ConsoleLog.h"
+#include "common/Palette.h"
 #include "common/ServerSettings.h"
-#include "common/TLColorFromHex.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 #include "kit/NavigationController.h"
 #include "kit/TableView.h"
 #include "net/TLNetworkTool.h"
 #include "net/TLReplyValue.h"
+#include "screen/TLFailureNote.h"
 
 #include <QJsonArray>
 
@@ -73,19 +73,19 @@ void SynthesisTableController::viewDidLoad()
 {
     TLBasicViewController::viewDidLoad();
     view()->setContentsImage(QPixmap());
-    view()->setBackgroundColor(TLColorFromHex(QStringLiteral("F0F0F0")));
+    view()->setBackgroundColor(Palette::pageBackground());
 
     verticalSelector = new NXVerticalSelectionList(view());
     verticalSelector->setDataSource(this);
     verticalSelector->setDelegate(this);
-    verticalSelector->setSelectionIndicatorColor(TLColorFromHex(QStringLiteral("FFCE63")));
+    verticalSelector->setSelectionIndicatorColor(Palette::gold());
     verticalSelector->setTitleColor(Qt::white, kit::Button::Selected);
 
     auto makeArrow = [this](const QString &glyph, int tag) {
         auto *arrow = new kit::Button(view());
         arrow->setTitle(glyph);
-        arrow->setTitleColor(TLColorFromHex(QStringLiteral("#999999")));
-        arrow->setTitleColor(TLColorFromHex(QStringLiteral("#FFCE63")), kit::Button::Highlighted);
+        arrow->setTitleColor(Palette::faintText());
+        arrow->setTitleColor(Palette::gold(), kit::Button::Highlighted);
         arrow->setFont(kit::Font::system(16));
         arrow->setTag(tag);
         connect(arrow, &kit::Button::tapped, this, [this, arrow] { changeSelectedCategory(arrow); });

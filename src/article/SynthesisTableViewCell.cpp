@@ -1,8 +1,8 @@
 #include "article/SynthesisTableViewCell.h"
 
-#include "common/TLColorFromHex.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
+#include "common/Palette.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "services/WebImage.h"
@@ -12,18 +12,18 @@ SynthesisTableViewCell::SynthesisTableViewCell(QWidget *parent)
 {
     const bool pad = kit::Device::isPad();
     iconBG = new kit::View(contentView());
-    iconBG->setBackgroundColor(TLColorFromHex(QStringLiteral("#E3E3E3")));
+    iconBG->setBackgroundColor(Palette::iconBackground());
     iconBG->setCornerRadius(4);
     iconBG->setUserInteractionEnabled(false);
     itemImageView = new kit::ImageView(contentView());
     itemImageView->setContentMode(kit::ContentMode::AspectFit);
     itemNameLabel = new kit::Label(contentView());
     itemNameLabel->setFont(kit::Font::system(pad ? 18 : 15));
-    itemNameLabel->setTextColor(TLColorFromHex(QStringLiteral("#333333")));
+    itemNameLabel->setTextColor(Palette::text());
     itemNameLabel->setUserInteractionEnabled(false);
     itemQualityLabel = new kit::Label(contentView());
     itemQualityLabel->setFont(kit::Font::system(pad ? 15 : 12));
-    itemQualityLabel->setTextColor(TLColorFromHex(QStringLiteral("#888888")));
+    itemQualityLabel->setTextColor(Palette::captionText());
     itemQualityLabel->setUserInteractionEnabled(false);
 }
 

@@ -1,13 +1,13 @@
 #include "article/TLArticleCellLook.h"
 
-#include "common/TLColorFromHex.h"
+#include "common/Palette.h"
 #include "common/TLGlobal.h"
 #include "common/TLScreenSize.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
+#include "core/Device.h"
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
 
 #include <QtMath>
 
@@ -31,11 +31,6 @@ double byPhoneScreen(double at375x667, double at414x736, double otherwise)
 QFont cellFont(double size)
 {
     return kit::Font::system(size);
-}
-
-QColor color(const char *hex)
-{
-    return TLColorFromHex(QString::fromLatin1(hex));
 }
 
 kit::Label *makeLabel(QWidget *parent, int lines, const QColor &textColor)
@@ -124,8 +119,8 @@ void applyTitleDateLook(kit::Label *title, kit::Label *date, double titleSize, d
 {
     title->setFont(cellFont(titleSize));
     date->setFont(cellFont(dateSize));
-    title->setTextColor(color("#FFFFFF"));
-    date->setTextColor(color("#91A1AE"));
+    title->setTextColor(Palette::white());
+    date->setTextColor(Palette::listCaption());
 }
 
 void applyTextRowLook(kit::Label *title, kit::Label *date, kit::Label *summary, kit::View *line, double titleSize,
@@ -133,8 +128,8 @@ void applyTextRowLook(kit::Label *title, kit::Label *date, kit::Label *summary, 
 {
     applyTitleDateLook(title, date, titleSize, dateSize);
     summary->setFont(cellFont(summarySize));
-    summary->setTextColor(color("#91A1AE"));
-    line->setBackgroundColor(color("#100E1A"));
+    summary->setTextColor(Palette::listCaption());
+    line->setBackgroundColor(Palette::listRule());
 }
 
 QRectF videoIconRect(const QRectF &thumb)

@@ -23,7 +23,6 @@ double listFontSize();
 // A size by phone screen: 375 x 667, 414 x 736, any other.
 double byPhoneScreen(double at375x667, double at414x736, double otherwise);
 QFont cellFont(double size);
-QColor color(const char *hex);
 
 kit::Label *makeLabel(QWidget *parent, int lines, const QColor &textColor);
 kit::ImageView *makeThumb(QWidget *parent);

@@ -1,10 +1,10 @@
 #include "article/TLChooseCollectionViewCell.h"
 
 #include "article/TLTitleGridMetrics.h"
-#include "kit/Font.h"
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
 
 TLChooseCollectionViewCell::TLChooseCollectionViewCell(QWidget *parent)
     : kit::CollectionViewCell(identifier(), parent),

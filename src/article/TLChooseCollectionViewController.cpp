@@ -3,10 +3,10 @@
 #include "article/TLChooseCollectionViewCell.h"
 #include "article/TLTitleGridMetrics.h"
 #include "common/TLColorFromHex.h"
+#include "core/Resources.h"
 #include "kit/Button.h"
-#include "kit/Label.h"
 #include "kit/ImageView.h"
-#include "kit/Resources.h"
+#include "kit/Label.h"
 
 namespace {
 const QString kTitleColor = QStringLiteral("94543D");

@@ -2,6 +2,7 @@
 
 #include "article/TLChooseCollectionViewCell.h"
 #include "article/TLTitleGridMetrics.h"
+#include "common/Palette.h"
 #include "common/TLColorFromHex.h"
 #include "kit/Label.h"
 
@@ -23,7 +24,7 @@ void TLChooseViewController::createCollectionView()
     if (m_collectionView)
         return;
     m_panel = new kit::View(view());
-    m_panel->setBackgroundColor(TLColorFromHex(QStringLiteral("#01587D")));
+    m_panel->setBackgroundColor(Palette::listPanel());
     m_panel->setAlpha(0.9);
     m_panel->setBorder(2, TLColorFromHex(QStringLiteral("#000000")));
 

@@ -1,7 +1,7 @@
 #include "article/TLCollectionTitleCell.h"
 
-#include "kit/Device.h"
-#include "kit/Font.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/Label.h"
 
 TLCollectionTitleCell::TLCollectionTitleCell(QWidget *parent)

@@ -1,9 +1,10 @@
 #include "article/TLCollectionViewCell.h"
 
-#include "kit/Font.h"
+#include "common/Palette.h"
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
 
 #include <QtMath>
 
@@ -20,7 +21,7 @@ TLCollectionViewCell::TLCollectionViewCell(QWidget *parent)
     coverImageView->setCornerRadius(3);
     shortTitleLabel = new kit::Label(contentView());
     // Dark: the grid's panel is a faint tint over the light page, white vanished on it.
-    shortTitleLabel->setTextColor(QColor(0x33, 0x33, 0x33));
+    shortTitleLabel->setTextColor(Palette::text());
     shortTitleLabel->setTextAlignment(kit::TextAlignment::Center);
     shortTitleLabel->setFont(kit::Font::system(13));
     shortTitleLabel->setUserInteractionEnabled(false);

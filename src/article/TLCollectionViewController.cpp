@@ -1,16 +1,16 @@
 #include "article/TLCollectionViewController.h"
 
-#include "screen/TLFailureNote.h"
 #include "article/TLCollectionTitleCell.h"
 #include "article/TLCollectionViewCell.h"
 #include "article/TLTitleGridArticle.h"
-#include "common/TLColorFromHex.h"
+#include "common/Palette.h"
+#include "core/Device.h"
 #include "kit/CollectionView.h"
-#include "kit/Device.h"
 #include "kit/FlowLayout.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "net/TLNetworkTool.h"
+#include "screen/TLFailureNote.h"
 #include "services/WebImage.h"
 
 namespace {
@@ -50,7 +50,7 @@ void TLCollectionViewController::viewDidLoad()
 {
     TLBasicViewController::viewDidLoad();
     m_panel = new kit::View(view());
-    m_panel->setBackgroundColor(TLColorFromHex(QStringLiteral("#01587D"), 0.3));
+    m_panel->setBackgroundColor(Palette::withAlpha(Palette::listPanel(), 0.3));
     m_panel->setUserInteractionEnabled(false);
     if (!m_titleName.isNull())
         setTitle(m_titleName);

@@ -3,24 +3,25 @@
 #include "article/TLArticleRowFill.h"
 #include "comment/TLCommentsListController.h"
 #include "common/ConsoleLog.h"
-#include "screen/CustomBarButtonItem.h"
-#include "screen/NavBarButtonItem.h"
+#include "common/Palette.h"
 #include "common/ServerSettings.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLGlobal.h"
 #include "common/TLScreenSize.h"
+#include "core/Device.h"
+#include "core/Font.h"
+#include "core/Resources.h"
+#include "core/UrlOpener.h"
 #include "kit/Animation.h"
 #include "kit/BarButtonItem.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
-#include "kit/Resources.h"
 #include "kit/Toast.h"
-#include "kit/UrlOpener.h"
 #include "kit/Window.h"
 #include "net/TLHttpClient.h"
 #include "net/TLReplyValue.h"
+#include "screen/CustomBarButtonItem.h"
+#include "screen/NavBarButtonItem.h"
 #include "services/CommentService.h"
 #include "services/ImageLoader.h"
 #include "services/WebImage.h"
@@ -225,13 +226,13 @@ void TLContentViewController::buildViews()
 {
     kit::View *root = view();
     backgroundView = new kit::View(root);
-    backgroundView->setBackgroundColor(hex("#FFFFFF"));
+    backgroundView->setBackgroundColor(Palette::white());
 
     titleLabel = new kit::Label(root);
     titleLabel->setNumberOfLines(2);
     titleLabel->setTextColor(hex("#222222"));
     timeLabel = new kit::Label(root);
-    timeLabel->setTextColor(hex("#888888"));
+    timeLabel->setTextColor(Palette::captionText());
 
     contentWebView = new kit::WebView(root);
     contentWebView->setFailureText(QString::fromUtf8(kLoadFailed));
@@ -250,7 +251,7 @@ void TLContentViewController::buildViews()
     activityIndicator = new kit::ActivityIndicator(kit::ActivityIndicator::Style::Gray, root);
 
     adBackView = new kit::View(root);
-    adBackView->setBackgroundColor(hex("#FFFFFF"));
+    adBackView->setBackgroundColor(Palette::white());
     adBackView->setHidden(true);
     bannerImageView = new kit::ImageView(adBackView);
     // Banner pictures come in many shapes; the band is always filled.
@@ -261,13 +262,13 @@ void TLContentViewController::buildViews()
     bannerTapRecognizer->attach(adBackView);
 
     bottomBar = new kit::View(root);
-    bottomBar->setBackgroundColor(hex("#164879"));
+    bottomBar->setBackgroundColor(Palette::appBlue());
     postButton = new kit::Button(bottomBar);
-    postButton->setBackgroundColor(hex("#FFFFFF"));
+    postButton->setBackgroundColor(Palette::white());
     postButton->setCornerRadius(5);
     connect(postButton, &kit::Button::tapped, this, [this] { goToCommentList(); });
     postButtonPlaceholderLabel = new kit::Label(QStringLiteral("说点什么..."), QRectF(), postButton);
-    postButtonPlaceholderLabel->setTextColor(hex("#AAAAAA"));
+    postButtonPlaceholderLabel->setTextColor(Palette::placeholderText());
     postButtonPlaceholderLabel->setFont(kit::Font::system(15));
     postButtonPlaceholderLabel->setUserInteractionEnabled(false);
 

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "screen/TLBasicViewController.h"
 #include "article/TLArticleVote.h"
+#include "core/NotificationCenter.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/Button.h"
 #include "kit/CountBadge.h"
 #include "kit/ImageView.h"
 #include "kit/ImageViewer.h"
 #include "kit/Label.h"
-#include "kit/NotificationCenter.h"
 #include "kit/TapGestureRecognizer.h"
 #include "kit/WebView.h"
 #include "net/TLKorvashItem.h"
+#include "screen/TLBasicViewController.h"
 
 #include <QJsonObject>
 #include <QPointer>

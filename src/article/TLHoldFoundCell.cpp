@@ -1,8 +1,8 @@
 #include "article/TLHoldFoundCell.h"
 
 #include "common/TLColorFromHex.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
+#include "core/Device.h"
+#include "core/Font.h"
 
 TLHoldFoundCell::TLHoldFoundCell(QWidget *parent) : kit::CollectionViewCell(kReuseIdentifier, parent)
 {

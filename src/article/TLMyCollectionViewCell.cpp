@@ -1,7 +1,7 @@
 #include "article/TLMyCollectionViewCell.h"
 
 #include "article/TLTitleGridMetrics.h"
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/Label.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include "article/TLMyCollectionViewCell.h"
 #include "article/TLTitleGridMetrics.h"
 #include "common/ConsoleLog.h"
-#include "kit/Label.h"
+#include "core/Resources.h"
 #include "kit/ImageView.h"
-#include "kit/Resources.h"
+#include "kit/Label.h"
 
 TLMyViewController::TLMyViewController(QObject *parent)
     : TLTitleGridViewController(TLTitleGridPaging::Accept::NonEmpty, parent)

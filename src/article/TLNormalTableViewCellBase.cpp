@@ -1,6 +1,7 @@
 #include "article/TLNormalTableViewCellBase.h"
 
 #include "article/TLArticleCellLook.h"
+#include "common/Palette.h"
 
 using namespace TLArticleCellLook;
 
@@ -9,15 +10,15 @@ TLNormalTableViewCellBase::TLNormalTableViewCellBase(const Metrics &metrics, QWi
 {
     containterBackground = new kit::View(contentView());
     thumbImage = makeThumb(containterBackground);
-    longTitle = makeLabel(containterBackground, 2, color("#333333"));
-    updateTime = makeLabel(containterBackground, 1, color("#888888"));
+    longTitle = makeLabel(containterBackground, 2, Palette::text());
+    updateTime = makeLabel(containterBackground, 1, Palette::captionText());
     line = makeLine(containterBackground);
 }
 
 void TLNormalTableViewCellBase::layoutSubviews()
 {
     kit::TableViewCell::layoutSubviews();
-    line->setBackgroundColor(color("#100E1A"));
+    line->setBackgroundColor(Palette::listRule());
 
     const QRectF b = contentView()->bounds();
     containterBackground->setFrame(b);

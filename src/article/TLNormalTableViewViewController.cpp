@@ -1,6 +1,5 @@
 #include "article/TLNormalTableViewViewController.h"
 
-#include "screen/TLFailureNote.h"
 #include "article/TLArticleRowFill.h"
 #include "article/TLContentViewController.h"
 #include "article/TLHoldFoundCell.h"
@@ -8,17 +7,19 @@
 #include "article/TLNormalPadTableViewCell.h"
 #include "article/TLNormalTableViewCell.h"
 #include "article/TLNormalTableViewCellBase.h"
-#include "screen/CustomBarButtonItem.h"
+#include "common/Palette.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLGlobal.h"
 #include "common/TLScreenSize.h"
-#include "kit/Device.h"
+#include "core/Device.h"
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "kit/FlowLayout.h"
-#include "kit/Font.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
-#include "kit/Resources.h"
 #include "net/TLNetworkTool.h"
+#include "screen/CustomBarButtonItem.h"
+#include "screen/TLFailureNote.h"
 
 #include <QEvent>
 #include <QJsonArray>
@@ -118,7 +119,7 @@ void TLNormalTableViewViewController::viewDidLoad()
 
     m_panel = new kit::View(view());
     m_panel->setBackgroundColor(TLColorFromHex(QStringLiteral("#FAFAFA"), 0.8));
-    m_panel->setBorder(1, TLColorFromHex(QStringLiteral("#CCCCCC")));
+    m_panel->setBorder(1, Palette::border());
     m_panel->show();
 
     if (m_mode == Mode::Search)
@@ -201,7 +202,7 @@ void TLNormalTableViewViewController::buildSearchBar()
 {
     auto *bar = new kit::SearchBar(QRectF(0, 0, screenWidth() - 120, 40));
     bar->setPlaceholder(QStringLiteral("请输入搜索内容"));
-    bar->setBarTintColor(TLColorFromHex(QStringLiteral("#164879")));
+    bar->setBarTintColor(Palette::appBlue());
     bar->setText(m_searchString);
     connect(bar, &kit::SearchBar::textDidChange, this, [this](const QString &text) {
         if (!text.isEmpty())
@@ -249,7 +250,7 @@ void TLNormalTableViewViewController::buildHotWords()
     const double w = screenWidth();
     m_holdWorldLabel = new kit::Label(QStringLiteral("  大家都在搜："), QRectF(0, 0, w, 0.077 * w), view());
     m_holdWorldLabel->setTextColor(TLColorFromHex(QStringLiteral("ABABAB")));
-    m_holdWorldLabel->setBackgroundColor(TLColorFromHex(QStringLiteral("FFFFFF")));
+    m_holdWorldLabel->setBackgroundColor(Palette::white());
     m_holdWorldLabel->setFont(kit::Font::system(TLScreenSize::pick(22, 15, 16, 17, 15)));
     m_holdWorldLabel->show();
 
@@ -260,7 +261,7 @@ void TLNormalTableViewViewController::buildHotWords()
     const double inset = 0.031 * w;
     layout->setSectionInset({inset, inset, inset, inset});
     m_collectionView = new kit::CollectionView(QRectF(0, 0.077 * w - 1, w, 0.49 * w), layout, view());
-    m_collectionView->setBackgroundColor(TLColorFromHex(QStringLiteral("ffffff")));
+    m_collectionView->setBackgroundColor(Palette::white());
     m_collectionView->registerCell(TLHoldFoundCell::kReuseIdentifier, [] { return new TLHoldFoundCell; });
     m_collectionView->setDataSource(this);
     m_collectionView->setDelegate(this);
@@ -286,7 +287,7 @@ void TLNormalTableViewViewController::buildNoResultView()
     m_noResultImage->setImage(kit::Resources::image(QStringLiteral("搜索无结果")));
     m_noResultImage->setContentMode(kit::ContentMode::AspectFit);
     m_noResultLabel = new kit::Label(m_noResultView);
-    m_noResultLabel->setTextColor(TLColorFromHex(QStringLiteral("#AAAAAA")));
+    m_noResultLabel->setTextColor(Palette::placeholderText());
     m_noResultLabel->setFont(kit::Font::system(0.06 * screenWidth()));
     m_noResultLabel->setNumberOfLines(0);
     m_noResultLabel->setLineBreak(kit::LineBreak::ByChar);
@@ -304,7 +305,7 @@ void TLNormalTableViewViewController::showFavourites()
         return;
     }
     m_emptyLabel = new kit::Label(QStringLiteral("暂时没有收藏"), QRectF(), view());
-    m_emptyLabel->setTextColor(TLColorFromHex(QStringLiteral("#333333")));
+    m_emptyLabel->setTextColor(Palette::text());
     m_emptyLabel->setFont(kit::Font::system(25));
     m_emptyLabel->setTextAlignment(kit::TextAlignment::Center);
     m_emptyLabel->show();

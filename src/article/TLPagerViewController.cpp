@@ -1,13 +1,14 @@
 #include "article/TLPagerViewController.h"
 
-#include "screen/TLPagerPage.h"
-#include "screen/CustomBarButtonItem.h"
+#include "common/Palette.h"
 #include "common/TLColorFromHex.h"
-#include "kit/Device.h"
+#include "core/Device.h"
 #include "kit/NavigationItem.h"
 #include "kit/SearchBar.h"
 #include "kit/SegmentedTabStrip.h"
 #include "kit/View.h"
+#include "screen/CustomBarButtonItem.h"
+#include "screen/TLPagerPage.h"
 
 #include <QCoreApplication>
 
@@ -83,9 +84,9 @@ void TLPagerViewController::viewDidLoad()
     connect(m_pageControl, &kit::SegmentedTabStrip::valueChanged, this,
             &TLPagerViewController::pageControlValueChanged);
     m_pageControl->setBackgroundColor(TLColorFromHex(QStringLiteral("#35496D")));
-    m_pageControl->setTitleColor(TLColorFromHex(QStringLiteral("#FFFFFF")));
-    m_pageControl->setSelectedTitleColor(TLColorFromHex(QStringLiteral("#2CFEFB")));
-    m_pageControl->setStripeColor(TLColorFromHex(QStringLiteral("#2CFEFB")));
+    m_pageControl->setTitleColor(Palette::white());
+    m_pageControl->setSelectedTitleColor(Palette::cyan());
+    m_pageControl->setStripeColor(Palette::cyan());
 }
 
 void TLPagerViewController::viewDidLayoutSubviews()

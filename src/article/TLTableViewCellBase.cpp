@@ -1,6 +1,7 @@
 #include "article/TLTableViewCellBase.h"
 
 #include "article/TLArticleCellLook.h"
+#include "common/Palette.h"
 
 using namespace TLArticleCellLook;
 
@@ -26,9 +27,9 @@ void TLTableViewCellBase::setIfShowVideoIcon(bool show)
 void TLTableViewCellBase::layoutSubviews()
 {
     kit::TableViewCell::layoutSubviews();
-    longTitle->setTextColor(color("#FFFFFF"));
-    updateTime->setTextColor(color("#91A1AE"));
-    line->setBackgroundColor(color("#100E1A"));
+    longTitle->setTextColor(Palette::white());
+    updateTime->setTextColor(Palette::listCaption());
+    line->setBackgroundColor(Palette::listRule());
 
     const QRectF b = contentView()->bounds();
     const PictureRow row = layOutPictureRow(m_metrics, b, thumbImage, longTitle, updateTime);

@@ -1,6 +1,5 @@
 #include "article/TLTableViewController.h"
 
-#include "screen/TLFailureNote.h"
 #include "article/PaddingImageLabelTableCell.h"
 #include "article/PaddingLabelTableCell.h"
 #include "article/TLArticleRowFill.h"
@@ -11,16 +10,18 @@
 #include "article/TLPadTableViewCell.h"
 #include "article/TLTableViewCell.h"
 #include "article/TLTableViewCellBase.h"
-#include "screen/CustomBarButtonItem.h"
+#include "common/Palette.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLGlobal.h"
-#include "kit/Device.h"
+#include "core/Device.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/SearchBar.h"
 #include "net/TLNetworkTool.h"
+#include "screen/CustomBarButtonItem.h"
+#include "screen/TLFailureNote.h"
 
 TLTableViewController::TLTableViewController(QObject *parent) : TLBasicViewController(parent) {}
 
@@ -66,7 +67,7 @@ void TLTableViewController::viewDidLoad()
 {
     TLBasicViewController::viewDidLoad();
     m_panel = new kit::View(view());
-    m_panel->setBackgroundColor(TLColorFromHex(QStringLiteral("#01587D")));
+    m_panel->setBackgroundColor(Palette::listPanel());
     m_panel->show();
 
     CustomBarButtonItem::setRightItemWithTarget(navigationItem(), [this] { search(); },

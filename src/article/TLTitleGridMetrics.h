@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Device.h"
+#include "core/Device.h"
 #include "kit/EdgeInsets.h"
 
 #include <QRectF>

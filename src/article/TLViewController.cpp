@@ -3,12 +3,12 @@
 #include "article/TLChooseCollectionViewCell.h"
 #include "article/TLNormalTableViewViewController.h"
 #include "article/TLTitleGridMetrics.h"
-#include "screen/CustomBarButtonItem.h"
-#include "common/TLColorFromHex.h"
+#include "common/Palette.h"
 #include "kit/Label.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/SearchBar.h"
+#include "screen/CustomBarButtonItem.h"
 
 namespace {
 constexpr double kInset = 8;
@@ -35,7 +35,7 @@ void TLViewController::viewDidLoad()
                                                 BarTitle{QStringLiteral("搜索")});
 
     m_panel = new kit::View(view());
-    m_panel->setBackgroundColor(TLColorFromHex(QStringLiteral("#01587D")));
+    m_panel->setBackgroundColor(Palette::listPanel());
 
     makeGrid(QRectF(),
              makeFlowLayout(TLTitleGridMetrics::titleGrid(m_collectionViewItemType, kit::Device::current().width)),

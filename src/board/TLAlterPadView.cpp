@@ -1,17 +1,17 @@
 #include "board/TLAlterPadView.h"
 
 #include "board/TLAlterView.h"
-#include "common/TLColorFromHex.h"
+#include "common/Palette.h"
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "kit/Button.h"
-#include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
 
 TLAlterPadView::TLAlterPadView(QWidget *parent) : kit::View(parent)
 {
     viewBG = new kit::View(this);
-    viewBG->setBackgroundColor(TLColorFromHex(QStringLiteral("F7F6F6")));
+    viewBG->setBackgroundColor(Palette::noticeBackground());
     viewBG->setCornerRadius(10);
     viewBG->setClipsToBounds(true);
     imageBG = new kit::ImageView(this);
@@ -23,17 +23,17 @@ TLAlterPadView::TLAlterPadView(QWidget *parent) : kit::View(parent)
         "点一下号码旁的“复制”，就能拷贝号码。请文明留言，勿发广告。"));
     messageLabel->setNumberOfLines(0);
     messageLabel->setLineBreak(kit::LineBreak::ByChar);
-    messageLabel->setTextColor(QColor(0x33, 0x33, 0x33));
+    messageLabel->setTextColor(Palette::text());
     button = new kit::Button(viewBG);
     button->setTag(TLAlterView::kCloseTag);
     button->setTitle(QStringLiteral("我知道了"));
     button->setTitleColor(Qt::white);
-    button->setBackgroundColor(TLColorFromHex(QStringLiteral("D65243")));
+    button->setBackgroundColor(Palette::noticeRed());
     neverButton = new kit::Button(viewBG);
     neverButton->setTag(TLAlterView::kNeverTag);
     neverButton->setTitle(QStringLiteral("不再提示"));
-    neverButton->setTitleColor(QColor(0x66, 0x66, 0x66));
-    neverButton->setBorder(1, QColor(0xCC, 0xCC, 0xCC));
+    neverButton->setTitleColor(Palette::secondaryText());
+    neverButton->setBorder(1, Palette::border());
 }
 
 void TLAlterPadView::layoutSubviews()

@@ -1,8 +1,9 @@
 #include "board/TLAlterView.h"
 
+#include "common/Palette.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 #include "kit/Label.h"
 
 namespace {
@@ -20,23 +21,23 @@ TLAlterView::TLAlterView(QWidget *parent) : kit::View(parent)
     textLabel->setText(kMessage);
     textLabel->setNumberOfLines(0);
     textLabel->setLineBreak(kit::LineBreak::ByChar);
-    textLabel->setTextColor(QColor(0x33, 0x33, 0x33));
-    textLabel->setBackgroundColor(QColor(0xF7, 0xF6, 0xF6));
+    textLabel->setTextColor(Palette::text());
+    textLabel->setBackgroundColor(Palette::noticeBackground());
     xiaoxiLabel = new kit::Label(this);
     xiaoxiLabel->setText(QStringLiteral("点号码旁的“复制”即可拷贝"));
     xiaoxiLabel->setTextAlignment(kit::TextAlignment::Center);
-    xiaoxiLabel->setTextColor(QColor(0xFF, 0x7C, 0x00));
+    xiaoxiLabel->setTextColor(Palette::orange());
     xiaoxiLabel->setFont(kit::Font::system(13));
     closeButton = new kit::Button(this);
     closeButton->setTag(kCloseTag);
     closeButton->setTitle(QStringLiteral("我知道了"));
     closeButton->setTitleColor(Qt::white);
-    closeButton->setBackgroundColor(QColor(0x00, 0x8A, 0xFA));
+    closeButton->setBackgroundColor(Palette::actionBlue());
     tishiButton = new kit::Button(this);
     tishiButton->setTag(kNeverTag);
     tishiButton->setTitle(QStringLiteral("不再提示"));
     tishiButton->setTitleColor(Qt::white);
-    tishiButton->setBackgroundColor(QColor(0xD6, 0x52, 0x43));
+    tishiButton->setBackgroundColor(Palette::noticeRed());
 }
 
 double TLAlterView::textFontSize()

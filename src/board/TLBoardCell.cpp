@@ -1,13 +1,14 @@
 #include "board/TLBoardCell.h"
 
 #include "board/TLBoardEntryLook.h"
+#include "common/Palette.h"
 #include "common/TLGlobal.h"
+#include "core/Device.h"
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
 #include "net/TLPlayer.h"
 #include "services/WebImage.h"
 
@@ -38,7 +39,7 @@ TLBoardCell::TLBoardCell(const QString &reuseIdentifier, QWidget *parent)
     uploadTime = makeLabel(container, kCaptionColor);
     uploadTime->setTextAlignment(kit::TextAlignment::Right);
     QQLabel = makeLabel(container, kCaptionColor);
-    qqNumber = makeLabel(container, QColor(0xFF, 0x7C, 0x00));
+    qqNumber = makeLabel(container, Palette::orange());
     briefLabel = makeLabel(container, kCaptionColor, QStringLiteral("简介:"));
     brief = makeLabel(container, kTextColor);
 }

@@ -1,9 +1,9 @@
 #include "board/TLBoardListController.h"
 
-#include "screen/TLFailureNote.h"
 #include "board/TLSendHeartLayout.h"
+#include "common/Palette.h"
 #include "screen/CustomBarButtonItem.h"
-#include "common/TLColorFromHex.h"
+#include "screen/TLFailureNote.h"
 
 TLBoardListController::TLBoardListController(QObject *parent) : TLBasicViewController(parent) {}
 
@@ -18,7 +18,7 @@ TLBoardListController::~TLBoardListController()
 
 QColor TLBoardListController::pageColor()
 {
-    return TLColorFromHex(QStringLiteral("#F0F0F0"));
+    return Palette::pageBackground();
 }
 
 void TLBoardListController::loadList(const QString &title, const QString &cellId,

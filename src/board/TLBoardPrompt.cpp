@@ -3,9 +3,9 @@
 #include "board/TLAlterPadView.h"
 #include "board/TLAlterView.h"
 #include "board/TLBoardEntryLook.h"
+#include "core/Device.h"
+#include "core/UserDefaults.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
-#include "kit/UserDefaults.h"
 #include "kit/Window.h"
 
 #include <QPointer>

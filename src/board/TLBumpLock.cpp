@@ -1,6 +1,6 @@
 #include "board/TLBumpLock.h"
 
-#include "kit/UserDefaults.h"
+#include "core/UserDefaults.h"
 
 #include <QDateTime>
 #include <optional>

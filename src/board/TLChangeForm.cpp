@@ -1,12 +1,13 @@
 #include "board/TLChangeForm.h"
 
 #include "board/TLBoardEntryLook.h"
+#include "common/Palette.h"
+#include "core/Device.h"
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
 #include "kit/TextField.h"
 #include "kit/TextView.h"
 #include "net/TLPlayer.h"
@@ -16,7 +17,7 @@ kit::Label *label(QWidget *parent, const QString &text = {})
 {
     auto *l = new kit::Label(parent);
     l->setText(text);
-    l->setTextColor(QColor(0x33, 0x33, 0x33));
+    l->setTextColor(Palette::text());
     return l;
 }
 }  // namespace
@@ -43,7 +44,7 @@ TLChangeForm::TLChangeForm(QWidget *parent) : kit::View(parent)
     saveButton = new kit::Button(this);
     saveButton->setTitle(QStringLiteral("确认修改"));
     saveButton->setTitleColor(Qt::white);
-    saveButton->setBackgroundColor(QColor(0x16, 0x48, 0x79));
+    saveButton->setBackgroundColor(Palette::appBlue());
 }
 
 void TLChangeForm::fill(const TLPlayer &player)

@@ -1,8 +1,8 @@
 #include "board/TLChangePadViewController.h"
 
-#include "screen/CustomBarButtonItem.h"
-#include "common/TLColorFromHex.h"
+#include "common/Palette.h"
 #include "kit/View.h"
+#include "screen/CustomBarButtonItem.h"
 
 TLChangePadViewController::TLChangePadViewController(QObject *parent) : TLChangeScreen(parent) {}
 
@@ -10,7 +10,7 @@ void TLChangePadViewController::viewDidLoad()
 {
     TLBasicViewController::viewDidLoad();
     setTitle(QStringLiteral("修改"));
-    view()->setBackgroundColor(TLColorFromHex(QStringLiteral("#F0F0F0")));
+    view()->setBackgroundColor(Palette::pageBackground());
     view()->setContentsImage(QPixmap());
     CustomBarButtonItem::setRightItemWithEmpty(navigationItem());
     loadForm();

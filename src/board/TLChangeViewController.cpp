@@ -1,9 +1,9 @@
 #include "board/TLChangeViewController.h"
 
 #include "board/TLChangeForm.h"
-#include "screen/CustomBarButtonItem.h"
-#include "common/TLColorFromHex.h"
+#include "common/Palette.h"
 #include "kit/NavigationItem.h"
+#include "screen/CustomBarButtonItem.h"
 
 TLChangeViewController::TLChangeViewController(QObject *parent) : TLChangeScreen(parent) {}
 
@@ -14,8 +14,8 @@ void TLChangeViewController::viewDidLoad()
     loadForm();
     xinbieBack = form->xinbieBack;
     lianxiback = form->lianxiback;
-    xinbieBack->setBackgroundColor(TLColorFromHex(QStringLiteral("E6E6E6")));
-    lianxiback->setBackgroundColor(TLColorFromHex(QStringLiteral("E6E6E6")));
+    xinbieBack->setBackgroundColor(Palette::separator());
+    lianxiback->setBackgroundColor(Palette::separator());
     navigationItem()->setHidesBackButton(true);
     CustomBarButtonItem::setLeftItemWithTarget(navigationItem(), [this] { back(); }, BarImage{QStringLiteral("back")});
 }

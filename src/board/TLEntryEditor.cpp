@@ -3,9 +3,9 @@
 #include "board/TLBoardWriter.h"
 #include "board/TLMyInformViewController.h"
 #include "common/TLCurrentUser.h"
+#include "core/RunLoop.h"
+#include "core/Timer.h"
 #include "kit/NavigationController.h"
-#include "kit/RunLoop.h"
-#include "kit/Timer.h"
 #include "kit/Toast.h"
 
 TLEntryEditor::TLEntryEditor(kit::ViewController *screen) : QObject(screen), m_screen(screen) {}

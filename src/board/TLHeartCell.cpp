@@ -1,12 +1,13 @@
 #include "board/TLHeartCell.h"
 
 #include "board/TLHeartCellDelegate.h"
+#include "common/Palette.h"
 #include "kit/Button.h"
 #include "kit/Label.h"
 
 TLHeartCell::TLHeartCell(QWidget *parent) : TLBoardCell(QStringLiteral("TLHeartCell"), parent)
 {
-    duplicateBtn = makeSideButton(QStringLiteral("复制"), QColor(0x00, 0x8A, 0xFA));
+    duplicateBtn = makeSideButton(QStringLiteral("复制"), Palette::actionBlue());
     connect(duplicateBtn, &kit::Button::tapped, this, &TLHeartCell::duplicateBtnClick);
 }
 

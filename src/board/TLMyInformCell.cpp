@@ -1,12 +1,13 @@
 #include "board/TLMyInformCell.h"
 
+#include "common/Palette.h"
 #include "kit/Button.h"
 #include "kit/Label.h"
 
 TLMyInformCell::TLMyInformCell(QWidget *parent) : TLBoardCell(QStringLiteral("TLMyInformCell"), parent)
 {
-    updateBtn = makeSideButton(QStringLiteral("刷新"), QColor(0x00, 0x8A, 0xFA));
-    changeBtn = makeSideButton(QStringLiteral("修改"), QColor(0xFF, 0x7C, 0x00));
+    updateBtn = makeSideButton(QStringLiteral("刷新"), Palette::actionBlue());
+    changeBtn = makeSideButton(QStringLiteral("修改"), Palette::orange());
 }
 
 void TLMyInformCell::layoutSideButtons()

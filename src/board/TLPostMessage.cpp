@@ -1,20 +1,20 @@
 #include "board/TLPostMessage.h"
 
 #include "board/TLBoardWriter.h"
-#include "screen/CustomBarButtonItem.h"
-#include "common/TLColorFromHex.h"
+#include "common/Palette.h"
 #include "common/TLCurrentUser.h"
+#include "core/Device.h"
+#include "core/Font.h"
+#include "core/Resources.h"
+#include "core/RunLoop.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 #include "kit/Label.h"
 #include "kit/NavigationController.h"
-#include "kit/Resources.h"
-#include "kit/RunLoop.h"
 #include "kit/TextField.h"
 #include "kit/TextView.h"
 #include "kit/Toast.h"
 #include "net/TLReplyValue.h"
+#include "screen/CustomBarButtonItem.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -47,8 +47,8 @@ kit::Button *makeChoice(QWidget *parent, const QString &title)
 {
     auto *button = new kit::Button(parent);
     button->setTitle(title);
-    button->setTitleColor(QColor(0x33, 0x33, 0x33));
-    button->setTitleColor(QColor(0x16, 0x48, 0x79), kit::Button::Selected);
+    button->setTitleColor(Palette::text());
+    button->setTitleColor(Palette::appBlue(), kit::Button::Selected);
     // A box as tall as the caption's text, a third of it away from it.
     const bool pad = kit::Device::isPad();
     const double box = pad ? 28 : 20;
@@ -107,7 +107,7 @@ void TLPostMessage::viewDidLoad()
     view()->setContentsImage(QPixmap());
     if (isPadForm()) {
         setTitle(QStringLiteral("我要留言"));
-        view()->setBackgroundColor(TLColorFromHex(QStringLiteral("#F0F0F0")));
+        view()->setBackgroundColor(Palette::pageBackground());
     } else {
         view()->setBackgroundColor(QColor::fromRgbF(0.97, 0.97, 0.97));
         view()->installEventFilter(this);
@@ -127,7 +127,7 @@ void TLPostMessage::buildViews()
     const auto caption = [this, root](const QString &text) {
         auto *label = new kit::Label(root);
         label->setText(text);
-        label->setTextColor(QColor(0x33, 0x33, 0x33));
+        label->setTextColor(Palette::text());
         m_captions << label;
         return label;
     };
@@ -146,7 +146,7 @@ void TLPostMessage::buildViews()
     caption(QStringLiteral("个人介绍:"));
     briefTextView = new kit::TextView(root);
     briefPlaceholder = new kit::Label(briefTextView);
-    briefPlaceholder->setTextColor(QColor(0xAA, 0xAA, 0xAA));
+    briefPlaceholder->setTextColor(Palette::placeholderText());
     // The hint is longer than a narrow phone field: let it wrap, not end in "…".
     briefPlaceholder->setNumberOfLines(0);
     briefPlaceholder->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -8,21 +8,21 @@
 #include "board/TLPostMessage.h"
 #include "board/TLPostPadMessage.h"
 #include "board/TLScale.h"
-#include "common/TLColorFromHex.h"
+#include "common/Palette.h"
 #include "common/TLCurrentUser.h"
+#include "core/Device.h"
+#include "core/Font.h"
+#include "core/Resources.h"
+#include "core/RunLoop.h"
 #include "kit/BarButtonItem.h"
 #include "kit/Button.h"
 #include "kit/CollectionView.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
 #include "kit/Pasteboard.h"
 #include "kit/RefreshHeader.h"
-#include "kit/Resources.h"
-#include "kit/RunLoop.h"
 #include "kit/Toast.h"
 #include "kit/Window.h"
 #include "net/TLNetworkTool.h"
@@ -51,7 +51,7 @@ void TLSendHeartController::viewDidLoad()
     loadList(m_titleName, kCellId, [] { return new TLHeartCell; });
 
     postButton = new kit::Button(view());
-    postButton->setBackgroundColor(TLColorFromHex(QStringLiteral("#008AFA")));
+    postButton->setBackgroundColor(Palette::actionBlue());
     postButton->setTitle(QStringLiteral("我要留言"));
     postButton->setTitleColor(Qt::white);
     postButton->setImage(TLScaleToSize(kit::Resources::image(QStringLiteral("postBtnIcon")), QSizeF(35.2, 35.2)));
@@ -64,7 +64,7 @@ void TLSendHeartController::viewDidLoad()
     bannerImage = new kit::ImageView(QRectF(8, 8, 28, 28), bannerView);
     bannerImage->setImage(kit::Resources::image(QStringLiteral("aa")));
     bannerLabel = new kit::Label(bannerView);
-    bannerLabel->setTextColor(TLColorFromHex(QStringLiteral("#FF7C00")));
+    bannerLabel->setTextColor(Palette::orange());
     bannerLabel->setText(QString::fromUtf8(settings::kBoardBanner));
     bannerLabel->setFont(kit::Font::system(bannerFontSize(bannerLabel->text(), kit::Device::screenWidth() - 52)));
     viewDidLayoutSubviews();

@@ -1,8 +1,8 @@
 #include "board/TLSendHeartLayout.h"
 
 #include "common/TLGlobal.h"
+#include "core/Device.h"
 #include "kit/CollectionView.h"
-#include "kit/Device.h"
 
 TLSendHeartLayout::TLSendHeartLayout() : m_listCellHeight(defaultCellHeight()) {}
 

@@ -1,11 +1,11 @@
 #include "comment/TLCommentsCell.h"
 
-#include "common/TLColorFromHex.h"
+#include "common/Palette.h"
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "kit/Button.h"
-#include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
 
 #include <algorithm>
 
@@ -34,20 +34,20 @@ TLCommentsCell::TLCommentsCell(QWidget *parent)
     m_userHeadIcon->setContentMode(kit::ContentMode::AspectFill);
     m_userHeadIcon->setCornerRadius(kIconSize / 2);
     m_userHeadIcon->setClipsToBounds(true);
-    m_userHeadIcon->setBackgroundColor(TLColorFromHex(QStringLiteral("#E6E6E6")));
+    m_userHeadIcon->setBackgroundColor(Palette::separator());
 
     m_userNameLabel->setFont(kit::Font::system(15));
-    m_userNameLabel->setTextColor(TLColorFromHex(QStringLiteral("#164879")));
+    m_userNameLabel->setTextColor(Palette::appBlue());
 
     m_postTimeLabel->setFont(kit::Font::system(12));
-    m_postTimeLabel->setTextColor(TLColorFromHex(QStringLiteral("#999999")));
+    m_postTimeLabel->setTextColor(Palette::faintText());
 
     m_commentLabel->setFont(kit::Font::system(15));
-    m_commentLabel->setTextColor(TLColorFromHex(QStringLiteral("#333333")));
+    m_commentLabel->setTextColor(Palette::text());
     m_commentLabel->setNumberOfLines(0);
 
     m_zanCountLabel->setFont(kit::Font::system(13));
-    m_zanCountLabel->setTextColor(TLColorFromHex(QStringLiteral("#666666")));
+    m_zanCountLabel->setTextColor(Palette::secondaryText());
 
     m_zanButton->setImage(kit::Resources::image(QStringLiteral("zan")));
     // The liked look; without its picture the button keeps the normal one.

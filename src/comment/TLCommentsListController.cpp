@@ -5,14 +5,13 @@
 #include "comment/TLCommentSendCheck.h"
 #include "comment/TLCommentsCell.h"
 #include "common/ConsoleLog.h"
-#include "screen/CustomBarButtonItem.h"
-#include "common/TLColorFromHex.h"
+#include "common/Palette.h"
 #include "common/TLCurrentUser.h"
 #include "common/TLGlobal.h"
+#include "core/Clock.h"
+#include "core/Font.h"
 #include "kit/Animation.h"
 #include "kit/Button.h"
-#include "kit/Clock.h"
-#include "kit/Font.h"
 #include "kit/KeyboardManager.h"
 #include "kit/Label.h"
 #include "kit/NavigationController.h"
@@ -21,6 +20,7 @@
 #include "kit/TextField.h"
 #include "kit/Toast.h"
 #include "net/TLReplyValue.h"
+#include "screen/CustomBarButtonItem.h"
 #include "services/CommentService.h"
 #include "services/WebImage.h"
 
@@ -94,13 +94,13 @@ void TLCommentsListController::buildPostBar()
     m_postBar->setBackgroundColor(Qt::white);
 
     m_postBarLine = new kit::View(m_postBar);
-    m_postBarLine->setBackgroundColor(TLColorFromHex(QStringLiteral("#E6E6E6")));
+    m_postBarLine->setBackgroundColor(Palette::separator());
 
     m_sendButton = new kit::Button(m_postBar);
     m_sendButton->setTitle(QStringLiteral("发表"));
     m_sendButton->setTitleColor(Qt::white);
     m_sendButton->setFont(kit::Font::system(16));
-    m_sendButton->setBackgroundColor(TLColorFromHex(QStringLiteral("#164879")));
+    m_sendButton->setBackgroundColor(Palette::appBlue());
     m_sendButton->setCornerRadius(5);
     m_sendButton->setClipsToBounds(true);
     connect(m_sendButton, &kit::Button::tapped, this, [this] { sendButtonClick(); });

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "screen/TLBasicViewController.h"
 #include "comment/TLCommentItem.h"
 #include "comment/TLCommentPaging.h"
 #include "comment/TLCommentsCellDelegate.h"
-#include "kit/NotificationCenter.h"
+#include "core/NotificationCenter.h"
 #include "kit/TableView.h"
+#include "screen/TLBasicViewController.h"
 
 #include <QHash>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "common/AppInfo.h"
 
 #include "AppSettings.h"
-#include "kit/Device.h"
-#include "kit/UserDefaults.h"
+#include "core/Device.h"
+#include "core/UserDefaults.h"
 
 #include <QHash>
 #include <QSysInfo>

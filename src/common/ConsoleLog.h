@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/LogCategories.h"
+#include "common/LogCategories.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,10 +4,10 @@
 #include "common/ConsoleLog.h"
 #include "common/ServerSettings.h"
 #include "common/TLCurrentUser.h"
-#include "kit/Clock.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
-#include "kit/UserDefaults.h"
+#include "core/Clock.h"
+#include "core/Device.h"
+#include "core/Font.h"
+#include "core/UserDefaults.h"
 
 #include <QCryptographicHash>
 #include <QPainter>

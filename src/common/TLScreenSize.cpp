@@ -1,6 +1,6 @@
 #include "common/TLScreenSize.h"
 
-#include "kit/Device.h"
+#include "core/Device.h"
 
 double TLScreenSize::pick(double pad, double phone568, double phone667, double phone736, double phoneOther)
 {

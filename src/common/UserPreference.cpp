@@ -1,8 +1,8 @@
 #include "common/UserPreference.h"
 
 #include "common/TLGlobal.h"
-#include "kit/SecureStore.h"
-#include "kit/UserDefaults.h"
+#include "core/SecureStore.h"
+#include "core/UserDefaults.h"
 
 namespace {
 const QString kUsername = QStringLiteral("username");

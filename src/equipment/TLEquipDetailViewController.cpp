@@ -1,18 +1,19 @@
 #include "equipment/TLEquipDetailViewController.h"
 
-#include "screen/CustomBarButtonItem.h"
+#include "common/Palette.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLScreenSize.h"
-#include "screen/TLSectionHeader.h"
+#include "core/Font.h"
 #include "equipment/TLEquipHeadView.h"
 #include "equipment/TLHeroStoryCell.h"
 #include "gamedb/TLHeroOperation.h"
 #include "gamedb/TLRowsForIds.h"
-#include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "kit/NavigationController.h"
 #include "kit/TableView.h"
+#include "screen/CustomBarButtonItem.h"
+#include "screen/TLSectionHeader.h"
 
 TLEquipDetailViewController::TLEquipDetailViewController(QObject *parent) : TLBasicViewController(parent) {}
 
@@ -48,7 +49,7 @@ void TLEquipDetailViewController::viewDidLoad()
     const double W = TLScreenSize::width();
     const double H = TLScreenSize::height();
     m_bgImage = new kit::ImageView(QRectF(0, 0, W, H), view());
-    m_bgImage->setBackgroundColor(TLColorFromHex(QStringLiteral("F4F4F4")));
+    m_bgImage->setBackgroundColor(Palette::paleGray());
     m_headImage = new kit::ImageView(QRectF(0, 0, W, 0.307 * W), view());
     m_headImage->setBackgroundColor(TLColorFromHex(QStringLiteral("182A4E")));
     m_tableView = new kit::TableView(QRectF(0, 0.307 * W, W, H - 0.307 * W - 64), kit::TableView::Style::Grouped,

@@ -1,13 +1,13 @@
 #include "equipment/TLEquipHeadView.h"
 
 #include "common/TLScreenSize.h"
+#include "core/Device.h"
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "gamedb/TLEquipment.h"
 #include "gamedb/TLPictureAddress.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
 #include "services/WebImage.h"
 
 TLEquipHeadView::TLEquipHeadView(const QRectF &frame, const TLEquipment &equipment, QWidget *parent)

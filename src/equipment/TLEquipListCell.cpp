@@ -1,12 +1,12 @@
 #include "equipment/TLEquipListCell.h"
 
 #include "common/TLScreenSize.h"
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "gamedb/TLEquipment.h"
 #include "gamedb/TLPictureAddress.h"
-#include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
 #include "services/WebImage.h"
 
 #include <cmath>

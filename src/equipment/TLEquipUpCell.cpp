@@ -1,10 +1,10 @@
 #include "equipment/TLEquipUpCell.h"
 
 #include "common/TLScreenSize.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "gamedb/TLPictureAddress.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 #include "kit/Label.h"
 #include "services/WebImage.h"
 

@@ -1,7 +1,8 @@
 #include "equipment/TLHeroStoryCell.h"
 
+#include "common/Palette.h"
 #include "common/TLScreenSize.h"
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/Label.h"
 
 TLHeroStoryCell::TLHeroStoryCell(QWidget *parent) : kit::TableViewCell(QStringLiteral("TLHeroStoryCell"), parent)
@@ -9,7 +10,7 @@ TLHeroStoryCell::TLHeroStoryCell(QWidget *parent) : kit::TableViewCell(QStringLi
     textlabel = new kit::Label(contentView());
     textlabel->setNumberOfLines(0);
     textlabel->setFont(kit::Font::system(fontSize()));
-    textlabel->setTextColor(QColor(0x33, 0x33, 0x33));
+    textlabel->setTextColor(Palette::text());
 }
 
 double TLHeroStoryCell::fontSize()

@@ -1,7 +1,7 @@
 #include "gamedb/TLHeroOperation.h"
 
 #include "common/TLTextBlock.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 
 #include <QHash>
 #include <QLoggingCategory>

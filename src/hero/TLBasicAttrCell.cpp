@@ -2,7 +2,7 @@
 
 #include "common/TLColorFromHex.h"
 #include "common/TLScreenSize.h"
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/Label.h"
 
 #include <cmath>

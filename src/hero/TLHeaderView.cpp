@@ -1,20 +1,20 @@
 #include "hero/TLHeaderView.h"
 
-#include "common/TLColorFromHex.h"
+#include "common/Palette.h"
 #include "common/TLScreenSize.h"
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "gamedb/TLHero.h"
-#include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
 
 #include <cmath>
 
 namespace {
-kit::Label *addLabel(QWidget *parent, const QRectF &frame, const QString &text, const QString &color, double size)
+kit::Label *addLabel(QWidget *parent, const QRectF &frame, const QString &text, const QColor &color, double size)
 {
     auto *label = new kit::Label(text, frame, parent);
-    label->setTextColor(TLColorFromHex(color));
+    label->setTextColor(color);
     label->setFont(kit::Font::system(size));
     return label;
 }
@@ -54,8 +54,8 @@ TLHeaderView::TLHeaderView(const QRectF &frame, const TLHero &hero, QWidget *par
     // Name and prices reach past the given width; the view is widened so they are not clipped.
     setFrame({frame.x(), frame.y(), 1.25 * V, frame.height()});
     const double small = TLScreenSize::pick(20, 14, 15, 16, 14);
-    const QString white = QStringLiteral("FFFFFF");
-    addLabel(this, {0.15 * V, 0.01 * V, 0.45 * V, 0.2 * V}, hero.nickname, QStringLiteral("E9A72C"),
+    const QColor white = Palette::white();
+    addLabel(this, {0.15 * V, 0.01 * V, 0.45 * V, 0.2 * V}, hero.nickname, QColor(0xE9, 0xA7, 0x2C),
              TLScreenSize::pick(22, 14, 16, 18, 14));
     addLabel(this, {0.65 * V, 0.01 * V, 0.55 * V, 0.2 * V}, hero.name, white, TLScreenSize::pick(24, 17, 18, 19, 17));
     addLabel(this, {0.15 * V, 0.21 * V, 0.8 * V, 0.2 * V}, typeNames(hero.herotype), white, small);

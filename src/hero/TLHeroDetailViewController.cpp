@@ -1,7 +1,6 @@
 #include "hero/TLHeroDetailViewController.h"
 
-#include "screen/TLPagerPage.h"
-#include "screen/CustomBarButtonItem.h"
+#include "common/Palette.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLScreenSize.h"
 #include "gamedb/TLPictureAddress.h"
@@ -11,6 +10,8 @@
 #include "kit/NavigationController.h"
 #include "kit/SegmentedTabStrip.h"
 #include "kit/View.h"
+#include "screen/CustomBarButtonItem.h"
+#include "screen/TLPagerPage.h"
 #include "services/WebImage.h"
 
 #include <QCoreApplication>
@@ -188,9 +189,10 @@ void TLHeroDetailViewController::viewDidLoad()
                                     view());
 
     m_pageControl = new kit::SegmentedTabStrip(QRectF(0, headHeight, W, 44), view());
-    m_pageControl->setBackgroundColor(TLColorFromHex(QStringLiteral("FFFFFF")));
-    m_pageControl->setTitleColor(TLColorFromHex(QStringLiteral("333333")));
+    m_pageControl->setBackgroundColor(Palette::white());
+    m_pageControl->setTitleColor(Palette::text());
     m_pageControl->setSelectedTitleColor(TLColorFromHex(QStringLiteral("074A84")));
+    m_pageControl->setStripeColor(Palette::cyan());
     connect(m_pageControl, &kit::SegmentedTabStrip::valueChanged, this,
             [this](int index) { pageControlValueChanged(index); });
 

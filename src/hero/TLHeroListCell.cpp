@@ -1,9 +1,9 @@
 #include "hero/TLHeroListCell.h"
 
 #include "common/TLScreenSize.h"
+#include "core/Font.h"
 #include "gamedb/TLHero.h"
 #include "gamedb/TLPictureAddress.h"
-#include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "services/WebImage.h"

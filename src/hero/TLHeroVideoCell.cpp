@@ -2,9 +2,9 @@
 
 #include "common/ServerSettings.h"
 #include "common/TLScreenSize.h"
+#include "core/Device.h"
+#include "core/NotificationCenter.h"
 #include "gamedb/TLHero.h"
-#include "kit/Device.h"
-#include "kit/NotificationCenter.h"
 #include "kit/WebView.h"
 #include "kit/Window.h"
 

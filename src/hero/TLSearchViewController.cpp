@@ -1,8 +1,9 @@
 #include "hero/TLSearchViewController.h"
 
-#include "screen/CustomBarButtonItem.h"
-#include "common/TLColorFromHex.h"
+#include "common/Palette.h"
 #include "common/TLScreenSize.h"
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "equipment/TLEquipListCell.h"
 #include "equipment/TLEquipListViewController.h"
 #include "gamedb/TLHeroOperation.h"
@@ -10,12 +11,11 @@
 #include "hero/TLHeroListCell.h"
 #include "hero/TLHeroListViewController.h"
 #include "kit/CollectionView.h"
-#include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "kit/NavigationItem.h"
-#include "kit/Resources.h"
 #include "kit/SearchBar.h"
+#include "screen/CustomBarButtonItem.h"
 
 namespace {
 const QString kPlaceholder = QStringLiteral("请输入搜索内容");
@@ -86,7 +86,7 @@ void TLSearchViewController::viewDidLoad()
     m_noResultLabel = new kit::Label(view());
     m_noResultLabel->setNumberOfLines(0);
     m_noResultLabel->setTextAlignment(kit::TextAlignment::Center);
-    m_noResultLabel->setTextColor(TLColorFromHex(QStringLiteral("aaaaaa")));
+    m_noResultLabel->setTextColor(Palette::placeholderText());
     m_noResultLabel->setFont(kit::Font::system(TLScreenSize::pick(25, 18, 19, 20, 18)));
     m_noResultLabel->setFrame({centre.x() - W * 0.4, centre.y() + W * 0.2 - W * 0.4, W * 0.8, W * 0.8});
 

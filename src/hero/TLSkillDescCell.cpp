@@ -1,8 +1,8 @@
 #include "hero/TLSkillDescCell.h"
 
 #include "common/TLScreenSize.h"
+#include "core/Font.h"
 #include "kit/Button.h"
-#include "kit/Font.h"
 #include "kit/Label.h"
 
 TLSkillDescCell::TLSkillDescCell(QWidget *parent) : kit::TableViewCell(QStringLiteral("TLSkillDescCell"), parent)

@@ -1,8 +1,8 @@
 #include "hero/TLTJEquipmentCell.h"
 
 #include "common/TLScreenSize.h"
+#include "core/Font.h"
 #include "kit/Button.h"
-#include "kit/Font.h"
 #include "kit/Label.h"
 
 TLTJEquipmentCell::TLTJEquipmentCell(QWidget *parent)

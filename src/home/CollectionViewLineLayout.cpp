@@ -1,7 +1,7 @@
 #include "home/CollectionViewLineLayout.h"
 
+#include "core/Device.h"
 #include "kit/CollectionView.h"
-#include "kit/Device.h"
 
 QRectF CollectionViewLineLayout::frameFor(int section, int item, double gridWidth) const
 {

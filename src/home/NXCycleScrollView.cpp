@@ -1,11 +1,11 @@
 #include "home/NXCycleScrollView.h"
 
 #include "common/TLScreenSize.h"
+#include "core/Clock.h"
+#include "core/Font.h"
+#include "core/Timer.h"
 #include "home/NXDotPageControl.h"
-#include "kit/Clock.h"
-#include "kit/Font.h"
 #include "kit/Label.h"
-#include "kit/Timer.h"
 
 #include <cmath>
 

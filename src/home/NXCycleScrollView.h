@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Timer.h"
+#include "core/Timer.h"
 #include "home/NXCycleScrollViewDataSource.h"
 #include "home/NXCycleScrollViewDelegate.h"
 #include "kit/ScrollView.h"

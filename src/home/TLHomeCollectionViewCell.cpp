@@ -2,8 +2,8 @@
 
 #include "common/TLColorFromHex.h"
 #include "common/TLScreenSize.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 

@@ -1,6 +1,6 @@
 #include "home/TLHomeMetrics.h"
 
-#include "kit/Device.h"
+#include "core/Device.h"
 
 namespace {
 const kit::DeviceProfile &screen()

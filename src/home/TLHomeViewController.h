@@ -1,18 +1,18 @@
 #pragma once
 
+#include "core/Resources.h"
 #include "home/NXCycleScrollView.h"
-#include "kit/CollectionView.h"
-#include "kit/SearchBar.h"
-#include "kit/Button.h"
-#include "kit/ImageView.h"
-#include "kit/Resources.h"
-#include "services/AdBanner.h"
-#include "services/AdInterstitial.h"
-#include "screen/TLBasicViewController.h"
 #include "home/NXCycleScrollViewDataSource.h"
 #include "home/NXCycleScrollViewDelegate.h"
 #include "home/TLCarouselData.h"
+#include "kit/Button.h"
+#include "kit/CollectionView.h"
 #include "kit/CollectionViewDataSource.h"
+#include "kit/ImageView.h"
+#include "kit/SearchBar.h"
+#include "screen/TLBasicViewController.h"
+#include "services/AdBanner.h"
+#include "services/AdInterstitial.h"
 
 #include <QPointer>
 #include <QStringList>

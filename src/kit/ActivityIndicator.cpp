@@ -1,6 +1,6 @@
 #include "kit/ActivityIndicator.h"
 
-#include "kit/Timer.h"
+#include "core/Timer.h"
 
 #include <QPainter>
 #include <QtMath>

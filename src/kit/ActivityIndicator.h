@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Timer.h"
+#include "core/Timer.h"
 #include "kit/View.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "kit/Alert.h"
 
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/OverlayText.h"
 
 #include <QApplication>

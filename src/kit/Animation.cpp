@@ -1,8 +1,8 @@
 #include "kit/Animation.h"
 
-#include "kit/Clock.h"
-#include "kit/RunLoop.h"
-#include "kit/Timer.h"
+#include "core/Clock.h"
+#include "core/RunLoop.h"
+#include "core/Timer.h"
 
 #include <QCoreApplication>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "kit/BarButtonItem.h"
 
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/View.h"
 
 #include <QPushButton>

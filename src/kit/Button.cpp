@@ -1,6 +1,6 @@
 #include "kit/Button.h"
 
-#include "kit/Font.h"
+#include "core/Font.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -1,10 +1,10 @@
 #include "kit/DropDownBanner.h"
 
+#include "core/Device.h"
+#include "core/Font.h"
+#include "core/Timer.h"
 #include "kit/Animation.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 #include "kit/OverlayText.h"
-#include "kit/Timer.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,8 +22,6 @@ constexpr double kButtonHeight = 30;
 constexpr double kButtonGap = 8;
 constexpr double kTextGap = 3;
 constexpr double kDropSeconds = 0.35;
-const QColor kBackground(0x0F, 0x33, 0x57);
-const QColor kAccent(0x2C, 0xFE, 0xFB);
 
 double buttonWidth()
 {
@@ -32,19 +30,20 @@ double buttonWidth()
 }  // namespace
 
 DropDownBanner::DropDownBanner(QWidget *host, const QString &title, const QString &subtitle, const QPixmap &image,
-                               const QString &topButton, const QString &bottomButton)
-    : View(host ? host->window() : nullptr), m_image(image)
+                               const QString &topButton, const QString &bottomButton,
+                               const DropDownBannerColors &colors)
+    : View(host ? host->window() : nullptr), m_image(image), m_edge(colors.edge)
 {
-    setBackgroundColor(kBackground);
+    setBackgroundColor(colors.background);
     const bool pad = Device::isPad();
     m_title = new OverlayText(title, Font::boldSystem(pad ? 17 : 15), Qt::white, this);
     m_title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_subtitle = new OverlayText(subtitle, Font::system(pad ? 15 : 13), QColor(255, 255, 255, 225), this);
     m_subtitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_topButton = new OverlayText(topButton, Font::boldSystem(14), QColor(0x16, 0x48, 0x79), this);
+    m_topButton = new OverlayText(topButton, Font::boldSystem(14), colors.topButtonTitle, this);
     m_topButton->setAlignment(Qt::AlignCenter);
-    m_topButton->setBackgroundColor(kAccent);
+    m_topButton->setBackgroundColor(colors.topButton);
     m_topButton->setCornerRadius(6);
     connect(m_topButton, &OverlayText::tapped, this, [this] { buttonTapped(m_onTop); });
     m_bottomButton = new OverlayText(bottomButton, Font::system(14), Qt::white, this);
@@ -162,8 +161,7 @@ void DropDownBanner::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     paintLayer(painter);
-    // An edge line keeps the banner apart from a navigation bar of the same colour.
-    painter.fillRect(QRectF(0, height() - 1, width(), 1), QColor(0x2C, 0xFE, 0xFB, 90));
+    painter.fillRect(QRectF(0, height() - 1, width(), 1), m_edge);
     if (m_image.isNull())
         return;
     const QRectF box(kMargin, kStatusBar + kTopGap, kImageSize, kImageSize);

@@ -2,6 +2,7 @@
 
 #include "kit/View.h"
 
+#include <QColor>
 #include <QPixmap>
 #include <QPointer>
 #include <functional>
@@ -11,6 +12,16 @@ namespace kit {
 class Animation;
 class OverlayText;
 class Timer;
+
+// The banner's colours. The defaults are plain; an app hands its own.
+struct DropDownBannerColors {
+    QColor background = QColor(0x33, 0x33, 0x33);
+    QColor topButton = Qt::white;  // the top button's fill
+    QColor topButtonTitle = Qt::black;
+    // The line along the bottom edge, which keeps the banner apart from a
+    // navigation bar of its own colour.
+    QColor edge = QColor(255, 255, 255, 90);
+};
 
 // A banner that drops from the top of the window: picture, title, subtitle
 // and two stacked buttons. A tap on its body dismisses it, and so may a
@@ -23,7 +34,7 @@ public:
     static constexpr double kPushSeconds = 5.0;
 
     DropDownBanner(QWidget *host, const QString &title, const QString &subtitle, const QPixmap &image,
-                   const QString &topButton, const QString &bottomButton);
+                   const QString &topButton, const QString &bottomButton, const DropDownBannerColors &colors = {});
 
     // `autoDismissSeconds` <= 0 keeps it until tapped or dismissed.
     void present(bool animated, double autoDismissSeconds = 0);
@@ -52,6 +63,7 @@ private:
     void finish();
 
     QPixmap m_image;
+    QColor m_edge;
     OverlayText *m_title = nullptr;
     OverlayText *m_subtitle = nullptr;
     OverlayText *m_topButton = nullptr;

@@ -1,8 +1,8 @@
 #include "kit/IconSheet.h"
 
+#include "core/Font.h"
+#include "core/LabelLayout.h"
 #include "kit/Animation.h"
-#include "kit/Font.h"
-#include "kit/LabelLayout.h"
 #include "kit/OverlayText.h"
 
 #include <QApplication>

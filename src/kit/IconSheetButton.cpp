@@ -1,6 +1,6 @@
 #include "kit/IconSheetButton.h"
 
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/OverlayPainter.h"
 
 #include <QPainter>

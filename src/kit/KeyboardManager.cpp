@@ -1,8 +1,8 @@
 #include "kit/KeyboardManager.h"
 
+#include "core/Device.h"
+#include "core/NotificationCenter.h"
 #include "kit/Animation.h"
-#include "kit/Device.h"
-#include "kit/NotificationCenter.h"
 #include "kit/View.h"
 #include "kit/Window.h"
 

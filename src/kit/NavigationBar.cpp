@@ -1,8 +1,8 @@
 #include "kit/NavigationBar.h"
 
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/BarButtonItem.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 #include "kit/NavigationItem.h"
 
 #include <QFontMetrics>

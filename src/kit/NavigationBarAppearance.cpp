@@ -1,6 +1,6 @@
 #include "kit/NavigationBarAppearance.h"
 
-#include "kit/Font.h"
+#include "core/Font.h"
 
 namespace kit {
 

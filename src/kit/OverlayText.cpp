@@ -1,7 +1,7 @@
 #include "kit/OverlayText.h"
 
-#include "kit/Font.h"
-#include "kit/LabelLayout.h"
+#include "core/Font.h"
+#include "core/LabelLayout.h"
 #include "kit/OverlayPainter.h"
 
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #include "kit/PageViewController.h"
 
-#include "kit/RunLoop.h"
+#include "core/RunLoop.h"
 #include "kit/View.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "kit/ProgressHud.h"
 
+#include "core/Device.h"
+#include "core/Font.h"
+#include "core/Timer.h"
 #include "kit/Animation.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 #include "kit/OverlayPainter.h"
-#include "kit/Timer.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "kit/RefreshHeader.h"
 
-#include "kit/Font.h"
+#include "core/Font.h"
+#include "core/Timer.h"
 #include "kit/ScrollView.h"
-#include "kit/Timer.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "kit/Screen.h"
 
-#include "kit/Device.h"
+#include "core/Device.h"
+#include "core/NotificationCenter.h"
 #include "kit/KeyboardManager.h"
-#include "kit/NotificationCenter.h"
 #include "kit/Window.h"
 
 #include <algorithm>

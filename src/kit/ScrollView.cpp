@@ -1,6 +1,6 @@
 #include "kit/ScrollView.h"
 
-#include "kit/Clock.h"
+#include "core/Clock.h"
 
 #include <QApplication>
 #include <QMouseEvent>

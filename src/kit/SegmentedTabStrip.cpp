@@ -1,8 +1,8 @@
 #include "kit/SegmentedTabStrip.h"
 
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/Animation.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 #include "kit/Label.h"
 
 #include <QMouseEvent>

@@ -83,7 +83,7 @@ private:
     int m_selected = 0;
     QColor m_titleColor = Qt::black;
     QColor m_selectedTitleColor = Qt::black;
-    QColor m_stripeColor = QColor(0x2C, 0xFE, 0xFB);
+    QColor m_stripeColor = Qt::black;
     View *m_content;
     View *m_stripe;
     QList<Label *> m_labels;

@@ -1,7 +1,7 @@
 #include "kit/SpinnerTicker.h"
 
+#include "core/Timer.h"
 #include "kit/OverlayPainter.h"
-#include "kit/Timer.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "kit/SwipeTracker.h"
 
-#include "kit/Clock.h"
+#include "core/Clock.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

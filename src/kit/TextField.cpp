@@ -1,6 +1,6 @@
 #include "kit/TextField.h"
 
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/LineEditSupport.h"
 
 #include <QApplication>

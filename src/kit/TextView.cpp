@@ -1,7 +1,7 @@
 #include "kit/TextView.h"
 
+#include "core/Font.h"
 #include "kit/EditMenu.h"
-#include "kit/Font.h"
 #include "kit/KeyboardManager.h"
 
 #include <QPlainTextEdit>

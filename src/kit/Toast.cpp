@@ -1,11 +1,11 @@
 #include "kit/Toast.h"
 
+#include "core/Device.h"
+#include "core/Font.h"
+#include "core/LabelLayout.h"
+#include "core/Timer.h"
 #include "kit/Animation.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
-#include "kit/LabelLayout.h"
 #include "kit/OverlayPainter.h"
-#include "kit/Timer.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

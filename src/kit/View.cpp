@@ -1,6 +1,6 @@
 #include "kit/View.h"
 
-#include "kit/RunLoop.h"
+#include "core/RunLoop.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPainter>

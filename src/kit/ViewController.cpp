@@ -1,9 +1,9 @@
 #include "kit/ViewController.h"
 
+#include "core/RunLoop.h"
 #include "kit/Animation.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
-#include "kit/RunLoop.h"
 #include "kit/SideMenuContainer.h"
 #include "kit/View.h"
 #include "kit/Window.h"

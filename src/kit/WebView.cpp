@@ -1,6 +1,6 @@
 #include "kit/WebView.h"
 
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/Label.h"
 #include "kit/Screen.h"
 #include "kit/Window.h"

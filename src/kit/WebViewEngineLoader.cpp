@@ -1,6 +1,6 @@
 #include "kit/WebViewEngine.h"
 
-#include "kit/ModuleLoader.h"
+#include "core/ModuleLoader.h"
 
 namespace kit {
 

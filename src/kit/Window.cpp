@@ -1,6 +1,6 @@
 #include "kit/Window.h"
 
-#include "kit/NotificationCenter.h"
+#include "core/NotificationCenter.h"
 #include "kit/Screen.h"
 #include "kit/ViewController.h"
 

@@ -3,7 +3,7 @@
 #include "common/AppInfo.h"
 #include "common/ConsoleLog.h"
 #include "common/ServerSettings.h"
-#include "kit/UrlOpener.h"
+#include "core/UrlOpener.h"
 #include "net/TLNetworkTool.h"
 #include "net/TLReplyValue.h"
 

@@ -2,8 +2,8 @@
 
 #include "common/ServerSettings.h"
 
-#include "kit/HttpTransport.h"
-#include "kit/Timer.h"
+#include "core/HttpTransport.h"
+#include "core/Timer.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>

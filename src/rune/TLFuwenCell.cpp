@@ -1,11 +1,11 @@
 #include "rune/TLFuwenCell.h"
 
 #include "common/TLScreenSize.h"
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "kit/Button.h"
-#include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
 
 #include <QFontMetricsF>
 

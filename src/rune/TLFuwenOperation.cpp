@@ -1,6 +1,6 @@
 #include "rune/TLFuwenOperation.h"
 
-#include "kit/Resources.h"
+#include "core/Resources.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,11 +2,11 @@
 
 #include "common/TLColorFromHex.h"
 #include "common/TLScreenSize.h"
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "kit/Button.h"
-#include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
 
 TLFuwenTableHeadView::TLFuwenTableHeadView(const QRectF &frame, const QString &name, QWidget *parent)
     : kit::View(frame, parent)

@@ -1,17 +1,18 @@
 #include "rune/TLFuwenViewController.h"
 
-#include "screen/CustomBarButtonItem.h"
+#include "common/Palette.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLScreenSize.h"
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "gamedb/TLPictureAddress.h"
 #include "kit/Button.h"
-#include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
 #include "kit/TableView.h"
 #include "rune/TLFuwenTotals.h"
 #include "rune/TLHejiCell.h"
+#include "screen/CustomBarButtonItem.h"
 #include "services/WebImage.h"
 
 TLFuwenViewController::TLFuwenViewController(QObject *parent)
@@ -116,9 +117,9 @@ void TLFuwenViewController::viewDidLoad()
     headView(m_heads.first(), nullptr);
 
     auto *across = new kit::View(QRectF(0, kW, W, 1), view());
-    across->setBackgroundColor(TLColorFromHex(QStringLiteral("F4F4F4")));
+    across->setBackgroundColor(Palette::paleGray());
     auto *down = new kit::View(QRectF(paneWidth(), 0, 1, H - 64), view());
-    down->setBackgroundColor(TLColorFromHex(QStringLiteral("F4F4F4")));
+    down->setBackgroundColor(Palette::paleGray());
 
     getHejiCellValuewithHejidataArray();
     m_hejiTableView->reloadData();
@@ -258,7 +259,7 @@ kit::TableViewCell *TLFuwenViewController::cellForRow(kit::TableView *table, con
     const TLFuwen &rune = shownRunes().at(indexPath.row);
     cell->setDelegate(this);
     cell->setTag(indexPath.row);
-    cell->setBackgroundColor(TLColorFromHex(QStringLiteral("F8F8F8")));
+    cell->setBackgroundColor(Palette::sectionBackground());
     cell->setSelectionStyle(kit::TableViewCell::SelectionStyle::None);
     setImageWithURL(cell->iconImage, iconAddress(rune));
     cell->detailLabel->setText(shownRowText(rune));

@@ -1,6 +1,6 @@
 #include "rune/TLHejiCell.h"
 
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/Label.h"
 #include "rune/TLFuwenCell.h"
 

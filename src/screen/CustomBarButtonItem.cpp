@@ -1,13 +1,13 @@
 #include "screen/CustomBarButtonItem.h"
 
-#include "screen/NavBarButtonItem.h"
 #include "common/TLScreenSize.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/BarButtonItem.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 #include "kit/Label.h"
 #include "kit/NavigationItem.h"
+#include "screen/NavBarButtonItem.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "screen/NavBarButtonItem.h"
 
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "kit/Button.h"
-#include "kit/Font.h"
-#include "kit/Resources.h"
 
 NavBarButtonItem::NavBarButtonItem(int type, QObject *parent) : QObject(parent), m_button(new kit::Button)
 {

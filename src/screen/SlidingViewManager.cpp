@@ -1,7 +1,7 @@
 #include "screen/SlidingViewManager.h"
 
+#include "core/RunLoop.h"
 #include "kit/Animation.h"
-#include "kit/RunLoop.h"
 #include "kit/View.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "screen/StoredFileNotice.h"
 
+#include "core/StoredFile.h"
 #include "kit/Alert.h"
-#include "kit/StoredFile.h"
 
 #include <QFileInfo>
 #include <QPointer>

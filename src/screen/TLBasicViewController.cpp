@@ -1,17 +1,17 @@
 #include "screen/TLBasicViewController.h"
 
 #include "AppSettings.h"
-#include "screen/CustomBarButtonItem.h"
-#include "common/TLColorFromHex.h"
+#include "common/Palette.h"
 #include "common/TLCurrentUser.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
+#include "core/Device.h"
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
-#include "kit/Resources.h"
 #include "kit/SideMenuContainer.h"
 #include "kit/View.h"
 #include "kit/Window.h"
+#include "screen/CustomBarButtonItem.h"
 #include "services/ShareClient.h"
 
 namespace {
@@ -62,7 +62,7 @@ void TLBasicViewController::applyBarLook()
         return;
     kit::NavigationBar *bar = nav->navigationBar();
     bar->setOpaque(true);
-    bar->setTitleTextAttributes(TLColorFromHex(QStringLiteral("#FFFFFF")), kit::Font::system(18));
+    bar->setTitleTextAttributes(Palette::white(), kit::Font::system(18));
     bar->setBarStyle(kit::NavigationBar::Style::Black);
 }
 
@@ -70,7 +70,7 @@ void TLBasicViewController::viewDidLoad()
 {
     kit::ViewController::viewDidLoad();
     applyBarLook();
-    view()->setBackgroundColor(TLColorFromHex(QStringLiteral("#E7EADE")));
+    view()->setBackgroundColor(Palette::screenBackground());
     applyPanGesture();
     setBarItems();
     const kit::Resources::Picture page = background();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Resources.h"
+#include "core/Resources.h"
 #include "kit/ViewController.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "screen/TLFailureNote.h"
 
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/View.h"
 
 #include <QEvent>

@@ -1,7 +1,8 @@
 #include "screen/TLNavigationBarLook.h"
 
+#include "common/Palette.h"
 #include "common/TLColorFromHex.h"
-#include "kit/Device.h"
+#include "core/Device.h"
 #include "kit/NavigationBarAppearance.h"
 
 #include <QImage>
@@ -35,7 +36,7 @@ QPixmap shadowLine(const QColor &color)
 void TLNavigationBarLook::apply()
 {
     kit::NavigationBarAppearance &look = kit::NavigationBarAppearance::shared();
-    look.backgroundColor = TLColorFromHex(QStringLiteral("#164879"));
+    look.backgroundColor = Palette::appBlue();
     look.backgroundImage = filledPixel(look.backgroundColor);
     look.shadowImage = shadowLine(TLColorFromHex(QStringLiteral("#010303")));
     look.titleColor = Qt::white;

@@ -1,14 +1,14 @@
 #include "screen/TLSectionHeader.h"
 
-#include "common/TLColorFromHex.h"
+#include "common/Palette.h"
 #include "common/TLScreenSize.h"
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/Label.h"
 
 kit::Label *TLSectionHeader::make(const QString &title, double fontSize)
 {
     auto *label = new kit::Label(title, QRectF(0, 0, TLScreenSize::width(), 44));
-    label->setBackgroundColor(TLColorFromHex(QStringLiteral("F8F8F8")));
+    label->setBackgroundColor(Palette::sectionBackground());
     label->setFont(kit::Font::system(fontSize));
     return label;
 }

@@ -1,7 +1,7 @@
 #include "services/ImageLoader.h"
 
-#include "kit/HttpTransport.h"
-#include "kit/Resources.h"
+#include "core/HttpTransport.h"
+#include "core/Resources.h"
 #include "services/Later.h"
 #include "services/PictureDecoder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/HttpTransport.h"
+#include "core/HttpTransport.h"
 #include "services/ImageDiskCache.h"
 
 #include <QCache>

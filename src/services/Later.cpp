@@ -1,6 +1,6 @@
 #include "services/Later.h"
 
-#include "kit/RunLoop.h"
+#include "core/RunLoop.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "services/LocalAnalyticsClient.h"
 
-#include "kit/Clock.h"
-#include "kit/PrivateFiles.h"
+#include "core/Clock.h"
+#include "core/PrivateFiles.h"
 #include "services/Later.h"
 
 #include <QDateTime>

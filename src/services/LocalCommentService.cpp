@@ -1,6 +1,6 @@
 #include "services/LocalCommentService.h"
 
-#include "kit/Clock.h"
+#include "core/Clock.h"
 #include "services/Later.h"
 
 #include <QJsonArray>

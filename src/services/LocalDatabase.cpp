@@ -1,6 +1,6 @@
 #include "services/LocalDatabase.h"
 
-#include "kit/PrivateFiles.h"
+#include "core/PrivateFiles.h"
 
 #include <QFile>
 #include <QFileInfo>

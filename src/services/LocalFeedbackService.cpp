@@ -1,6 +1,6 @@
 #include "services/LocalFeedbackService.h"
 
-#include "kit/Clock.h"
+#include "core/Clock.h"
 #include "services/Later.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "services/LocalPushClient.h"
 
-#include "services/LogCategories.h"
+#include "services/PushLog.h"
 
 #include <QRandomGenerator>
 

@@ -1,11 +1,11 @@
 #include "services/LocalShareClient.h"
 
+#include "core/UrlOpener.h"
 #include "kit/IconSheet.h"
 #include "kit/Pasteboard.h"
-#include "kit/ScrollViewDelegate.h"
 #include "kit/Screen.h"
+#include "kit/ScrollViewDelegate.h"
 #include "kit/Toast.h"
-#include "kit/UrlOpener.h"
 #include "kit/ViewController.h"
 #include "kit/Window.h"
 #include "services/Later.h"

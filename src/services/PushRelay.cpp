@@ -1,8 +1,8 @@
 #include "services/PushRelay.h"
 
-#include "services/LogCategories.h"
 #include "services/PushClient.h"
 #include "services/PushLaunch.h"
+#include "services/PushLog.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,7 +1,7 @@
 // A new user's way through the accounts, from the left menu, against the
 // sample server: register, sign in, be signed in again at the next start,
 // sign out and ask for a password reset.
-#include "AccountTestSupport.h"
+#include "support/AccountTestSupport.h"
 
 #include "account/TLForgetPassword.h"
 #include "account/TLRegisterAccount.h"
@@ -10,9 +10,9 @@
 #include "app/TLLeftViewController.h"
 #include "common/ConsoleLog.h"
 #include "common/UserPreference.h"
+#include "core/Resources.h"
 #include "kit/Button.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
 #include "kit/SideMenuContainer.h"
 
 #include <QPointer>

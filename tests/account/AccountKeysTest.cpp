@@ -2,7 +2,7 @@
 // form's fields in order, Return doing what the form's button does, and the
 // alerts answered by Return and Escape. Keys go to the focused widget, as a
 // keyboard's do, so focus handling is part of every case.
-#include "AccountTestSupport.h"
+#include "support/AccountTestSupport.h"
 
 #include "account/TLForgetPassword.h"
 #include "account/TLRegisterAccount.h"

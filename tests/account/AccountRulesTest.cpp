@@ -8,8 +8,8 @@
 #include "account/TLSignInLayout.h"
 #include "account/TLSignInSwitches.h"
 #include "common/UserPreference.h"
-#include "kit/SecureStore.h"
-#include "kit/UserDefaults.h"
+#include "core/SecureStore.h"
+#include "core/UserDefaults.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>

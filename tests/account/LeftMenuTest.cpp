@@ -1,29 +1,29 @@
 // The left menu in the side-menu shell: the automatic sign-in at start, the
 // header's sign-in and sign-out, and the rows.
-#include "AccountTestSupport.h"
+#include "support/AccountTestSupport.h"
 
 #include "account/TLAccountStore.h"
 #include "account/TLSignInViewController.h"
 #include "account/TLUserView.h"
 #include "app/TLAboutUsViewController.h"
-#include "screen/TLBasicViewController.h"
 #include "app/TLLeftTableViewCell.h"
 #include "app/TLLeftViewController.h"
 #include "article/TLNormalTableViewViewController.h"
 #include "common/ConsoleLog.h"
 #include "common/TLGlobal.h"
 #include "common/UserPreference.h"
+#include "core/NotificationCenter.h"
+#include "core/Resources.h"
+#include "core/UserDefaults.h"
 #include "feedback/TLSuggestionViewController.h"
 #include "kit/Animation.h"
 #include "kit/Button.h"
-#include "kit/NavigationBar.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
-#include "kit/NotificationCenter.h"
-#include "kit/Resources.h"
+#include "kit/NavigationBar.h"
 #include "kit/SideMenuContainer.h"
 #include "kit/TableView.h"
-#include "kit/UserDefaults.h"
+#include "screen/TLBasicViewController.h"
 
 #include <QPointer>
 

@@ -1,14 +1,14 @@
 // Registration, password reset, the agreement and the About page on screen,
 // against the sample server.
-#include "AccountTestSupport.h"
+#include "support/AccountTestSupport.h"
 
+#include "AppSettings.h"
 #include "account/TLAgreementController.h"
 #include "account/TLForgetPassword.h"
 #include "account/TLFormLook.h"
 #include "account/TLRegisterAccount.h"
 #include "account/TLSignInViewController.h"
 #include "app/TLAboutUsViewController.h"
-#include "AppSettings.h"
 #include "common/ConsoleLog.h"
 #include "common/TLGlobal.h"
 #include "kit/BarButtonItem.h"

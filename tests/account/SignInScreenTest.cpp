@@ -1,5 +1,5 @@
 // The sign-in screen against the sample server's account routes.
-#include "AccountTestSupport.h"
+#include "support/AccountTestSupport.h"
 
 #include "account/TLForgetPassword.h"
 #include "account/TLRegisterAccount.h"
@@ -7,13 +7,13 @@
 #include "common/ConsoleLog.h"
 #include "common/TLGlobal.h"
 #include "common/UserPreference.h"
+#include "core/Device.h"
+#include "core/NotificationCenter.h"
+#include "core/Resources.h"
+#include "core/SecureStore.h"
+#include "core/UserDefaults.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
 #include "kit/ImageView.h"
-#include "kit/NotificationCenter.h"
-#include "kit/Resources.h"
-#include "kit/SecureStore.h"
-#include "kit/UserDefaults.h"
 
 #include <QFile>
 #include <QPointer>

@@ -1,12 +1,12 @@
 // The user header: its geometry, its two looks and which tap reaches the delegate.
-#include "../support/QStringPrint.h"
 #include "account/TLUserView.h"
 #include "app/TLLeftViewController.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "kit/testing/Harness.h"
+#include "support/QStringPrint.h"
 
 #include <QObject>
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "article/TLPadTableViewCell.h"
 #include "article/TLTableViewCell.h"
 #include "common/TLGlobal.h"
-#include "kit/Device.h"
+#include "core/Device.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "kit/testing/Harness.h"

@@ -3,8 +3,8 @@
 #include "article/TLNormalTableViewViewController.h"
 #include "article/TLTableViewController.h"
 #include "common/TLGlobal.h"
+#include "core/UserDefaults.h"
 #include "kit/TextView.h"
-#include "kit/UserDefaults.h"
 #include "kit/testing/Harness.h"
 
 #include <QJsonArray>

@@ -5,14 +5,14 @@
 #include "common/ConsoleLog.h"
 #include "common/TLColorFromHex.h"
 #include "common/TLGlobal.h"
+#include "core/Resources.h"
 #include "kit/BarButtonItem.h"
 #include "kit/Button.h"
 #include "kit/NavigationItem.h"
-#include "kit/Resources.h"
 #include "kit/Toast.h"
 #include "kit/testing/Harness.h"
 
-#include "kit/UserDefaults.h"
+#include "core/UserDefaults.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>

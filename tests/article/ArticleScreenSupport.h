@@ -2,13 +2,13 @@
 
 // The article screens on a window of the current device, talking to the
 // sample server, with a recording comment service.
-#include "../support/ServerFixture.h"
 #include "kit/NavigationController.h"
 #include "kit/Screen.h"
 #include "kit/Window.h"
 #include "kit/testing/Harness.h"
 #include "services/fakes/RecordingCommentService.h"
 #include "services/fakes/ScopedService.h"
+#include "support/ServerFixture.h"
 
 #include <QJsonObject>
 #include <memory>

@@ -1,16 +1,16 @@
 #include "ArticleScreenSupport.h"
 
-#include "screen/TLFailureNote.h"
 #include "article/TLContentViewController.h"
 #include "article/TLHoldFoundCell.h"
 #include "article/TLNormalTableViewCell.h"
 #include "article/TLNormalTableViewViewController.h"
 #include "common/TLGlobal.h"
+#include "core/Device.h"
 #include "kit/BarButtonItem.h"
-#include "kit/Device.h"
 #include "kit/NavigationItem.h"
 #include "kit/TextField.h"
 #include "kit/testing/Harness.h"
+#include "screen/TLFailureNote.h"
 
 #include <QLineEdit>
 

@@ -1,14 +1,14 @@
 // The article page's full-screen video, which holds the device in
 // landscape, and its bottom ad band.
 #include "ArticleScreenSupport.h"
-#include "../support/QStringPrint.h"
+#include "support/QStringPrint.h"
 
 #include "article/TLContentViewController.h"
 #include "comment/TLCommentsListController.h"
 #include "common/ConsoleLog.h"
-#include "kit/Device.h"
-#include "kit/Resources.h"
-#include "kit/UrlOpener.h"
+#include "core/Device.h"
+#include "core/Resources.h"
+#include "core/UrlOpener.h"
 #include "kit/testing/Harness.h"
 
 #include <QWebEngineView>

@@ -1,9 +1,8 @@
 // The board list against the sample server: paging, pull-to-refresh, the
 // first-visit prompt, copying numbers and the ways to the other board screens.
-#include "BoardTestSupport.h"
+#include "support/BoardTestSupport.h"
 
 #include "account/TLSignInViewController.h"
-#include "screen/TLFailureNote.h"
 #include "board/TLAlterPadView.h"
 #include "board/TLAlterView.h"
 #include "board/TLHeartCell.h"
@@ -11,12 +10,13 @@
 #include "board/TLPostMessage.h"
 #include "board/TLPostPadMessage.h"
 #include "board/TLSendHeartController.h"
+#include "core/UserDefaults.h"
 #include "kit/Button.h"
 #include "kit/CollectionView.h"
 #include "kit/Label.h"
 #include "kit/Pasteboard.h"
 #include "kit/RefreshHeader.h"
-#include "kit/UserDefaults.h"
+#include "screen/TLFailureNote.h"
 
 namespace board_test {
 namespace {

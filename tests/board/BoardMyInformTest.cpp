@@ -1,8 +1,7 @@
 // Own entries and their edit screen against the sample server: the daily
 // bump, editing, the delayed return and the signed-in user they need.
-#include "BoardTestSupport.h"
+#include "support/BoardTestSupport.h"
 
-#include "screen/TLFailureNote.h"
 #include "board/TLBumpLock.h"
 #include "board/TLChangeForm.h"
 #include "board/TLChangePadViewController.h"
@@ -10,16 +9,17 @@
 #include "board/TLEntryEditor.h"
 #include "board/TLMyInformCell.h"
 #include "board/TLMyInformViewController.h"
+#include "core/Clock.h"
+#include "core/Resources.h"
+#include "core/UserDefaults.h"
 #include "kit/Button.h"
-#include "kit/Clock.h"
 #include "kit/CollectionView.h"
 #include "kit/ImageView.h"
-#include "kit/NavigationItem.h"
 #include "kit/Label.h"
-#include "kit/Resources.h"
+#include "kit/NavigationItem.h"
 #include "kit/TextField.h"
 #include "kit/TextView.h"
-#include "kit/UserDefaults.h"
+#include "screen/TLFailureNote.h"
 
 #include <QDateTime>
 #include <QLineEdit>

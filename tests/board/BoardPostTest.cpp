@@ -1,12 +1,12 @@
 // The post form against the sample server: its checks, the choices it
 // sends, replies and failures, and the signed-in user it needs.
-#include "BoardTestSupport.h"
+#include "support/BoardTestSupport.h"
 
 #include "account/TLSignInViewController.h"
 #include "board/TLPostMessage.h"
 #include "board/TLPostPadMessage.h"
+#include "core/Device.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
 #include "kit/Label.h"
 #include "kit/TextField.h"
 #include "kit/TextView.h"

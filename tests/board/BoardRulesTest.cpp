@@ -10,8 +10,8 @@
 #include "board/TLScale.h"
 #include "board/TLSendHeartLayout.h"
 #include "common/ServerSettings.h"
+#include "core/UserDefaults.h"
 #include "kit/CollectionView.h"
-#include "kit/UserDefaults.h"
 #include "kit/testing/Harness.h"
 #include "net/TLPlayer.h"
 

@@ -3,9 +3,9 @@
 #include "account/TLSignInViewController.h"
 #include "common/ConsoleLog.h"
 #include "common/TLGlobal.h"
+#include "core/NotificationCenter.h"
 #include "kit/Animation.h"
 #include "kit/KeyboardManager.h"
-#include "kit/NotificationCenter.h"
 
 #include <QApplication>
 

@@ -3,8 +3,6 @@
 // The comment list pushed onto a navigation stack in a visible window, with
 // the recording comment service holding every answer until the test
 // releases it with the JSON it wants.
-#include "../support/ServerFixture.h"
-#include "../support/QStringPrint.h"
 #include "comment/TLCommentsCell.h"
 #include "comment/TLCommentsListController.h"
 #include "common/TLCurrentUser.h"
@@ -21,6 +19,8 @@
 #include "kit/testing/Harness.h"
 #include "services/fakes/RecordingCommentService.h"
 #include "services/fakes/ScopedService.h"
+#include "support/QStringPrint.h"
+#include "support/ServerFixture.h"
 
 #include <QJsonArray>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 #include "common/ServerSettings.h"
 #include "common/TLCurrentUser.h"
 #include "common/TLGlobal.h"
-#include "kit/Clock.h"
-#include "kit/UserDefaults.h"
+#include "core/Clock.h"
+#include "core/UserDefaults.h"
 #include "kit/testing/Harness.h"
 
 #include <QJsonArray>

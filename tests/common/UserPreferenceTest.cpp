@@ -1,6 +1,6 @@
 #include "common/UserPreference.h"
-#include "kit/SecureStore.h"
-#include "kit/UserDefaults.h"
+#include "core/SecureStore.h"
+#include "core/UserDefaults.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 
 // A phone or tablet screen with a navigation controller, and the sample
 // server playing the content API, the item database and the picture host.
-#include "../support/AppStage.h"
+#include "support/AppStage.h"
 
 class CraftingStage : public AppStage {
 public:

@@ -1,12 +1,12 @@
 // Which grid sections an item's detail shows, from a small private database.
-#include "../gamedb/GameDbFixture.h"
+#include "core/Device.h"
 #include "equipment/TLEquipDetailViewController.h"
 #include "equipment/TLEquipUpCell.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
 #include "kit/Label.h"
 #include "kit/View.h"
 #include "kit/testing/Harness.h"
+#include "support/GameDbFixture.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The equipment pages and the item detail on screen, with the shipped data:
 // the grid and the page's search text. The item list the data follows gives no
 // build trees, so following one both ways runs on a small tree of its own.
-#include "../hero/ScreenStage.h"
 #include "common/TLScreenSize.h"
 #include "equipment/TLEquipDetailViewController.h"
 #include "equipment/TLEquipHeadView.h"
@@ -14,6 +13,7 @@
 #include "kit/CollectionView.h"
 #include "kit/Label.h"
 #include "kit/TableView.h"
+#include "support/ScreenStage.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
+#include "core/Device.h"
 #include "feedback/TLSuggestionConversation.h"
 #include "feedback/TLSuggestionLayout.h"
-#include "kit/Device.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>

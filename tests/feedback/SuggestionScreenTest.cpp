@@ -1,18 +1,18 @@
 #include "FeedbackTestSupport.h"
 
+#include "core/Device.h"
+#include "core/Font.h"
+#include "core/NotificationCenter.h"
+#include "core/Resources.h"
 #include "feedback/TLBubbleView.h"
 #include "feedback/TLSuggestionConversation.h"
 #include "feedback/TLSuggestionLayout.h"
 #include "kit/Animation.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/KeyboardManager.h"
 #include "kit/Label.h"
 #include "kit/NavigationItem.h"
-#include "kit/NotificationCenter.h"
-#include "kit/Resources.h"
 #include "kit/Toast.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "GameDbFixture.h"
 #include "rune/TLFuwenOperation.h"
 #include "rune/TLFuwenPlacements.h"
 #include "rune/TLFuwenTotals.h"
+#include "support/GameDbFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 // The data check (tools/gamedb-check) on small databases: a sound one passes,
 // a bad one fails naming each hero and its fault.
-#include "GameDbFixture.h"
+#include "support/GameDbFixture.h"
 
 #include <QCoreApplication>
 #include <QProcess>

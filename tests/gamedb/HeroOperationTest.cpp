@@ -1,5 +1,5 @@
-#include "GameDbFixture.h"
 #include "gamedb/TLHeroOperation.h"
+#include "support/GameDbFixture.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Checks on the game data that ships with the app (wzry.db built from
 // resources/gamedb/wzry.sql, and fwdb.json).
-#include "GameDbFixture.h"
+#include "core/Resources.h"
 #include "gamedb/TLHeroOperation.h"
 #include "gamedb/TLNumberText.h"
-#include "kit/Resources.h"
 #include "rune/TLFuwenOperation.h"
+#include "support/GameDbFixture.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,7 +1,7 @@
-#include "GameDbFixture.h"
 #include "AppSettings.h"
 #include "gamedb/TLNumberText.h"
 #include "gamedb/TLPictureAddress.h"
+#include "support/GameDbFixture.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -3,8 +3,8 @@
 // A phone or tablet screen with one window and a navigation controller, the
 // sample server playing the content API, and helpers to wait for the title
 // grids' replies.
-#include "../support/AppStage.h"
 #include "article/TLTitleGridPaging.h"
+#include "support/AppStage.h"
 
 #include <QJsonObject>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ScreenStage.h"
 #include "gamedb/TLHeroOperation.h"
 #include "hero/TLHeroDetailViewController.h"
 #include "hero/TLHeroIntroduceViewController.h"
 #include "hero/TLHeroListViewController.h"
+#include "support/ScreenStage.h"
 
 inline TLHero heroById(qint32 id)
 {

@@ -1,7 +1,7 @@
 // The hero video's full screen holds the device in landscape while it lasts.
 #include "HeroTestSupport.h"
+#include "core/Device.h"
 #include "hero/TLHeroVideoCell.h"
-#include "kit/Device.h"
 #include "kit/TableView.h"
 #include "kit/WebView.h"
 #include "kit/testing/Harness.h"

@@ -1,5 +1,5 @@
+#include "core/Device.h"
 #include "kit/Alert.h"
-#include "kit/Device.h"
 #include "kit/OverlayText.h"
 #include "kit/testing/Harness.h"
 

@@ -1,7 +1,7 @@
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/Button.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "kit/PageControl.h"
@@ -52,6 +52,7 @@ void buildGallery(View *root)
     tabs->setBackgroundColor(QColor(QStringLiteral("#35496D")));
     tabs->setTitleColor(Qt::white);
     tabs->setSelectedTitleColor(QColor(QStringLiteral("#2CFEFB")));
+    tabs->setStripeColor(QColor(QStringLiteral("#2CFEFB")));
     tabs->setTitles({QStringLiteral("坦克"), QStringLiteral("战士"), QStringLiteral("刺客"), QStringLiteral("法师"),
                      QStringLiteral("射手")});
     tabs->setSelectedIndex(1);
@@ -61,6 +62,7 @@ void buildGallery(View *root)
     many->setBackgroundColor(Qt::white);
     many->setTitleColor(QColor(QStringLiteral("#333333")));
     many->setSelectedTitleColor(QColor(QStringLiteral("#074A84")));
+    many->setStripeColor(QColor(QStringLiteral("#2CFEFB")));
     many->setTitles({QStringLiteral("最新资讯"), QStringLiteral("版本爆料"), QStringLiteral("英雄攻略"),
                      QStringLiteral("赛事视频"), QStringLiteral("新手教学"), QStringLiteral("高手进阶"),
                      QStringLiteral("直播平台"), QStringLiteral("娱乐搞笑")});

@@ -1,4 +1,4 @@
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/SearchBar.h"
 #include "kit/TextField.h"
 #include "kit/TextView.h"

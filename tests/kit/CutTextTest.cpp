@@ -46,6 +46,7 @@ std::vector<Case> cases()
          [](View *root, double w) {
              auto *strip = new SegmentedTabStrip(QRectF(0, 10, 300, 44), root);
              strip->setTitles({kTitle, QStringLiteral("装备")});
+             strip->setStripeColor(QColor(QStringLiteral("#2CFEFB")));
              strip->show();
              // As a strip that gave a title less than it needs would.
              kit::testing::findByText(strip, kTitle)->setGeometry(5, 0, int(w), 44);

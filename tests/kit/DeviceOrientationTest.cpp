@@ -1,8 +1,8 @@
 // Turning the device, and windows saying when they show and hide.
 #include "ControllerTestSupport.h"
 
-#include "kit/Device.h"
-#include "kit/NotificationCenter.h"
+#include "core/Device.h"
+#include "core/NotificationCenter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,8 @@
 // A tour of every kit component inside one app-like shell (side menu,
 // navigation, pages), photographed on a phone and a tablet profile.
+#include "core/Device.h"
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/Alert.h"
 #include "kit/BarButtonItem.h"
@@ -8,10 +11,8 @@
 #include "kit/CollectionViewCell.h"
 #include "kit/CollectionViewDataSource.h"
 #include "kit/CountBadge.h"
-#include "kit/Device.h"
 #include "kit/DropDownBanner.h"
 #include "kit/FlowLayout.h"
-#include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/ImageViewer.h"
 #include "kit/Label.h"
@@ -24,7 +25,6 @@
 #include "kit/PageViewController.h"
 #include "kit/ProgressHud.h"
 #include "kit/RefreshHeader.h"
-#include "kit/Resources.h"
 #include "kit/Screen.h"
 #include "kit/SearchBar.h"
 #include "kit/SegmentedTabStrip.h"
@@ -39,6 +39,7 @@
 #include "kit/WebView.h"
 #include "kit/Window.h"
 #include "kit/testing/Harness.h"
+#include "support/BannerColors.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -71,6 +72,7 @@ protected:
         auto *strip = new SegmentedTabStrip(QRectF(0, 0, w, 44), v);
         strip->setTitles({"战士", "法师", "坦克", "刺客", "射手", "辅助"});
         strip->setBackgroundColor(QColor("#35496D"));
+        strip->setStripeColor(QColor("#2CFEFB"));
         double y = 52;
         auto *wrapped = label(v, QRectF(12, y, w - 24, 66),
                               "李白：一名擅长位移的刺客，技能可以在短时间内多次穿梭战场，适合喜欢操作的玩家。");
@@ -289,7 +291,7 @@ TEST_P(Gallery, EveryComponentOnScreen)
     NotificationBar::show(window, QStringLiteral("网络出错了!"), NotificationBar::Style(2));
     auto *banner = new DropDownBanner(window, QStringLiteral("通知"), QStringLiteral("新版本攻略已更新，快来看看吧"),
                                       Resources::image(QStringLiteral("notifIcon.png")), QStringLiteral("去看看"),
-                                      QStringLiteral("取消"));
+                                      QStringLiteral("取消"), appLikeColors());
     banner->present(false, DropDownBanner::kPushSeconds);
     shots << shot(QStringLiteral("4-error-and-banner"));
     kit::testing::advance(6);

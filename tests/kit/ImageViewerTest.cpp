@@ -1,5 +1,5 @@
+#include "core/Device.h"
 #include "kit/Animation.h"
-#include "kit/Device.h"
 #include "kit/ImageViewer.h"
 #include "kit/OverlayText.h"
 #include "kit/testing/Harness.h"

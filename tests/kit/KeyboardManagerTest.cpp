@@ -1,7 +1,7 @@
+#include "core/Device.h"
+#include "core/NotificationCenter.h"
 #include "kit/Animation.h"
-#include "kit/Device.h"
 #include "kit/KeyboardManager.h"
-#include "kit/NotificationCenter.h"
 #include "kit/View.h"
 #include "kit/testing/Harness.h"
 

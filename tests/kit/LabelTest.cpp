@@ -1,4 +1,4 @@
-#include "kit/Font.h"
+#include "core/Font.h"
 #include "kit/Label.h"
 #include "kit/OverlayText.h"
 #include "kit/SegmentedTabStrip.h"
@@ -283,6 +283,7 @@ TEST(CutText, TitlesScrolledOutOfATabStripAreNotCut)
     View root(QRectF(0, 0, 320, 100));
     auto *strip = new SegmentedTabStrip(QRectF(0, 0, 320, 44), &root);
     strip->setTitles(titles);
+    strip->setStripeColor(QColor(QStringLiteral("#2CFEFB")));
     root.show();
     ASSERT_GT(strip->contentWidth(), 320);
     EXPECT_EQ(kit::testing::cutText(&root), QStringList());

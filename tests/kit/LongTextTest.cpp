@@ -1,10 +1,10 @@
 // A reply of megabytes in a label, an overlay text or a toast costs what
 // shows, not what was sent: measured by the characters handed to text
 // layout, never by time.
-#include "kit/Font.h"
+#include "core/Font.h"
+#include "core/LabelLayout.h"
 #include "kit/IconSheet.h"
 #include "kit/Label.h"
-#include "kit/LabelLayout.h"
 #include "kit/NotificationBar.h"
 #include "kit/OverlayText.h"
 #include "kit/TableView.h"

@@ -1,7 +1,7 @@
 // The menus Qt and the browser engine draw for the app: in Chinese, and on a
 // web page only what a phone app offers.
 #include "ControllerTestSupport.h"
-#include "kit/Device.h"
+#include "core/Device.h"
 #include "kit/SearchBar.h"
 #include "kit/TextField.h"
 #include "kit/TextView.h"

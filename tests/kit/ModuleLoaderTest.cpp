@@ -1,6 +1,6 @@
 // Loading the program's own modules: found, or a warning saying why not.
-#include "kit/HttpTransport.h"
-#include "kit/ModuleLoader.h"
+#include "core/HttpTransport.h"
+#include "core/ModuleLoader.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,5 +1,5 @@
+#include "core/Device.h"
 #include "kit/Animation.h"
-#include "kit/Device.h"
 #include "kit/NotificationBar.h"
 #include "kit/testing/Harness.h"
 

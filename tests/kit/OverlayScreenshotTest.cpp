@@ -1,15 +1,16 @@
 // Pictures of every overlay at a small phone and a tablet, for looking at.
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/Alert.h"
 #include "kit/CountBadge.h"
-#include "kit/Device.h"
 #include "kit/DropDownBanner.h"
-#include "kit/Font.h"
 #include "kit/ImageViewer.h"
 #include "kit/NotificationBar.h"
 #include "kit/OverlayText.h"
 #include "kit/ProgressHud.h"
 #include "kit/Toast.h"
 #include "kit/testing/Harness.h"
+#include "support/BannerColors.h"
 
 #include <QFileInfo>
 #include <QLinearGradient>
@@ -169,7 +170,7 @@ TEST_P(OverlayScreenshotTest, Banner)
     }
     auto *banner = new DropDownBanner(page, QStringLiteral("通知"),
                                       QStringLiteral("新赛季上分攻略已更新，快来看看适合你的英雄与出装吧！"), icon,
-                                      QStringLiteral("去看看"), QStringLiteral("取消"));
+                                      QStringLiteral("去看看"), QStringLiteral("取消"), appLikeColors());
     banner->present(false, DropDownBanner::kPushSeconds);
     shoot(window.get(), QStringLiteral("banner"));
 }

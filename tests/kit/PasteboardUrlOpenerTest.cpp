@@ -1,5 +1,5 @@
+#include "core/UrlOpener.h"
 #include "kit/Pasteboard.h"
-#include "kit/UrlOpener.h"
 
 #include <QList>
 #include <gtest/gtest.h>

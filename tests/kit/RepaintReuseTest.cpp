@@ -1,8 +1,8 @@
 // Lists repaint their cells every frame, so labels keep their laid-out lines,
 // image views their resampled pictures, and cells that only move are neither
 // laid out nor restacked again. What is kept must never go stale.
+#include "core/Font.h"
 #include "kit/CollectionView.h"
-#include "kit/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "kit/TableView.h"

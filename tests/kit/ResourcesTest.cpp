@@ -1,5 +1,5 @@
 // Named pictures, whole and kept at the size a place shows them.
-#include "kit/Resources.h"
+#include "core/Resources.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 // Shared by the scroll, table, collection and refresh tests.
 
-#include "kit/Clock.h"
+#include "core/Clock.h"
 #include "kit/testing/Harness.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "ControllerTestSupport.h"
 
-#include "kit/Device.h"
-#include "kit/Font.h"
+#include "core/Device.h"
+#include "core/Font.h"
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/SideMenuContainer.h"

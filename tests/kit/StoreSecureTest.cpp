@@ -1,4 +1,4 @@
-#include "kit/SecureStore.h"
+#include "core/SecureStore.h"
 
 #include <QDir>
 #include <QFile>

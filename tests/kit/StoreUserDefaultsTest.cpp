@@ -1,6 +1,6 @@
-#include "kit/UserDefaults.h"
+#include "core/UserDefaults.h"
 
-#include "kit/StoredFile.h"
+#include "core/StoredFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
+#include "core/Font.h"
 #include "kit/Animation.h"
-#include "kit/Font.h"
 #include "kit/Label.h"
 #include "kit/SegmentedTabStrip.h"
 #include "kit/testing/Harness.h"
@@ -83,6 +83,9 @@ TEST_F(TabStrip, StripeIsAsWideAsTheSelectedTitleAlongTheBottom)
         EXPECT_DOUBLE_EQ(stripe.bottom(), 44);
         EXPECT_NEAR(stripe.center().x(), strip->segmentRect(i).center().x(), 0.01);
     }
+    // Drawn in the colour it is given; the kit's own default is plain black.
+    EXPECT_EQ(strip->stripeColor(), QColor(Qt::black));
+    strip->setStripeColor(QColor(QStringLiteral("#2CFEFB")));
     const QImage image = root.grab().toImage();
     const QRectF stripe = strip->stripeRect();
     EXPECT_EQ(image.pixelColor(stripe.center().toPoint()), QColor(QStringLiteral("#2CFEFB")));

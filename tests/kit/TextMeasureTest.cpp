@@ -1,4 +1,4 @@
-#include "kit/Font.h"
+#include "core/Font.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

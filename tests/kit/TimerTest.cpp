@@ -1,7 +1,7 @@
+#include "core/Clock.h"
+#include "core/RunLoop.h"
+#include "core/Timer.h"
 #include "kit/Animation.h"
-#include "kit/Clock.h"
-#include "kit/RunLoop.h"
-#include "kit/Timer.h"
 #include "kit/testing/Harness.h"
 
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "kit/Device.h"
+#include "core/Device.h"
 #include "kit/OverlayText.h"
 #include "kit/Toast.h"
 #include "kit/testing/Harness.h"

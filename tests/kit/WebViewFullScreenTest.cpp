@@ -1,7 +1,7 @@
 // Web content going full screen: laid over every window in a plain window of
 // its own, and back in its view when it leaves.
-#include "kit/Device.h"
-#include "kit/NotificationCenter.h"
+#include "core/Device.h"
+#include "core/NotificationCenter.h"
 #include "kit/Screen.h"
 #include "kit/ViewController.h"
 #include "kit/WebView.h"

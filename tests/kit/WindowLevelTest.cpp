@@ -1,6 +1,6 @@
 #include "ControllerTestSupport.h"
 
-#include "kit/Device.h"
+#include "core/Device.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "../support/ServerFixture.h"
 #include "net/TLHttpClient.h"
+#include "support/ServerFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
 #include "AppSettings.h"
-#include "../support/ServerFixture.h"
 #include "common/ConsoleLog.h"
 #include "common/TLGlobal.h"
-#include "kit/Clock.h"
+#include "core/Clock.h"
 #include "net/TLNetworkTool.h"
+#include "support/ServerFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,10 +1,10 @@
 // Where reply numbers become integers: a number out of range, or not whole,
 // reads as unset instead of being cast.
-#include "../support/ServerFixture.h"
 #include "account/TLRegisterRules.h"
 #include "comment/TLCommentReplies.h"
 #include "net/TLNetworkTool.h"
 #include "net/TLPlayer.h"
+#include "support/ServerFixture.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,14 +1,14 @@
 // Every request ends: by its time limit on the app clock, or as soon as its
 // reply passes the size limit. Replies are parsed off the main thread and
 // delivered on it.
-#include "../support/ChunkedFloodServer.h"
-#include "../support/QStringPrint.h"
-#include "../support/ServerFixture.h"
 #include "RequestLimitsTest.h"
 #include "common/ConsoleLog.h"
+#include "core/HttpTransport.h"
 #include "net/TLHttpClient.h"
-#include "kit/HttpTransport.h"
 #include "net/TLNetworkTool.h"
+#include "support/ChunkedFloodServer.h"
+#include "support/QStringPrint.h"
+#include "support/ServerFixture.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

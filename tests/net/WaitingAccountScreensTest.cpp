@@ -1,8 +1,8 @@
 // Sign-in, registration and password reset against a server that takes the
 // request and never answers: past the time limit each screen says so and
 // takes taps again.
-#include "../account/AccountTestSupport.h"
 #include "RequestLimitsTest.h"
+#include "support/AccountTestSupport.h"
 
 #include "account/TLForgetPassword.h"
 #include "account/TLFormLook.h"

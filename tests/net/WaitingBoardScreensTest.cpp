@@ -1,8 +1,8 @@
 // Posting to and editing on the player board against a server that takes the
 // request and never answers: past the time limit the form says so, keeps what
 // was typed and takes taps again.
-#include "../board/BoardTestSupport.h"
 #include "RequestLimitsTest.h"
+#include "support/BoardTestSupport.h"
 
 #include "board/TLChangeForm.h"
 #include "board/TLChangePadViewController.h"
@@ -12,7 +12,7 @@
 #include "board/TLMyInformViewController.h"
 #include "board/TLPostMessage.h"
 #include "board/TLPostPadMessage.h"
-#include "kit/Device.h"
+#include "core/Device.h"
 #include "kit/Button.h"
 #include "kit/CollectionView.h"
 #include "kit/TextField.h"

@@ -2,14 +2,14 @@
 
 // A screen with one key window whose root view hosts the pop-ups, and the
 // sample server playing the ad host (pages and pictures).
-#include "../support/QStringPrint.h"
-#include "../support/ScreenWindow.h"
 #include "SampleServer.h"
-#include "kit/Device.h"
+#include "core/Device.h"
 #include "kit/Screen.h"
 #include "kit/ViewController.h"
 #include "kit/Window.h"
 #include "kit/testing/Harness.h"
+#include "support/QStringPrint.h"
+#include "support/ScreenWindow.h"
 
 #include <QUrl>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "PopupStage.h"
-#include "screen/SlidingViewManager.h"
+#include "core/Resources.h"
 #include "kit/Animation.h"
 #include "kit/ImageView.h"
-#include "kit/Resources.h"
+#include "screen/SlidingViewManager.h"
 
 #include <QPointer>
 

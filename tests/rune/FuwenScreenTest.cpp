@@ -1,17 +1,17 @@
 // The rune simulator on screen: colour tabs, the level accordion, plus and
 // minus with the ten-copies-per-colour limit, clear all and the live totals.
-#include "../hero/ScreenStage.h"
 #include "common/TLScreenSize.h"
+#include "core/Font.h"
+#include "core/Resources.h"
 #include "kit/Button.h"
-#include "kit/Font.h"
-#include "kit/Label.h"
-#include "kit/Resources.h"
 #include "kit/ImageView.h"
+#include "kit/Label.h"
 #include "kit/TableView.h"
 #include "rune/TLFuwenCell.h"
 #include "rune/TLFuwenTotals.h"
 #include "rune/TLFuwenViewController.h"
 #include "rune/TLHejiCell.h"
+#include "support/ScreenStage.h"
 
 #include <QPointer>
 #include <QUrl>

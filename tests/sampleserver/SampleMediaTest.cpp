@@ -1,9 +1,9 @@
 // What the sample server shows: pictures of their subjects, the video clips
 // the build makes, and a page for every live-stream room.
-#include "../support/ServerFixture.h"
 #include "GameCatalog.h"
 #include "PictureRoutes.h"
 #include "common/ServerSettings.h"
+#include "support/ServerFixture.h"
 
 #include <QImage>
 #include <QNetworkAccessManager>

@@ -1,7 +1,7 @@
-#include "../support/ServerFixture.h"
 #include "common/TLGlobal.h"
 #include "net/TLHttpClient.h"
 #include "net/TLNetworkTool.h"
+#include "support/ServerFixture.h"
 
 #include <QHostAddress>
 #include <QJsonArray>

@@ -1,10 +1,10 @@
-#include "../support/ServerFixture.h"
 #include "AccountRoutes.h"
 #include "AppSettings.h"
 #include "common/TLGlobal.h"
-#include "kit/Clock.h"
+#include "core/Clock.h"
 #include "net/TLHttpClient.h"
 #include "net/TLNetworkTool.h"
+#include "support/ServerFixture.h"
 
 #include <QImage>
 #include <QJsonArray>

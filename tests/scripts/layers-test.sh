@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # The layers of src/ depend downwards only. The order is written here; what
 # each layer uses is read from target_link_libraries in its folder's
-# CMakeLists.txt, the list the build links by. Checked:
+# CMakeLists.txt (PUBLIC and PRIVATE), the list the build links by. Checked:
 #  - each use a layer states points down the order, or sideways among the
 #    feature screens or among net, gamedb and common, without a cycle;
 #  - each `#include "<layer>/..."` of a layer's files names the layer itself
-#    or one it uses, directly or through a layer it uses;
+#    or one its list names: a layer lists all it includes;
+#  - no include climbs out of its folder ("../");
+#  - core, common, net and gamedb include no Qt widget module: they build
+#    without one, so <QPushButton> does not compile there, but the module
+#    path (<QtWidgets/QPushButton>) would, as Qt's headers share one root;
 #  - only the test harness itself includes kit/testing.
 # On the tree, and on small fixtures that must fail, so the check bites.
 set -euo pipefail
@@ -14,24 +18,26 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 # Rank of each layer, lowest first; a layer may use lower ranks, and layers of
 # one rank may use each other where the rank is marked sideways.
 declare -A rank=(
-  [kit]=0
-  [services]=1
-  [common]=2 [net]=2 [gamedb]=2
-  [screen]=3
-  [account]=4 [comment]=4 [article]=4 [board]=4 [feedback]=4 [equipment]=4 [rune]=4 [hero]=4 [home]=4
-  [app]=5
+  [core]=0
+  [kit]=1
+  [services]=2
+  [common]=3 [net]=3 [gamedb]=3
+  [screen]=4
+  [account]=5 [comment]=5 [article]=5 [board]=5 [feedback]=5 [equipment]=5 [rune]=5 [hero]=5 [home]=5
+  [app]=6
 )
-sideways=" 2 4 "
+sideways=" 3 5 "
+widget_free=" core common net gamedb "
 
 declare -A uses closure
 
-# The layers $2 uses: the words of target_link_libraries($2 PUBLIC ...) in
-# $1/$2/CMakeLists.txt that name layers.
+# The layers $2 uses: the words of target_link_libraries($2 PUBLIC ...
+# PRIVATE ...) in $1/$2/CMakeLists.txt that name layers.
 read_uses() {
   local file=$1/$2/CMakeLists.txt word out=()
   [ -f "$file" ] || return 0
-  for word in $(tr '\n' ' ' < "$file" | grep -oE "target_link_libraries\($2[[:space:]]+PUBLIC[^)]*\)" |
-                sed -E 's/^[^(]*\([^[:space:]]+[[:space:]]+PUBLIC//; s/\)$//'); do
+  for word in $(tr '\n' ' ' < "$file" | grep -oE "target_link_libraries\($2[[:space:]]+(PUBLIC|PRIVATE)[^)]*\)" |
+                sed -E 's/^[^(]*\([^[:space:]]+//; s/\)$//'); do
     [ -n "${rank[$word]+x}" ] && out+=("$word")
   done
   echo "${out[*]:-}"
@@ -74,12 +80,22 @@ check() {
       found=1
     fi
     while IFS= read -r line; do
+      if [[ $line =~ include[[:space:]]*[\"\<]([^\">]*/)?\.\./ ]]; then
+        echo "$line  (climbs out of its folder)"
+        found=1
+        continue
+      fi
+      if [[ $widget_free == *" $layer "* ]] && [[ $line =~ include[[:space:]]*\<Qt[A-Za-z]*Widgets/ ]]; then
+        echo "$line  (${layer} builds without widgets)"
+        found=1
+        continue
+      fi
       file=${line%%:*}
       [[ $line =~ include[[:space:]]*[\"\<]([A-Za-z_]+)/ ]] || continue
       name=${BASH_REMATCH[1]}
       [ -n "${rank[$name]+x}" ] || continue
-      if [ "$name" != "$layer" ] && [[ ${closure[$layer]} != *" $name "* ]]; then
-        echo "$line  (${layer} does not use ${name})"
+      if [ "$name" != "$layer" ] && [[ " ${uses[$layer]} " != *" $name "* ]]; then
+        echo "$line  (${layer} does not list ${name})"
         found=1
       fi
       if [[ $line =~ [\"\<]kit/testing/ ]] && [[ $file != "$src/kit/testing/"* ]]; then
@@ -87,7 +103,7 @@ check() {
         found=1
       fi
     done < <(grep -rEn --include='*.h' --include='*.cpp' \
-               '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][A-Za-z_]+/' "$src/$layer" || true)
+               '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][^">]*/' "$src/$layer" || true)
   done
   return $found
 }
@@ -102,31 +118,46 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fixture() {
   rm -rf "$tmp/src"
-  mkdir -p "$tmp/src"/{kit/testing,common,screen,hero,rune,home}
-  echo 'target_link_libraries(common PUBLIC kit)' > "$tmp/src/common/CMakeLists.txt"
-  printf 'target_link_libraries(screen\n  PUBLIC kit common Qt6::Widgets)\n' > "$tmp/src/screen/CMakeLists.txt"
+  mkdir -p "$tmp/src"/{core,kit/testing,common,screen,hero,rune,home}
+  echo 'target_link_libraries(kit PUBLIC core Qt6::Widgets)' > "$tmp/src/kit/CMakeLists.txt"
+  echo 'target_link_libraries(common PRIVATE core)' > "$tmp/src/common/CMakeLists.txt"
+  printf 'target_link_libraries(screen\n  PUBLIC kit\n  PRIVATE common Qt6::Widgets)\n' > "$tmp/src/screen/CMakeLists.txt"
   echo 'target_link_libraries(hero PUBLIC screen)' > "$tmp/src/hero/CMakeLists.txt"
   echo 'target_link_libraries(rune PUBLIC screen)' > "$tmp/src/rune/CMakeLists.txt"
-  echo 'target_link_libraries(home PUBLIC hero)' > "$tmp/src/home/CMakeLists.txt"
-  echo '#include "kit/View.h"' > "$tmp/src/common/Fine.cpp"
+  echo 'target_link_libraries(home PUBLIC hero PRIVATE screen common)' > "$tmp/src/home/CMakeLists.txt"
+  echo '#include "core/Clock.h"' > "$tmp/src/common/Fine.cpp"
   echo '#include "kit/testing/Harness.h"' > "$tmp/src/kit/testing/Harness.cpp"
-  # Through hero, home reaches screen and common.
   printf '#include "home/Home.h"\n#include "screen/Base.h"\n#include <common/Fine.h>\n#include <sys/types.h>\n' \
     > "$tmp/src/home/Home.cpp"
+  echo '#include <QtWidgets/QWidget>' > "$tmp/src/screen/Base.h"
+  printf '#include "Local.h"\n#include "./Local.h"\n' > "$tmp/src/hero/Hero.cpp"
 }
 fixture
 check "$tmp/src" > /dev/null || { echo "fixture without a fault failed" >&2; exit 1; }
 faults=(
   'echo "  #  include <screen/Base.h>" > "$tmp/src/common/Bad.h"'
+  'echo "#include <QtWidgets/QPushButton>" > "$tmp/src/common/Bad.cpp"'
+  'echo "#  include <QtOpenGLWidgets/QOpenGLWidget>" > "$tmp/src/core/Bad.h"'
+  # Widgets are not below common: it links core, not the kit.
+  'echo "#include \"kit/View.h\"" > "$tmp/src/common/Bad.cpp"'
+  # hero reaches common through screen, but does not list it.
+  'echo "#include \"common/Fine.h\"" > "$tmp/src/hero/Bad.cpp"'
+  'echo "#include \"../screen/Base.h\"" > "$tmp/src/hero/Bad.cpp"'
+  'echo "# include <../kit/View.h>" > "$tmp/src/screen/Bad.h"'
+  'echo "#include \"./../common/Fine.h\"" > "$tmp/src/home/Bad.cpp"'
+  'echo "#include \"screen/../hero/Hero.h\"" > "$tmp/src/screen/Bad.cpp"'
   'echo "#include \"rune/Rune.h\"" > "$tmp/src/home/Bad.cpp"'
-  'echo "#include \"kit/testing/Harness.h\"" > "$tmp/src/hero/Bad.cpp"'
+  # screen lists kit, but the harness is for tests only.
+  'echo "#include \"kit/testing/Harness.h\"" > "$tmp/src/screen/Bad.cpp"'
   'echo "target_link_libraries(common PUBLIC kit screen)" > "$tmp/src/common/CMakeLists.txt"'
   'echo "target_link_libraries(hero PUBLIC screen home)" > "$tmp/src/hero/CMakeLists.txt"'
+  'echo "target_link_libraries(hero PUBLIC screen PRIVATE home)" > "$tmp/src/hero/CMakeLists.txt"'
+  'echo "target_link_libraries(core PRIVATE kit)" > "$tmp/src/core/CMakeLists.txt"'
 )
 for fault in "${faults[@]}"; do
   fixture
   eval "$fault"
-  if check "$tmp/src" > /dev/null; then
+  if check "$tmp/src" > "$tmp/out"; then
     echo "fixture passed with a fault: $fault" >&2
     exit 1
   fi

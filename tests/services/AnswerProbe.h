@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/RunLoop.h"
+#include "core/RunLoop.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
-#include "../support/ChunkedFloodServer.h"
 #include "TinyHttpServer.h"
-#include "kit/HttpTransport.h"
+#include "core/HttpTransport.h"
 #include "kit/testing/Harness.h"
+#include "support/ChunkedFloodServer.h"
 
 #include <QTcpServer>
 #include <gtest/gtest.h>

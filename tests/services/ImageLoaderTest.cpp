@@ -1,5 +1,5 @@
 #include "TinyHttpServer.h"
-#include "kit/Resources.h"
+#include "core/Resources.h"
 #include "kit/testing/Harness.h"
 #include "services/ImageLoader.h"
 #include "services/PictureDecoder.h"

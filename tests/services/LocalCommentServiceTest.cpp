@@ -1,6 +1,6 @@
 #include "AnswerProbe.h"
-#include "kit/Clock.h"
-#include "kit/RunLoop.h"
+#include "core/Clock.h"
+#include "core/RunLoop.h"
 #include "services/LocalCommentService.h"
 
 #include <QJsonArray>

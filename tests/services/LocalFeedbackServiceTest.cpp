@@ -1,4 +1,4 @@
-#include "kit/RunLoop.h"
+#include "core/RunLoop.h"
 #include "services/LocalFeedbackService.h"
 
 #include <QJsonArray>

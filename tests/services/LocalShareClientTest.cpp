@@ -1,9 +1,9 @@
 #include "AppSettings.h"
+#include "core/RunLoop.h"
+#include "core/UrlOpener.h"
 #include "kit/IconSheet.h"
 #include "kit/Pasteboard.h"
-#include "kit/RunLoop.h"
 #include "kit/Toast.h"
-#include "kit/UrlOpener.h"
 #include "kit/testing/Harness.h"
 #include "services/LocalShareClient.h"
 

@@ -1,15 +1,15 @@
 // What the app's own writers leave in the user's folders is the user's only
 // (files 0600, folders 0700, SQLite's journal files too), whatever the
 // process umask and whatever modes an earlier run left behind.
-#include "kit/PrivateFiles.h"
-#include "kit/RunLoop.h"
-#include "kit/StoredFile.h"
-#include "kit/UserDefaults.h"
+#include "core/PrivateFiles.h"
+#include "core/RunLoop.h"
+#include "core/StoredFile.h"
+#include "core/UserDefaults.h"
 #include "services/LocalAnalyticsClient.h"
 #include "services/LocalCommentService.h"
 #include "services/LocalFeedbackService.h"
 
-#include "../support/FileModes.h"
+#include "support/FileModes.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,4 +1,4 @@
-#include "kit/RunLoop.h"
+#include "core/RunLoop.h"
 #include "kit/testing/Harness.h"
 #include "services/LocalPushClient.h"
 #include "services/PushLaunch.h"

@@ -1,6 +1,6 @@
 // The recording fakes stand in for the hosted clients in every screen test;
 // these check the few behaviours those tests lean on.
-#include "kit/RunLoop.h"
+#include "core/RunLoop.h"
 #include "services/fakes/RecordingAdNetwork.h"
 #include "services/fakes/RecordingFeedbackService.h"
 #include "services/fakes/RecordingShareClient.h"

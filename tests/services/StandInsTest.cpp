@@ -1,4 +1,4 @@
-#include "kit/RunLoop.h"
+#include "core/RunLoop.h"
 #include "services/AdBanner.h"
 #include "services/AdInterstitial.h"
 #include "services/LocalAdNetwork.h"

@@ -4,7 +4,8 @@
 
 #include "app/LaunchSupport.h"
 #include "common/ConsoleLog.h"
-#include "services/LogCategories.h"
+#include "common/LogCategories.h"
+#include "services/PushLog.h"
 #include "services/PushRelay.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "AppSettings.h"
 #include "app/TLAppDelegate.h"
-#include "kit/Device.h"
+#include "core/Device.h"
 #include "kit/Screen.h"
 #include "kit/testing/Harness.h"
 #include "services/PushLaunch.h"

@@ -5,7 +5,7 @@
 #include "ShellFixture.h"
 
 #include <QCoreApplication>
-#include "../support/FileModes.h"
+#include "support/FileModes.h"
 
 #include <QDir>
 #include <QDirIterator>

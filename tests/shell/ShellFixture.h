@@ -2,12 +2,10 @@
 
 // A sample server with every server role pointed at it, recording fakes of
 // the outside services, recorded address opening and a settable active state.
-#include "../support/ServerFixture.h"
-#include "../support/QStringPrint.h"
 #include "app/TLApplicationState.h"
 #include "common/ConsoleLog.h"
+#include "core/UrlOpener.h"
 #include "kit/NavigationBarAppearance.h"
-#include "kit/UrlOpener.h"
 #include "kit/testing/Harness.h"
 #include "services/fakes/RecordingAdNetwork.h"
 #include "services/fakes/RecordingAnalyticsClient.h"
@@ -16,6 +14,8 @@
 #include "services/fakes/RecordingPushClient.h"
 #include "services/fakes/RecordingShareClient.h"
 #include "services/fakes/ScopedService.h"
+#include "support/QStringPrint.h"
+#include "support/ServerFixture.h"
 
 #include <QUrlQuery>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "LocalServer.h"
 #include "QStringPrint.h"
 #include "ScreenWindow.h"
-#include "kit/Device.h"
+#include "core/Device.h"
 #include "kit/NavigationController.h"
 #include "kit/testing/Harness.h"
 

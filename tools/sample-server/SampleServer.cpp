@@ -9,7 +9,7 @@
 #include "PageRoutes.h"
 #include "PictureRoutes.h"
 #include "SampleContext.h"
-#include "kit/Clock.h"
+#include "core/Clock.h"
 
 #include <QHostAddress>
 #include <QHttpServerRequest>

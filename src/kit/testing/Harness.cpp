@@ -1,9 +1,9 @@
 #include "kit/testing/Harness.h"
 
-#include "kit/Clock.h"
-#include "kit/Device.h"
-#include "kit/HttpTransport.h"
-#include "kit/RunLoop.h"
+#include "core/Clock.h"
+#include "core/Device.h"
+#include "core/HttpTransport.h"
+#include "core/RunLoop.h"
 #include "kit/Label.h"
 #include "kit/OverlayText.h"
 #include "kit/ScrollView.h"

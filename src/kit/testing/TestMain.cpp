@@ -1,15 +1,15 @@
 // Entry point of every test program: an offscreen application with a private
 // home folder, the CJK font, instant animations and a virtual clock.
+#include "core/Clock.h"
+#include "core/Device.h"
+#include "core/Font.h"
+#include "core/SecureStore.h"
+#include "core/UrlOpener.h"
+#include "core/UserDefaults.h"
 #include "kit/AfterLaunch.h"
 #include "kit/Animation.h"
-#include "kit/Clock.h"
-#include "kit/Device.h"
-#include "kit/Font.h"
 #include "kit/KeyboardManager.h"
 #include "kit/Translations.h"
-#include "kit/SecureStore.h"
-#include "kit/UrlOpener.h"
-#include "kit/UserDefaults.h"
 
 #include <QApplication>
 #include <csignal>

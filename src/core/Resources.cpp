@@ -1,6 +1,6 @@
-#include "kit/Resources.h"
+#include "core/Resources.h"
 
-#include "kit/PictureFile.h"
+#include "core/PictureFile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

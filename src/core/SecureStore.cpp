@@ -1,9 +1,9 @@
-#include "kit/SecureStore.h"
+#include "core/SecureStore.h"
 
-#include "kit/StoredFile.h"
+#include "core/StoredFile.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
+#include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusConnectionInterface>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>

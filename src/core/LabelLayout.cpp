@@ -1,4 +1,4 @@
-#include "kit/LabelLayout.h"
+#include "core/LabelLayout.h"
 
 #include <QFontMetricsF>
 #include <QTextLayout>

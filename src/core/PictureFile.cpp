@@ -1,4 +1,4 @@
-#include "kit/PictureFile.h"
+#include "core/PictureFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "kit/UrlOpener.h"
+#include "core/UrlOpener.h"
 
 #include <QDesktopServices>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "kit/Scheduler.h"
+#include "core/Scheduler.h"
 
-#include "kit/Clock.h"
-#include "kit/Timer.h"
+#include "core/Clock.h"
+#include "core/Timer.h"
 
 namespace kit {
 

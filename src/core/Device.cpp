@@ -1,6 +1,6 @@
-#include "kit/Device.h"
+#include "core/Device.h"
 
-#include "kit/NotificationCenter.h"
+#include "core/NotificationCenter.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "kit/PrivateFiles.h"
+#include "core/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The network-stack side of kit::HttpTransport, built as its own library so
 // that the program loads the stack only when it first sends a request.
-#include "kit/HttpTransport.h"
+#include "core/HttpTransport.h"
 
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>

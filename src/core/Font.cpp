@@ -1,6 +1,6 @@
-#include "kit/Font.h"
+#include "core/Font.h"
 
-#include "kit/LabelLayout.h"
+#include "core/LabelLayout.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

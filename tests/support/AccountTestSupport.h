@@ -2,17 +2,17 @@
 
 // Account screens against the in-process sample server, with recording
 // comment and share clients, on a screen of the current device.
-#include "../support/ServerFixture.h"
-#include "../support/QStringPrint.h"
-#include "../support/ScreenWindow.h"
+#include "QStringPrint.h"
+#include "ScreenWindow.h"
+#include "ServerFixture.h"
 #include "common/TLCurrentUser.h"
+#include "core/UrlOpener.h"
 #include "kit/Alert.h"
 #include "kit/NavigationController.h"
 #include "kit/NotificationBar.h"
 #include "kit/Screen.h"
 #include "kit/TextField.h"
 #include "kit/Toast.h"
-#include "kit/UrlOpener.h"
 #include "kit/View.h"
 #include "kit/ViewController.h"
 #include "kit/Window.h"

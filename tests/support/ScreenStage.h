@@ -3,7 +3,7 @@
 // A phone or tablet screen with one window holding a navigation controller,
 // and the sample server playing the content API and the image host, for the
 // game-data screens.
-#include "../support/AppStage.h"
+#include "AppStage.h"
 #include "gamedb/TLPictureAddress.h"
 
 class ScreenStage : public AppStage {

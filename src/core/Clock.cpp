@@ -1,8 +1,8 @@
-#include "kit/Clock.h"
+#include "core/Clock.h"
 
-#include "kit/RunLoop.h"
-#include "kit/Scheduler.h"
-#include "kit/Timer.h"
+#include "core/RunLoop.h"
+#include "core/Scheduler.h"
+#include "core/Timer.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
-#include "kit/Timer.h"
+#include "core/Timer.h"
 
-#include "kit/Clock.h"
-#include "kit/Scheduler.h"
+#include "core/Clock.h"
+#include "core/Scheduler.h"
 
 #include <QPointer>
 #include <cmath>

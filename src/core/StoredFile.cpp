@@ -1,6 +1,6 @@
-#include "kit/StoredFile.h"
+#include "core/StoredFile.h"
 
-#include "kit/PrivateFiles.h"
+#include "core/PrivateFiles.h"
 
 #include <QDateTime>
 #include <QDir>

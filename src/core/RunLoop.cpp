@@ -1,6 +1,6 @@
-#include "kit/RunLoop.h"
+#include "core/RunLoop.h"
 
-#include "kit/Timer.h"
+#include "core/Timer.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

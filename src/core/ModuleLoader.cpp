@@ -1,4 +1,4 @@
-#include "kit/ModuleLoader.h"
+#include "core/ModuleLoader.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "kit/HttpTransport.h"
+#include "core/HttpTransport.h"
 
-#include "kit/ModuleLoader.h"
+#include "core/ModuleLoader.h"
 
 #include <QObject>
 

@@ -1,10 +1,9 @@
-#include "services/LogCategories.h"
+#include "common/LogCategories.h"
 
 #include <QString>
 
 // Warnings and worse only, until a rule asks for more.
 Q_LOGGING_CATEGORY(lcNet, "canyon.net", QtWarningMsg)
-Q_LOGGING_CATEGORY(lcPush, "canyon.push", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcAds, "canyon.ads", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcArticle, "canyon.article", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcComment, "canyon.comment", QtWarningMsg)

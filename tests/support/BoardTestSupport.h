@@ -2,9 +2,9 @@
 
 // Board screens against the in-process sample server, inside a navigation
 // controller on a screen of the current device.
-#include "../support/ServerFixture.h"
-#include "../support/QStringPrint.h"
-#include "../support/ScreenWindow.h"
+#include "QStringPrint.h"
+#include "ScreenWindow.h"
+#include "ServerFixture.h"
 #include "common/TLCurrentUser.h"
 #include "kit/NavigationController.h"
 #include "kit/Screen.h"

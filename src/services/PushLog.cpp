@@ -1,0 +1,3 @@
+#include "services/PushLog.h"
+
+Q_LOGGING_CATEGORY(lcPush, "canyon.push", QtWarningMsg)
