@@ -25,7 +25,7 @@ namespace {
 const QString kNumberPlaceholder = QStringLiteral("请输入联系号码");
 const QString kNamePlaceholder = QStringLiteral("请输入昵称");
 const QString kBriefPlaceholder = QStringLiteral("请输入个人介绍(最多输入20个字)");
-const QColor kPostColor(0x16, 0x48, 0x79);
+const QColor kPostColor = Palette::appBlue();
 // The platform's light grey (white level 2/3).
 const QColor kBusyColor(170, 170, 170);
 
