@@ -775,7 +775,10 @@ QString webScreenshot(QWidget *w, kit::WebView *web, const QString &test, const 
     }
     if (web->isFullScreen())
         kind = WebContent::Video;
+    // The page's own background, and where its pictures lie in its viewport
+    // (those it shows).
     QColor background;
+    QList<QRectF> pictureBoxes;
     if (kind == WebContent::Page) {
         const QString css = evaluate(web, QStringLiteral(
             "(function () { var c = getComputedStyle(document.body).backgroundColor;"
@@ -784,10 +787,6 @@ QString webScreenshot(QWidget *w, kit::WebView *web, const QString &test, const 
             " return (+n).toString(16).padStart(2, '0'); }).join('') : ''; })()")).toString();
         if (!css.isEmpty())
             background = QColor(css);
-    }
-    // Where the page's pictures lie in its viewport (those it shows).
-    QList<QRectF> pictureBoxes;
-    if (kind == WebContent::Page) {
         const QVariantList boxes = evaluate(web, QStringLiteral(
             "Array.from(document.images).map(function (i) { var r = i.getBoundingClientRect();"
             " var l = Math.max(r.left, 0), t = Math.max(r.top, 0);"
