@@ -42,15 +42,35 @@ QString AppInfo::device()
     return deviceName(QString::fromLatin1(info.machine));
 }
 
+QString AppInfo::appname()
+{
+    return QString::fromUtf8(settings::kAppDisplayName);
+}
+
 QString AppInfo::screen()
 {
     const kit::DeviceProfile &d = kit::Device::current();
     return QStringLiteral("%1X%2").arg(int(d.width * d.scale)).arg(int(d.height * d.scale));
 }
 
+QString AppInfo::osVersion()
+{
+    return QSysInfo::productVersion();
+}
+
 QString AppInfo::bundleId()
 {
     return QString::fromUtf8(settings::kBundleId);
+}
+
+QString AppInfo::appVersion()
+{
+    return QString::fromUtf8(settings::kAppVersion);
+}
+
+QString AppInfo::bunderID()
+{
+    return bundleId();
 }
 
 QString AppInfo::idfaString()

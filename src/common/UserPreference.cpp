@@ -82,6 +82,11 @@ void UserPreference::setRememPass(bool on)
     defaults().setValue(kRemembered, on);
 }
 
+QJsonArray UserPreference::collectedData()
+{
+    return TLGlobal::collections();
+}
+
 bool UserPreference::setLocalCollection(const QJsonObject &record, bool erase)
 {
     return TLGlobal::setLocalCollection(record, erase);

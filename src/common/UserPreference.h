@@ -22,6 +22,9 @@ public:
     static bool isRemembered();
     static void setRememPass(bool on);
 
+    // The favourites store, as TLGlobal keeps it: the stored array, empty
+    // when what is stored is not an array.
+    static QJsonArray collectedData();
     // False when the change could not be stored; the stored list is then unchanged.
     static bool setLocalCollection(const QJsonObject &record, bool erase);
     static bool isAidInLocalCollection(const QString &aid);

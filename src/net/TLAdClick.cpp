@@ -17,7 +17,7 @@ QVariantMap TLAdClick::params(const QString &aid)
             {QStringLiteral("a"), QStringLiteral("index")},
             {QStringLiteral("aid"), aid},
             {QStringLiteral("idfa"), QStringLiteral("iosad") + AppInfo::idfaString()},
-            {QStringLiteral("package"), AppInfo::bundleId()}};
+            {QStringLiteral("package"), AppInfo::bunderID()}};
 }
 
 void TLAdClick::open(const QString &url, const QString &aid)

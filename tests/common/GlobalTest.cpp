@@ -2,6 +2,8 @@
 #include "common/ServerSettings.h"
 #include "common/TLCurrentUser.h"
 #include "common/TLGlobal.h"
+#include "common/URLObtaineTool.h"
+#include "common/UserPreference.h"
 #include "core/Clock.h"
 #include "core/UserDefaults.h"
 #include "kit/testing/Harness.h"
@@ -53,6 +55,33 @@ TEST(Addresses, AvatarOfAUserOrOfTheSignedInUser)
     TLCurrentUid = QStringLiteral("10086");
     EXPECT_EQ(TLGlobal::GetUserPicPath(), QStringLiteral("http://127.0.0.1:9/avatar.php?uid=10086&size=big"));
     TLCurrentUid = QStringLiteral("");
+    ServerSettings::useBuiltInServers();
+}
+
+// The second set of address helpers: the avatar by the same rules, the
+// article page as an address object.
+TEST(Addresses, ObtainToolAvatarAndArticlePage)
+{
+    ServerSettings::useSingleServer(QStringLiteral("127.0.0.1:9"));
+    const struct {
+        QString uid;
+        QString signedIn;
+        QString avatar;  // null: none
+    } cases[] = {
+        {QString(), QStringLiteral(""), QString()},
+        {QString(), QStringLiteral("10086"), QStringLiteral("http://127.0.0.1:9/avatar.php?uid=10086&size=big")},
+        {QStringLiteral(""), QStringLiteral("10086"), QStringLiteral("http://127.0.0.1:9/avatar.php?uid=&size=big")},
+        {QStringLiteral("42"), QStringLiteral(""), QStringLiteral("http://127.0.0.1:9/avatar.php?uid=42&size=big")},
+    };
+    for (const auto &c : cases) {
+        TLCurrentUid = c.signedIn;
+        const QString avatar = URLObtaineTool::obtainUserAvatarWithUserId(c.uid);
+        EXPECT_EQ(avatar, c.avatar) << c.uid.toStdString() << "/" << c.signedIn.toStdString();
+        EXPECT_EQ(avatar.isNull(), c.avatar.isNull()) << c.uid.toStdString() << "/" << c.signedIn.toStdString();
+    }
+    TLCurrentUid = QStringLiteral("");
+    EXPECT_EQ(URLObtaineTool::obatinEssayWebURLWithAid(1001),
+              QUrl(QStringLiteral("http://127.0.0.1:9/index.php?m=Article&a=show&pageSize=10&aid=1001")));
     ServerSettings::useBuiltInServers();
 }
 
@@ -111,6 +140,7 @@ TEST(Favourites, AddKeepsTheFirstRecordOfAnAid)
     EXPECT_EQ(stored.at(1).toObject().value("aid").toString(), QStringLiteral("1002"));
     EXPECT_TRUE(TLGlobal::isAidInLocalCollection(QStringLiteral("1001")));
     EXPECT_FALSE(TLGlobal::isAidInLocalCollection(QStringLiteral("100")));
+    EXPECT_EQ(UserPreference::collectedData(), stored);
 
     // Written to the file at once.
     kit::UserDefaults reread(kit::UserDefaults::standard().path());
@@ -134,7 +164,9 @@ TEST(Favourites, RemoveByAid)
 
 TEST(Favourites, ANonArrayStoreReadsAsEmpty)
 {
+    EXPECT_TRUE(UserPreference::collectedData().isEmpty()) << "nothing stored";
     kit::UserDefaults::standard().setValue(QStringLiteral("collections"), QStringLiteral("broken"));
+    EXPECT_TRUE(UserPreference::collectedData().isEmpty());
     EXPECT_FALSE(TLGlobal::isAidInLocalCollection(QStringLiteral("1")));
     TLGlobal::setLocalCollection(favourite("1", "x"), false);
     EXPECT_TRUE(TLGlobal::isAidInLocalCollection(QStringLiteral("1")));

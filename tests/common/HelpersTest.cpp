@@ -1,6 +1,8 @@
+#include "AppSettings.h"
 #include "common/AppInfo.h"
 #include "common/TLColorFromHex.h"
 
+#include <QSysInfo>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -36,6 +38,10 @@ TEST(AppInfoTest, DeviceNamesAndIdentifiers)
     EXPECT_FALSE(QUuid::fromString(idfa).isNull());
     EXPECT_EQ(idfa, AppInfo::idfaString());
     EXPECT_FALSE(AppInfo::bundleId().isEmpty());
+    EXPECT_EQ(AppInfo::bunderID(), AppInfo::bundleId());
+    EXPECT_EQ(AppInfo::appVersion(), QString::fromUtf8(settings::kAppVersion));
+    EXPECT_EQ(AppInfo::appname(), QString::fromUtf8(settings::kAppDisplayName));
+    EXPECT_EQ(AppInfo::osVersion(), QSysInfo::productVersion());
     AppInfo::setProfileFlag(3);
     EXPECT_EQ(AppInfo::profileFlag(), 3);
 }
