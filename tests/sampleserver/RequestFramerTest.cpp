@@ -83,6 +83,17 @@ TEST(RequestFramerTest, FollowsRequestsHoweverTheBytesArrive)
         {"a trailer that never ends",
          "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n" + QByteArray(100, 't'), Verdict::HeadTooLarge, 0,
          false},
+        // A length beside chunks could be read either way: refused, whichever comes first.
+        {"a length, then chunks", "PUT / HTTP/1.1\r\nContent-Length:3\r\nTransfer-Encoding:chunked\r\n\r\n",
+         Verdict::Malformed, 0, false},
+        {"chunks, then a length", "PUT / HTTP/1.1\r\nTransfer-Encoding:Chunked\r\ncontent-length:0\r\n\r\n",
+         Verdict::Malformed, 0, false},
+        // A refusal after whole requests leaves them counted.
+        {"a request, then a length with chunks",
+         "GET / HTTP/1.1\r\n\r\nPUT / HTTP/1.1\r\nContent-Length:1\r\nTransfer-Encoding:chunked\r\n\r\n",
+         Verdict::Malformed, 1, false},
+        {"two requests, then a head too large", "GET /a HTTP/1.1\r\n\r\nGET /b HTTP/1.1\r\n\r\n" + overHead,
+         Verdict::HeadTooLarge, 2, false},
     };
     for (const Case &c : cases) {
         for (qsizetype piece : {qsizetype(0), qsizetype(1), qsizetype(2), qsizetype(7)}) {

@@ -552,6 +552,62 @@ TEST_F(SampleServerSafetyTest, PipelinedRequestsEachDecideWhetherTheConnectionSt
     }
 }
 
+TEST_F(SampleServerSafetyTest, RequestsBeforeARefusedOneAreAnsweredFirst)
+{
+    // Idle connections stay open far longer than any wait here: a close
+    // seen comes from the refusal.
+    server->setConnectionLimits({16 * 1024, 8 * 1024 * 1024, 10 * 60 * 1000});
+    server->setFault(QStringLiteral("/slow"), SampleFault::delay(100));
+    const QByteArray first = "GET /index.php?m=Article&a=view&aid=1001 HTTP/1.1\r\nHost: x\r\n\r\n";
+    const QByteArray second = "GET /second HTTP/1.1\r\nHost: x\r\n\r\n";
+    const QByteArray bigHead = "GET /refused?" + QByteArray(20 * 1024, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n";
+    const QByteArray bigBody = "POST /refused HTTP/1.1\r\nHost: x\r\nContent-Length: 104857600\r\n\r\n" + QByteArray(1024, 'b');
+    const QByteArray badLength = "POST /refused HTTP/1.1\r\nHost: x\r\nContent-Length: 1e3\r\n\r\n";
+    // The HTTP server would read these as chunked; whatever sits in between
+    // may go by the length.
+    const QByteArray lengthAndChunks =
+        "POST /refused HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n";
+    const QByteArray chunksAndLength =
+        "POST /refused HTTP/1.1\r\nTransfer-Encoding: chunked\r\nContent-Length: 3\r\n\r\n3\r\nabc\r\n0\r\n\r\n";
+    struct Case {
+        const char *what;
+        QByteArray sent;  // in one write
+        std::vector<std::string> answers;
+        int seconds;  // requests to /second that reached the routes
+    } cases[] = {
+        {"a request, then a head too large", first + bigHead, {"200 keep-alive", "431 close"}, 0},
+        {"a request, then a body too large", first + bigBody, {"200 keep-alive", "413 close"}, 0},
+        {"a request, then a length that is no number", first + badLength, {"200 keep-alive", "400 close"}, 0},
+        {"two requests, then a length beside chunks", first + second + lengthAndChunks,
+         {"200 keep-alive", "404 keep-alive", "400 close"}, 1},
+        {"a length beside chunks", lengthAndChunks + second, {"400 close"}, 0},
+        {"chunks beside a length", chunksAndLength + second, {"400 close"}, 0},
+        {"a late answer, then a head too large", "GET /slow HTTP/1.1\r\nHost: x\r\n\r\n" + bigHead,
+         {"404 keep-alive", "431 close"}, 0},
+        {"a request that closes, then a head too large",
+         "GET /index.php?m=Article&a=view&aid=1001 HTTP/1.1\r\nConnection: close\r\n\r\n" + bigHead, {"200 close"}, 0},
+    };
+    for (const Case &c : cases) {
+        server->clearRequests();
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, server->port());
+        ASSERT_TRUE(waitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; })) << c.what;
+        socket.write(c.sent);
+        QByteArray received;
+        // The server ends the connection; this side never closes it.
+        EXPECT_TRUE(waitFor([&] {
+            received += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState;
+        })) << c.what;
+        received += socket.readAll();
+        QByteArray rest;
+        EXPECT_EQ(answersIn(received, &rest), c.answers) << c.what;
+        EXPECT_TRUE(rest.isEmpty()) << c.what << ": " << rest.constData();
+        EXPECT_EQ(server->countRequests(QStringLiteral("/refused")), 0) << c.what;
+        EXPECT_EQ(server->countRequests(QStringLiteral("/second")), c.seconds) << c.what;
+    }
+}
+
 TEST_F(SampleServerSafetyTest, UnfinishedBodiesShareOneBudgetThatEndedConnectionsGiveBack)
 {
     constexpr qint64 kBudget = 1024 * 1024;

@@ -62,6 +62,9 @@ void ConnectionGuard::onReadyRead()
         m_socket->readAll();
         return;
     }
+    // The HTTP server still reads the requests before a refused one.
+    if (m_refusal)
+        return;
     // The HTTP server reads one request at a time. What it left after the
     // last one it took was framed then; the rest arrived since.
     const qint64 available = m_socket->bytesAvailable();
@@ -88,13 +91,13 @@ void ConnectionGuard::onReadyRead()
     case RequestFramer::Verdict::Fine:
         break;
     case RequestFramer::Verdict::HeadTooLarge:
-        refuse(431);
+        refuseInTurn(431);
         return;
     case RequestFramer::Verdict::BodyTooLarge:
-        refuse(413);
+        refuseInTurn(413);
         return;
     case RequestFramer::Verdict::Malformed:
-        refuse(400);
+        refuseInTurn(400);
         return;
     }
     // Each request gets the whole timeout to arrive, and so does the wait
@@ -105,11 +108,26 @@ void ConnectionGuard::onReadyRead()
 
 void ConnectionGuard::onTimeout()
 {
-    if (m_refused || m_closing || m_framer.idle()) {
+    // A refusal waiting for an earlier answer that never came goes unsaid.
+    if (m_refused || m_closing || m_refusal || m_framer.idle()) {
         m_socket->abort();
         return;
     }
     refuse(408);
+}
+
+void ConnectionGuard::refuseInTurn(int status)
+{
+    if (m_answered >= m_framer.completed()) {
+        refuse(status);
+        return;
+    }
+    // A client that sent requests before this one gets their answers, then
+    // the refusal; they have the whole timeout for it.
+    m_refusal = status;
+    m_timer.start(m_timeoutMs);
+    if (m_taken >= m_framer.completed())
+        stopReading();
 }
 
 void ConnectionGuard::refuse(int status)
@@ -127,12 +145,25 @@ bool ConnectionGuard::takeRequest()
     ++m_taken;
     // The HTTP server read up to the end of this request.
     m_framedUnread = m_socket->bytesAvailable();
+    if (m_refusal && m_taken >= m_framer.completed()) {
+        // The last request before a refused one: its answer keeps the
+        // connection open for the refusal, which closes it.
+        stopReading();
+        return true;
+    }
     if (!m_framer.ended() || m_taken < m_framer.completed())
         return true;
     // The connection's last request: the ones sent after it are never
     // served, even when its answer is delayed.
     stopReading();
     return false;
+}
+
+void ConnectionGuard::replied()
+{
+    ++m_answered;
+    if (m_refusal && !m_refused && m_answered >= m_framer.completed())
+        refuse(m_refusal);
 }
 
 void ConnectionGuard::closeAfterReply()

@@ -41,11 +41,12 @@ public:
 };
 
 // Watches one connection ahead of the HTTP server (its readyRead slot runs
-// first): a request over the limits is answered 431 or 413, and one the
-// shared budget has no room for 503, and the connection closed before the
-// server buffers it; a connection that stays silent, or sends a request too
-// slowly, is closed. What the connection holds of the budget comes back
-// when it ends.
+// first): a request over the limits is answered 431 or 413, one whose
+// framing cannot be trusted 400, and one the shared budget has no room for
+// 503, and the connection closed before the server buffers it; the requests
+// completed before a 431, 413 or 400 are answered first, in order. A
+// connection that stays silent, or sends a request too slowly, is closed.
+// What the connection holds of the budget comes back when it ends.
 class ConnectionGuard : public QObject {
     Q_OBJECT
 public:
@@ -60,6 +61,8 @@ public:
     // When it does not, the HTTP server reads nothing more of the
     // connection, even while the answer is still to come.
     bool takeRequest();
+    // Called once an answer to a request it took is written, in order.
+    void replied();
     // Serves no further request: the connection closes once what was
     // written to it is out.
     void closeAfterReply();
@@ -67,6 +70,9 @@ public:
 private:
     void onReadyRead();
     void onTimeout();
+    // Refuses with `status` once the requests completed before the refused
+    // one are answered; the HTTP server reads none after them.
+    void refuseInTurn(int status);
     // Cuts the HTTP server off, answers `status` and closes once the answer
     // is out, reading and dropping what the client still sends meanwhile.
     void refuse(int status);
@@ -86,6 +92,8 @@ private:
     // the requests after one the HTTP server took, which it reads later.
     qint64 m_framedUnread = 0;
     int m_taken = 0;  // requests the HTTP server took
+    int m_answered = 0;  // of those, answered
+    int m_refusal = 0;  // the status to answer once the earlier requests are answered
     bool m_reading = true;  // the HTTP server reads the connection
     bool m_refused = false;
     bool m_closing = false;

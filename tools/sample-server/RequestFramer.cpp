@@ -113,6 +113,11 @@ RequestFramer::Verdict RequestFramer::headComplete()
     // Empty lines before the request line are allowed and skipped.
     const auto requestLine = std::find_if(lines.cbegin(), lines.cend(),
                                           [](const QByteArray &l) { return !l.trimmed().isEmpty(); });
+    // Both framings at once could be read either way by whatever sits
+    // between client and server (request smuggling): refused, as HTTP/1.1
+    // allows a server to.
+    if (chunked && length >= 0)
+        return fail(Verdict::Malformed);
     m_keepsAlive = requestLine != lines.cend() && keepsAlive(*requestLine, connection);
     m_line.clear();
     if (chunked) {

@@ -14,7 +14,7 @@ public:
         Fine,
         HeadTooLarge,  // request line and header fields (or a chunked body's trailer) over the limit
         BodyTooLarge,
-        Malformed,     // a framing the server cannot follow
+        Malformed,     // a framing the server cannot follow, or both a length and chunks
     };
 
     RequestFramer(qint64 maxHeadBytes, qint64 maxBodyBytes);

@@ -281,8 +281,11 @@ void SampleServer::send(QTcpSocket *socket, const SampleReply &reply, bool keepA
     out += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
     out += reply.body;
     socket->write(out);
+    ConnectionGuard *guard = ConnectionGuard::of(socket);
+    if (guard)
+        guard->replied();
     if (!keepAlive) {
-        if (ConnectionGuard *guard = ConnectionGuard::of(socket))
+        if (guard)
             guard->closeAfterReply();
         else
             socket->disconnectFromHost();
