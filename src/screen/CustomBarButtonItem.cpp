@@ -3,8 +3,10 @@
 #include "common/TLScreenSize.h"
 #include "core/Device.h"
 #include "core/Font.h"
+#include "core/Resources.h"
 #include "kit/BarButtonItem.h"
 #include "kit/Button.h"
+#include "kit/ImageView.h"
 #include "kit/Label.h"
 #include "kit/NavigationItem.h"
 #include "screen/NavBarButtonItem.h"
@@ -42,9 +44,42 @@ QStringList CustomBarButtonItem::pictures(const BarImage &image)
     return {image.name, image.name + QStringLiteral("_click")};
 }
 
+void CustomBarButtonItem::setNewTitle(kit::NavigationItem *item, const QString &title)
+{
+    auto *label = new kit::Label;
+    label->setFrame(QRectF(0, 0, 180, 20));
+    label->setTag(kTitleLabelTag);
+    label->setFont(kit::Font::system(18));
+    label->setTextColor(Qt::white);
+    label->setTextAlignment(kit::TextAlignment::Center);
+    label->setText(title);
+    item->setTitleView(label);
+}
+
+void CustomBarButtonItem::setNewTitleImage(kit::NavigationItem *item, const QString &image)
+{
+    auto *view = new kit::ImageView;
+    const QPixmap pixmap = kit::Resources::image(image);
+    view->setImage(pixmap);
+    view->setTag(kTitleImageTag);
+    view->setFrame(QRectF(QPointF(), pixmap.deviceIndependentSize()));
+    item->setTitleView(view);
+}
+
+void CustomBarButtonItem::setLeftItemWithEmpty(kit::NavigationItem *item)
+{
+    item->setLeftBarButtonItem(kit::BarButtonItem::empty());
+}
+
 void CustomBarButtonItem::setRightItemWithEmpty(kit::NavigationItem *item)
 {
     item->setRightBarButtonItem(kit::BarButtonItem::empty());
+}
+
+void CustomBarButtonItem::setLeftItemhidden(kit::NavigationItem *item, bool hidden)
+{
+    if (kit::BarButtonItem *left = item->leftBarButtonItem())
+        left->setHidden(hidden);
 }
 
 void CustomBarButtonItem::setRightItemhidden(kit::NavigationItem *item, bool hidden)
@@ -97,6 +132,16 @@ void CustomBarButtonItem::setRightItemWithTarget(kit::NavigationItem *item, Acti
     kit::Button *button = imageButton(std::move(action), image.name);
     button->setContentEdgeInsets({0, kEdgeShift, 0, -kEdgeShift});
     item->setRightBarButtonItem(wrap(button));
+}
+
+void CustomBarButtonItem::setLeftItemWithButtonItem(kit::NavigationItem *item, NavBarButtonItem *button)
+{
+    item->setLeftBarButtonItem(wrap(button->button()));
+}
+
+void CustomBarButtonItem::setRightItemWithButtonItem(kit::NavigationItem *item, NavBarButtonItem *button)
+{
+    item->setRightBarButtonItem(wrap(button->button()));
 }
 
 void CustomBarButtonItem::setBackItemWithTarget(kit::NavigationItem *item, Action action, const QString &title)

@@ -90,6 +90,11 @@ void NavBarButtonItem::setFont(const QFont &font)
     m_button->setFont(font);
 }
 
+void NavBarButtonItem::setNormalColor(const QColor &color)
+{
+    m_button->setTitleColor(color, kit::Button::Normal);
+}
+
 void NavBarButtonItem::setSelectedColor(const QColor &color)
 {
     m_button->setTitleColor(color, kit::Button::Highlighted);

@@ -36,6 +36,7 @@ public:
     QString selectedImage() const { return m_selectedImage; }
     void setSelectedImage(const QString &name);
     void setFont(const QFont &font);
+    void setNormalColor(const QColor &color);
     void setSelectedColor(const QColor &color);
     void setTarget(Action action);
     void titleOffsetWithType();

@@ -1,9 +1,12 @@
 #include "AppSettings.h"
 #include "article/TLNormalTableViewViewController.h"
 #include "common/TLCurrentUser.h"
+#include "core/Font.h"
 #include "core/Resources.h"
 #include "kit/BarButtonItem.h"
 #include "kit/Button.h"
+#include "kit/ImageView.h"
+#include "kit/Label.h"
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
@@ -144,6 +147,88 @@ TEST_F(BasicTest, EmptyRightItemRemovesSearchAndHiddenKeepsIt)
     EXPECT_EQ(kit::testing::textOf(item->leftBarButtonItem()->view()), QStringLiteral("返回"));
 }
 
+TEST_F(BasicTest, LeftItemHiddenKeepsItAndEmptyReplacesIt)
+{
+    auto *root = new Screen;
+    show(new kit::NavigationController(root));
+    kit::NavigationItem *item = root->navigationItem();
+    kit::BarButtonItem *back = item->leftBarButtonItem();
+    ASSERT_NE(back, nullptr);
+    CustomBarButtonItem::setLeftItemhidden(item, true);
+    EXPECT_EQ(item->leftBarButtonItem(), back);
+    EXPECT_TRUE(back->isHidden());
+    CustomBarButtonItem::setLeftItemhidden(item, false);
+    EXPECT_FALSE(back->isHidden());
+    CustomBarButtonItem::setLeftItemWithEmpty(item);
+    ASSERT_NE(item->leftBarButtonItem(), nullptr);
+    EXPECT_EQ(item->leftBarButtonItem()->kind(), kit::BarButtonItem::Kind::Empty);
+}
+
+// Either side takes a builder's button; the button keeps its action once
+// the builder is gone.
+TEST_F(BasicTest, ABuildersButtonBecomesTheLeftOrRightItem)
+{
+    const struct {
+        const char *side;
+        void (*set)(kit::NavigationItem *, NavBarButtonItem *);
+        kit::BarButtonItem *(kit::NavigationItem::*get)() const;
+    } sides[] = {
+        {"left", &CustomBarButtonItem::setLeftItemWithButtonItem, &kit::NavigationItem::leftBarButtonItem},
+        {"right", &CustomBarButtonItem::setRightItemWithButtonItem, &kit::NavigationItem::rightBarButtonItem},
+    };
+    for (const auto &side : sides) {
+        auto *root = new Screen;
+        show(new kit::NavigationController(root));
+        kit::NavigationItem *item = root->navigationItem();
+        int taps = 0;
+        std::unique_ptr<NavBarButtonItem> builder(
+            NavBarButtonItem::defaultItemWithTarget([&taps] { ++taps; }, QStringLiteral("完成")));
+        kit::Button *made = builder->button();
+        side.set(item, builder.get());
+        builder.reset();
+        flush();
+        ASSERT_NE((item->*side.get)(), nullptr) << side.side;
+        EXPECT_EQ(button((item->*side.get)()), made) << side.side;
+        kit::testing::tap(made);
+        EXPECT_EQ(taps, 1) << side.side;
+    }
+}
+
+// As built, before a bar fits them in.
+TEST(CustomBarButtonItem, TitleViewIsALabelOrAPicture)
+{
+    kit::NavigationItem navigationItem;
+    kit::NavigationItem *item = &navigationItem;
+    CustomBarButtonItem::setNewTitle(item, QStringLiteral("英雄列表"));
+    QPointer<kit::Label> label = qobject_cast<kit::Label *>(item->titleView());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->tag(), 99901);
+    EXPECT_EQ(label->frame().size(), QSizeF(180, 20));
+    EXPECT_EQ(label->text(), QStringLiteral("英雄列表"));
+    EXPECT_EQ(label->textColor(), QColor(Qt::white));
+    EXPECT_EQ(label->textAlignment(), kit::TextAlignment::Center);
+    EXPECT_EQ(label->font(), kit::Font::system(18));
+    EXPECT_EQ(label->backgroundColor().alpha(), 0);
+
+    CustomBarButtonItem::setNewTitleImage(item, QStringLiteral("logo"));
+    flush();  // replaced views go later
+    EXPECT_TRUE(label.isNull()) << "the replaced title view goes";
+    auto *picture = qobject_cast<kit::ImageView *>(item->titleView());
+    ASSERT_NE(picture, nullptr);
+    const QPixmap logo = kit::Resources::image(QStringLiteral("logo"));
+    ASSERT_FALSE(logo.isNull());
+    EXPECT_EQ(picture->tag(), 99902);
+    EXPECT_EQ(picture->image().toImage(), logo.toImage());
+    EXPECT_EQ(picture->frame().size(), logo.deviceIndependentSize());
+
+    // A name without a picture gives an empty view of no size.
+    CustomBarButtonItem::setNewTitleImage(item, QStringLiteral("no-such-picture"));
+    picture = qobject_cast<kit::ImageView *>(item->titleView());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->image().isNull());
+    EXPECT_TRUE(picture->frame().size().isEmpty());
+}
+
 TEST_F(BasicTest, SideMenuSwipeFollowsTheScreenOnTop)
 {
     auto *home = new Screen;
@@ -194,6 +279,9 @@ TEST(NavBarButtonItem, TypesTitlesAndColours)
     EXPECT_EQ(button->titleColor(kit::Button::Highlighted), QColor::fromHsvF(0, 0, 0.7));
     back->setSelectedColor(Qt::red);
     EXPECT_EQ(button->titleColor(kit::Button::Selected), QColor(Qt::red));
+    back->setNormalColor(Qt::yellow);
+    EXPECT_EQ(button->titleColor(kit::Button::Normal), QColor(Qt::yellow));
+    EXPECT_EQ(button->titleColor(kit::Button::Highlighted), QColor(Qt::red));
     back->setItemType(5);
     EXPECT_TRUE(button->backgroundImage().isNull());
 
