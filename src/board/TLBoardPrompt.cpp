@@ -8,7 +8,6 @@
 #include "kit/Button.h"
 #include "kit/Window.h"
 
-#include <QPointer>
 
 bool TLBoardPrompt::shouldShow()
 {
@@ -38,7 +37,7 @@ QSizeF TLBoardPrompt::promptSize()
     return {d.width - 60, d.width - 60};
 }
 
-kit::View *TLBoardPrompt::show(QWidget *listView, std::function<void(bool)> done)
+kit::View *TLBoardPrompt::show(QWidget *listView, QObject *owner)
 {
     kit::Window *window = kit::Window::keyWindow();
     if (!window)
@@ -63,21 +62,38 @@ kit::View *TLBoardPrompt::show(QWidget *listView, std::function<void(bool)> done
     prompt->setFrame(QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
                             size.height()));
 
-    QPointer<kit::View> guard(backdrop);
-    auto finish = [guard, done](bool never) {
-        if (!guard)
-            return;
-        guard->hide();
-        guard->deleteLater();
-        setShouldShow(!never);
-        if (done)
-            done(never);
+    // The backdrop covers the window, so it can outlive the list it was
+    // shown for; it must still close then.
+    const auto closeItself = [backdrop] {
+        if (kit::Button *close = closeButton(backdrop))
+            QObject::connect(close, &kit::Button::tapped, backdrop, [backdrop] { dismiss(backdrop, true); });
+        if (kit::Button *never = neverButton(backdrop))
+            QObject::connect(never, &kit::Button::tapped, backdrop, [backdrop] { dismiss(backdrop, false); });
     };
-    if (auto *close = qobject_cast<kit::Button *>(kit::viewWithTag(prompt, TLAlterView::kCloseTag)))
-        QObject::connect(close, &kit::Button::tapped, backdrop, [finish] { finish(false); });
-    if (auto *never = qobject_cast<kit::Button *>(kit::viewWithTag(prompt, TLAlterView::kNeverTag)))
-        QObject::connect(never, &kit::Button::tapped, backdrop, [finish] { finish(true); });
+    if (owner)
+        QObject::connect(owner, &QObject::destroyed, backdrop, closeItself);
+    else
+        closeItself();
     backdrop->show();
     backdrop->raise();
     return backdrop;
+}
+
+kit::Button *TLBoardPrompt::closeButton(kit::View *backdrop)
+{
+    return backdrop ? qobject_cast<kit::Button *>(kit::viewWithTag(backdrop, TLAlterView::kCloseTag)) : nullptr;
+}
+
+kit::Button *TLBoardPrompt::neverButton(kit::View *backdrop)
+{
+    return backdrop ? qobject_cast<kit::Button *>(kit::viewWithTag(backdrop, TLAlterView::kNeverTag)) : nullptr;
+}
+
+void TLBoardPrompt::dismiss(kit::View *backdrop, bool showAgain)
+{
+    setShouldShow(showAgain);
+    if (!backdrop)
+        return;
+    backdrop->hide();
+    backdrop->deleteLater();
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QSizeF>
-#include <functional>
 
+class QObject;
 class QWidget;
 namespace kit {
+class Button;
 class View;
-}
+}  // namespace kit
 
 // The prompt the board list lays over the whole window: whether it shows
 // ("ISPROMPT", absent means yes), its size by screen, and the overlay.
@@ -20,8 +21,13 @@ public:
 
     // A dimmed backdrop over the key window (covering the bar and taking
     // every touch) with the device's prompt on it, centred 5 points right of
-    // `listView`'s centre. The prompt's buttons store the choice, remove the
-    // backdrop (also after the list has gone) and tell `done` (true for
-    // "never again").
-    static kit::View *show(QWidget *listView, std::function<void(bool never)> done);
+    // `listView`'s centre. Whoever shows it wires the two buttons while
+    // `owner` lives; once it is gone they store their choice and close the
+    // backdrop themselves.
+    static kit::View *show(QWidget *listView, QObject *owner);
+    // The close button (shows again next time) and the never-again button.
+    static kit::Button *closeButton(kit::View *backdrop);
+    static kit::Button *neverButton(kit::View *backdrop);
+    // Stores the choice and removes the backdrop.
+    static void dismiss(kit::View *backdrop, bool showAgain);
 };

@@ -164,7 +164,9 @@ void TLPostMessage::buildViews()
     connect(isWeixin, &kit::Button::tapped, this, &TLPostMessage::weixinButtonClick);
     connect(isMale, &kit::Button::tapped, this, &TLPostMessage::MaleButtonClick);
     connect(isFemale, &kit::Button::tapped, this, &TLPostMessage::FemaleButtonClick);
-    connect(postButton, &kit::Button::tapped, this, &TLPostMessage::post);
+    // The tablet form wires its own action.
+    if (!isPadForm())
+        connect(postButton, &kit::Button::tapped, this, &TLPostMessage::successBtnClick);
     connect(playerNumber, &kit::TextField::didBeginEditing, this, [this] { textFieldDidBeginEditing(playerNumber); });
     connect(playerName, &kit::TextField::didBeginEditing, this, [this] { textFieldDidBeginEditing(playerName); });
     connect(playerNumber, &kit::TextField::didEndEditing, this, &TLPostMessage::textFieldDidEndEditing);
@@ -270,6 +272,11 @@ void TLPostMessage::textFieldDidEndEditing()
 void TLPostMessage::textViewDidChange()
 {
     briefPlaceholder->setText(briefTextView->text().isEmpty() ? kBriefPlaceholder : QString());
+}
+
+void TLPostMessage::successBtnClick()
+{
+    post();
 }
 
 void TLPostMessage::setPosting(bool posting)

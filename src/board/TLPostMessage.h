@@ -41,6 +41,8 @@ public:
     void weixinButtonClick();
     void MaleButtonClick();
     void FemaleButtonClick();
+    // The phone form's post button.
+    void successBtnClick();
 
     void textFieldDidBeginEditing(kit::TextField *field);
     void textFieldDidEndEditing();

@@ -14,5 +14,6 @@ public:
     void postButtonClick() { post(); }
 
 protected:
+    void viewDidLoad() override;
     bool isPadForm() const override { return true; }
 };

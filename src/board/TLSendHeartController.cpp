@@ -226,20 +226,27 @@ void TLSendHeartController::showPrompt()
 {
     if (promptBackdrop)
         return;
-    QPointer<TLSendHeartController> self(this);
-    promptBackdrop = TLBoardPrompt::show(view(), [self](bool never) {
-        if (self)
-            self->m_isPrompt = !never;
-    });
+    promptBackdrop = TLBoardPrompt::show(view(), this);
+    if (!promptBackdrop)
+        return;
+    if (kit::Button *close = TLBoardPrompt::closeButton(promptBackdrop))
+        connect(close, &kit::Button::tapped, this, &TLSendHeartController::closeButtonClick);
+    if (kit::Button *never = TLBoardPrompt::neverButton(promptBackdrop))
+        connect(never, &kit::Button::tapped, this, &TLSendHeartController::neverPromptBtnClick);
 }
 
 void TLSendHeartController::removePrompt(bool showAgain)
 {
     m_isPrompt = showAgain;
-    TLBoardPrompt::setShouldShow(showAgain);
-    if (promptBackdrop) {
-        promptBackdrop->hide();
-        promptBackdrop->deleteLater();
-    }
+    TLBoardPrompt::dismiss(promptBackdrop, showAgain);
 }
 
+void TLSendHeartController::closeButtonClick()
+{
+    removePrompt(true);
+}
+
+void TLSendHeartController::neverPromptBtnClick()
+{
+    removePrompt(false);
+}

@@ -38,6 +38,9 @@ public:
     void loadDataWithID(const QString &id, bool reload) override;
     void postMessage();
     void myInformationButtonClick();
+    // The prompt's buttons: close it for this time, or for good.
+    void closeButtonClick();
+    void neverPromptBtnClick();
 
     void duplicateBtnPressed(TLHeartCell *cell) override;
     void getUserIconString(const QString &iconUrl, const QString &userName, const QString &userID) override;

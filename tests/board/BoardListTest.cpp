@@ -276,6 +276,38 @@ TEST_F(BoardListTest, ThePromptShowsUntilToldNeverAgain)
     EXPECT_EQ(promptBackdrop(), nullptr);
 }
 
+// Either button of either device's prompt closes it; close brings it back
+// on the next visit, never-again keeps it away.
+TEST_F(BoardListTest, EachPromptButtonClosesItAndDecidesTheNextVisit)
+{
+    const struct {
+        const char *device;
+        int tag;
+        bool again;
+    } cases[] = {
+        {"iphone6", 100, true},
+        {"iphone6", 200, false},
+        {"ipad", 100, true},
+        {"ipad", 200, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.device << " " << c.tag);
+        kit::testing::DeviceScope device(QString::fromLatin1(c.device));
+        kit::UserDefaults::standard().remove(QStringLiteral("ISPROMPT"));
+        TLSendHeartController *list = openList(true);
+        kit::View *backdrop = promptBackdrop();
+        ASSERT_NE(backdrop, nullptr);
+        kit::testing::tap(kit::testing::findByTag(backdrop, c.tag));
+        kit::testing::flush();
+        EXPECT_EQ(promptBackdrop(), nullptr);
+        EXPECT_EQ(list->isPrompt(), c.again);
+        EXPECT_EQ(kit::UserDefaults::standard().value(QStringLiteral("ISPROMPT")), QJsonValue(c.again));
+
+        show(new TLSendHeartController);
+        EXPECT_EQ(promptBackdrop() != nullptr, c.again);
+    }
+}
+
 TEST_F(BoardListTest, ThePromptOutlivesTheListAndStillCloses)
 {
     openList(true);

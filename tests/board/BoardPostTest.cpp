@@ -139,6 +139,36 @@ TEST_F(BoardPostTest, APostSendsTheFormAndReturnsWithTheServersMessage)
     EXPECT_EQ(server->store().players.last().value(QStringLiteral("number")).toString(), QStringLiteral("wx_new"));
 }
 
+// The action each form's post button calls posts the form: the phone's
+// successBtnClick, the tablet's postButtonClick.
+TEST_F(BoardPostTest, EachFormsPostActionSendsTheForm)
+{
+    const struct {
+        const char *device;
+        void (*post)(TLPostMessage *);
+    } forms[] = {
+        {"iphone6", [](TLPostMessage *f) { f->successBtnClick(); }},
+        {"ipad", [](TLPostMessage *f) { static_cast<TLPostPadMessage *>(f)->postButtonClick(); }},
+    };
+    TLCurrentUid = QStringLiteral("10086");
+    int sent = 0;
+    for (const auto &f : forms) {
+        SCOPED_TRACE(f.device);
+        kit::testing::DeviceScope device(QString::fromLatin1(f.device));
+        openForm();
+        ASSERT_EQ(kit::Device::isPad(), qobject_cast<TLPostPadMessage *>(form) != nullptr);
+        kit::testing::tap(form->isQQ);
+        kit::testing::tap(form->isMale);
+        fill(QStringLiteral("12345"));
+        f.post(form);
+        EXPECT_TRUE(form->isPosting());
+        ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 1; }));
+        ASSERT_TRUE(idle());
+        EXPECT_EQ(boardWrites(QStringLiteral("create")), ++sent);
+        EXPECT_EQ(lastWrite(QStringLiteral("create")).value(QStringLiteral("number")), QStringLiteral("12345"));
+    }
+}
+
 TEST_F(BoardPostTest, FailuresKeepTheFormAndSayWhy)
 {
     struct Case {
