@@ -1,5 +1,6 @@
 #include "ContentRoutes.h"
 
+#include "HeroGuides.h"
 #include "PageRoutes.h"
 #include "Paging.h"
 
@@ -93,7 +94,11 @@ SampleReply ContentRoutes::articleLists(const SampleRequest &request, SampleCont
     const QString typeId = request.value(QStringLiteral("typeid"));
     const QString arcenumId = request.value(QStringLiteral("arcenumid"));
     const QString keyword = request.value(QStringLiteral("keyword"));
-    const QList<QJsonObject> &all = context.store.articles;
+    // The heroes' own guides answer the guide list only, after the
+    // hand-written articles; other lists and searches keep to the data folder.
+    const QList<QJsonObject> all = typeId == HeroGuides::kTypeId
+                                       ? context.store.articles + context.store.heroGuides
+                                       : context.store.articles;
 
     QList<QJsonObject> chosen;
     if (!keyword.isEmpty()) {

@@ -13,6 +13,19 @@ QString text(sqlite3_stmt *statement, int i)
     return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, i)));
 }
 
+// "105,108": the ids of a list column, skipping what is no number.
+QList<int> ids(const QString &list)
+{
+    QList<int> out;
+    for (const QString &part : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int id = part.trimmed().toInt(&ok);
+        if (ok)
+            out.append(id);
+    }
+    return out;
+}
+
 void each(sqlite3 *db, const char *sql, const std::function<void(sqlite3_stmt *)> &row)
 {
     sqlite3_stmt *statement = nullptr;
@@ -28,10 +41,13 @@ GameCatalog::GameCatalog(const QString &databasePath, const QString &runesPath)
 {
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(databasePath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        each(db, "SELECT id, name, nickname, herotype FROM tp_wzry_hero", [this](sqlite3_stmt *s) {
-            heroes.insert(sqlite3_column_int(s, 0),
-                          {text(s, 1), text(s, 2), text(s, 3).section(QLatin1Char(','), 0, 0).toInt()});
-        });
+        each(db,
+             "SELECT id, name, nickname, herotype, later_euip_list, conterhero, beconteredhero FROM tp_wzry_hero",
+             [this](sqlite3_stmt *s) {
+                 const QList<int> roles = ids(text(s, 3));
+                 heroes.insert(sqlite3_column_int(s, 0), {text(s, 1), text(s, 2), roles.value(0), roles,
+                                                          ids(text(s, 4)), ids(text(s, 5)), ids(text(s, 6))});
+             });
         each(db, "SELECT id, name, hero_id FROM tp_wzry_heroskill", [this](sqlite3_stmt *s) {
             skills.insert(sqlite3_column_int(s, 0), {text(s, 1), text(s, 2).toInt()});
         });

@@ -2,17 +2,23 @@
 
 #include <QColor>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 // What the game data says a picture shows: hero, skill, item, role and rune
 // names read once from the built database and rune table, so the pictures
-// the server draws show their subject.
+// the server draws show their subject; and each hero's build and matchups,
+// which its guides are written from.
 class GameCatalog {
 public:
     struct Hero {
         QString name;
         QString title;
         int role = 0;  // the first of its types
+        QList<int> roles;  // all its types, in the data's order
+        QList<int> lateItems;
+        QList<int> counters;     // heroes it counters
+        QList<int> counteredBy;  // heroes that counter it
     };
     struct Skill {
         QString name;

@@ -78,6 +78,10 @@ SampleReply PageRoutes::articlePage(const SampleRequest &request, SampleContext 
                         src.isEmpty() ? QString()
                                       : QStringLiteral(" src=\"%1%2\"").arg(context.origin, src.toHtmlEscaped()));
     }
+    // A hero's guide says more than its summary, under it.
+    QString paragraphs;
+    for (const QJsonValue &paragraph : article->value(QStringLiteral("body")).toArray())
+        paragraphs += QStringLiteral("<p>%1</p>").arg(paragraph.toString().toHtmlEscaped());
     const QString body =
         QStringLiteral("<h1>%1</h1><p class=\"date\">%2</p><p>%3</p>%7"
                        "<img src=\"%4/pic/content/%5-1.jpg\" alt=\"配图\">"
@@ -86,7 +90,7 @@ SampleReply PageRoutes::articlePage(const SampleRequest &request, SampleContext 
                        "<p>更多内容请看<a href=\"%4/index.php?m=Article&amp;a=show&amp;pageSize=10&amp;aid=%6\">下一篇文章</a>。</p>")
             .arg(title.toHtmlEscaped(), article->value(QStringLiteral("pubdate")).toString().toHtmlEscaped(),
                  article->value(QStringLiteral("description")).toString().toHtmlEscaped(), context.origin, aid, next,
-                 clip);
+                 paragraphs + clip);
     return SampleReply::html(page(title, body));
 }
 

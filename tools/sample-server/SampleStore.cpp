@@ -1,5 +1,7 @@
 #include "SampleStore.h"
 
+#include "GameCatalog.h"
+#include "HeroGuides.h"
 #include "PasswordHash.h"
 
 #include <QCryptographicHash>
@@ -107,10 +109,13 @@ SampleStore::SampleStore(const QString &dataDir)
     for (const QJsonValue &v : itemData.value(QStringLiteral("categories")).toArray())
         itemCategories << v.toString();
     items = objects(itemData.value(QStringLiteral("items")).toArray());
+    heroGuides = HeroGuides::make(GameCatalog::shared());
     // Every article starts with a few likes so the counts show something.
-    for (const QJsonObject &a : articles) {
-        const int aid = a.value(QStringLiteral("aid")).toString().toInt();
-        likes.insert(a.value(QStringLiteral("aid")).toString(), Likes{aid % 23 + 3, aid % 7});
+    for (const QList<QJsonObject> *list : {&articles, &heroGuides}) {
+        for (const QJsonObject &a : *list) {
+            const int aid = a.value(QStringLiteral("aid")).toString().toInt();
+            likes.insert(a.value(QStringLiteral("aid")).toString(), Likes{aid % 23 + 3, aid % 7});
+        }
     }
 }
 
@@ -146,9 +151,11 @@ bool SampleStore::keepIn(const QString &dir, QString *error)
 
 const QJsonObject *SampleStore::article(const QString &aid) const
 {
-    for (const QJsonObject &a : articles) {
-        if (a.value(QStringLiteral("aid")).toString() == aid)
-            return &a;
+    for (const QList<QJsonObject> *list : {&articles, &heroGuides}) {
+        for (const QJsonObject &a : *list) {
+            if (a.value(QStringLiteral("aid")).toString() == aid)
+                return &a;
+        }
     }
     return nullptr;
 }

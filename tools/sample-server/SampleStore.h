@@ -21,6 +21,9 @@ public:
     };
 
     QList<QJsonObject> articles;
+    // Every hero's guides, written from the game database when the store is
+    // made (HeroGuides); only the guide list shows them beside `articles`.
+    QList<QJsonObject> heroGuides;
     QHash<QString, Likes> likes;
     QJsonArray hotWords;
     QJsonObject ads;
@@ -37,6 +40,7 @@ public:
     bool keepIn(const QString &dir, QString *error = nullptr);
     QString stateDir() const { return m_stateDir; }
 
+    // Of `articles` or `heroGuides`.
     const QJsonObject *article(const QString &aid) const;
     const QJsonObject *item(const QString &id) const;
     QJsonObject *player(const QString &id);
