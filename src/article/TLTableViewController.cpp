@@ -210,6 +210,12 @@ void TLTableViewController::search()
     nav->push(screen, false);
 }
 
+void TLTableViewController::backClick()
+{
+    if (kit::NavigationController *nav = navigationController())
+        nav->pop(true);
+}
+
 int TLTableViewController::numberOfRows(kit::TableView *, int)
 {
     return int(m_rows.size());

@@ -43,6 +43,10 @@ public:
     void loadDataWithID(const QString &id, bool reload);
     // Opens the article search.
     void search();
+    // Pops the navigation stack, animated: this screen while it is on top.
+    // The bar's back item is the base screen's back(), so nothing on screen
+    // calls this.
+    void backClick();
 
     const QList<TLKorvashItem> &rows() const { return m_rows; }
     const TLArticlePaging &paging() const { return m_paging; }

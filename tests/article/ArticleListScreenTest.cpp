@@ -150,6 +150,24 @@ TEST_F(ArticleScreenTest, ListSearchItemOpensTheSearchScreen)
     EXPECT_NE(qobject_cast<TLNormalTableViewViewController *>(nav->topViewController()), nullptr);
 }
 
+TEST_F(ArticleScreenTest, ListBackClickPopsTheListButNotTheRoot)
+{
+    auto *root = listPage(QStringLiteral("31323"), TLTableViewController::PagedByTypeID, 1);
+    show(root);
+    root->backClick();
+    settle();
+    ASSERT_EQ(nav->viewControllers().size(), 1);
+    EXPECT_EQ(nav->topViewController(), root);
+
+    QPointer<TLTableViewController> pushed = listPage(QStringLiteral("5263"), TLTableViewController::ByArcenumID, 1);
+    nav->push(pushed, false);
+    settle();
+    ASSERT_EQ(nav->topViewController(), pushed);
+    pushed->backClick();
+    ASSERT_TRUE(waitFor([&] { return pushed.isNull(); }));
+    EXPECT_EQ(nav->viewControllers(), QList<kit::ViewController *>{root});
+}
+
 TEST_F(ArticleScreenTest, ArcenumListTakesAnEmptyPageAsAPage)
 {
     server->setFault(QStringLiteral("/index.php"), SampleFault::reply(R"({"data":[],"next":1})"), "a=lists");

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// One item of the item database as a record.
+struct SynthesisListItem {
+    QString iconUrlString;
+    QString itemID;
+    QString itemName;
+    QString itemQuality;
+};
