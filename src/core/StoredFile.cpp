@@ -52,17 +52,31 @@ StoredFile::Contents StoredFile::read(const QString &path)
         }
     }
     f.close();
-    const QString aside = asideName(path);
-    if (!QFile::rename(path, aside)) {
+    const QString aside = moveAside(path);
+    if (aside.isEmpty()) {
         out.state = State::Locked;
         return out;
     }
-    // Still the user's data, whatever mode an earlier run gave it.
-    PrivateFiles::restrict(aside);
     out.state = State::MovedAside;
     out.movedTo = aside;
-    tell(path, aside);
     return out;
+}
+
+QString StoredFile::moveAside(const QString &path, const QStringList &companionSuffixes)
+{
+    const QString aside = asideName(path);
+    if (!QFile::rename(path, aside))
+        return {};
+    // Still the user's data, whatever mode an earlier run gave it.
+    PrivateFiles::restrict(aside);
+    // Beside the file under the name that goes with it, so that the pair
+    // still reads together and none of them is taken up by a new file.
+    for (const QString &suffix : companionSuffixes) {
+        if (QFileInfo::exists(path + suffix) && QFile::rename(path + suffix, aside + suffix))
+            PrivateFiles::restrict(aside + suffix);
+    }
+    tell(path, aside);
+    return aside;
 }
 
 bool StoredFile::write(const QString &path, const QJsonObject &values, QJsonDocument::JsonFormat format)

@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace kit {
@@ -28,6 +29,12 @@ public:
     static Contents read(const QString &path);
     static bool write(const QString &path, const QJsonObject &values,
                       QJsonDocument::JsonFormat format = QJsonDocument::Indented);
+
+    // Moves a damaged file of the user's aside under a name with the time, with
+    // the companions a library keeps beside it (`path` + suffix) renamed to
+    // match, and tells the handler of `path`. The new name, or empty when the
+    // file could not be moved.
+    static QString moveAside(const QString &path, const QStringList &companionSuffixes = {});
 
     // Told of every file moved aside; files moved before a handler exists are
     // handed to it as soon as it is installed. An empty handler uninstalls.

@@ -1,10 +1,28 @@
 #include "services/LocalDatabase.h"
 
 #include "core/PrivateFiles.h"
+#include "core/StoredFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
+
+namespace {
+// What SQLite keeps beside the database file.
+const QStringList kCompanions = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+
+// Missing and empty files are new stores (an empty one may have its pages in
+// the WAL still); anything else starts with SQLite's header.
+bool looksLikeDatabase(const QString &path)
+{
+    QFile f(path);
+    if (!f.exists() || f.size() == 0)
+        return true;
+    static const QByteArray kHeader("SQLite format 3", 16);
+    // One that cannot be read is left to SQLite to report.
+    return !f.open(QIODevice::ReadOnly) || f.read(kHeader.size()) == kHeader;
+}
+}  // namespace
 
 LocalDatabase::LocalDatabase(QString path) : m_path(std::move(path)) {}
 
@@ -19,37 +37,69 @@ bool LocalDatabase::open(const QStringList &schema)
     if (m_tried)
         return m_db != nullptr;
     m_tried = true;
+    // A file that is not a database, or is a damaged one, would fail every
+    // call from now on: it is kept aside for the user and a fresh store is
+    // made in its place. Anything else (no room, no rights) is left as it is.
+    // A foreign file is found before SQLite opens it, as SQLite would drop
+    // the journal files beside it on the way.
+    if (!looksLikeDatabase(m_path)) {
+        m_error = QStringLiteral("file is not a database");
+        return setAsideAndReopen(schema);
+    }
+    const int rc = openAndSetUp(schema);
+    if (rc == SQLITE_OK)
+        return true;
+    if (rc != SQLITE_NOTADB && rc != SQLITE_CORRUPT)
+        return false;
+    return setAsideAndReopen(schema);
+}
+
+bool LocalDatabase::setAsideAndReopen(const QStringList &schema)
+{
+    if (kit::StoredFile::moveAside(m_path, kCompanions).isEmpty())
+        return false;
+    return openAndSetUp(schema) == SQLITE_OK;
+}
+
+int LocalDatabase::openAndSetUp(const QStringList &schema)
+{
     // SQLite makes its journal, WAL and shared-memory files with the mode
     // of the database file: the database is made 0600 before SQLite opens
     // it, and files an earlier run left open are put right.
     if (!kit::PrivateFiles::makeFolder(QFileInfo(m_path).absolutePath()) || !kit::PrivateFiles::makeFile(m_path)) {
         m_error = QStringLiteral("cannot create %1").arg(m_path);
-        return false;
+        return SQLITE_CANTOPEN;
     }
-    for (const char *suffix : {"-journal", "-wal", "-shm"})
-        kit::PrivateFiles::restrict(m_path + QLatin1String(suffix));
+    for (const QString &suffix : kCompanions)
+        kit::PrivateFiles::restrict(m_path + suffix);
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         m_error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
         sqlite3_close(db);
-        return false;
+        return rc;
     }
     m_db = db;
     sqlite3_busy_timeout(m_db, 200);
+    const auto fail = [this] {
+        const int error = sqlite3_errcode(m_db);
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        return error == SQLITE_OK ? SQLITE_ERROR : error;
+    };
     // The stand-ins write one row per user action on the main thread: keep
-    // each commit cheap.
-    exec("PRAGMA journal_mode=WAL");
-    exec("PRAGMA synchronous=NORMAL");
-    for (const QString &statement : schema) {
-        if (!exec(statement.toUtf8().constData())) {
-            sqlite3_close(m_db);
-            m_db = nullptr;
-            return false;
-        }
+    // each commit cheap. This is the first read of the file, so a damaged
+    // one shows here; a mode SQLite cannot switch to is no reason to stop.
+    for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
+        if (!exec(pragma) && (sqlite3_errcode(m_db) == SQLITE_NOTADB || sqlite3_errcode(m_db) == SQLITE_CORRUPT))
+            return fail();
     }
-    return true;
+    for (const QString &statement : schema) {
+        if (!exec(statement.toUtf8().constData()))
+            return fail();
+    }
+    return SQLITE_OK;
 }
 
 std::optional<QList<LocalDatabase::Row>> LocalDatabase::query(const char *sql, const QVariantList &params)

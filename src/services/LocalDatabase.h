@@ -20,7 +20,9 @@ public:
     LocalDatabase &operator=(const LocalDatabase &) = delete;
 
     // Opens the file (creating its folder) and runs the schema statements,
-    // once; later calls answer whether that worked.
+    // once; later calls answer whether that worked. A file that is not a
+    // database, or a damaged one, is moved aside (the user is told through
+    // kit::StoredFile) and a fresh one is made.
     bool open(const QStringList &schema);
     QString path() const { return m_path; }
     QString errorMessage() const { return m_error; }
@@ -33,6 +35,9 @@ public:
     int changes() const;
 
 private:
+    int openAndSetUp(const QStringList &schema);
+    bool setAsideAndReopen(const QStringList &schema);
+
     QString m_path;
     sqlite3 *m_db = nullptr;
     bool m_tried = false;
