@@ -22,6 +22,10 @@ bool TLAccountStore::storeAfterSignIn(const QString &userName, const QString &pa
                                       const TLSignInSwitches &switches)
 {
     bool kept = UserPreference::setSavedUsername(userName);
+    // The boxes too, not only when the screen leaves: a run that ends before
+    // then would otherwise keep a password no switch lets anyone use.
+    UserPreference::setRememPass(switches.remember);
+    UserPreference::setAutoLogin(switches.autoSignIn);
     if (switches.keepsPassword())
         kept = UserPreference::setSavedPassword(password) && kept;
     else

@@ -22,8 +22,9 @@ public:
 
     // The sign-in screen's fields and boxes as last saved.
     static Prefill prefill();
-    // After a successful sign-in with these fields and boxes; false when
-    // something meant to be kept (name, password, id) could not be stored.
+    // After a successful sign-in with these fields and boxes (the boxes are
+    // stored too); false when something meant to be kept (name, password, id)
+    // could not be stored.
     static bool storeAfterSignIn(const QString &userName, const QString &password, const QString &uid,
                                  const TLSignInSwitches &switches);
     // Each time the sign-in screen leaves the display.

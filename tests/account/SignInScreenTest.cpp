@@ -1,6 +1,7 @@
 // The sign-in screen against the sample server's account routes.
 #include "support/AccountTestSupport.h"
 
+#include "account/TLAccountStore.h"
 #include "account/TLForgetPassword.h"
 #include "account/TLRegisterAccount.h"
 #include "account/TLSignInViewController.h"
@@ -277,6 +278,41 @@ TEST_F(SignInTest, BoxesPrefillAndAreStoredWhenTheScreenLeaves)
     open();
     EXPECT_EQ(signIn->userName->text(), "canyon");
     EXPECT_EQ(signIn->password->text(), "");
+}
+
+// A run that ends while the success alert is up (the screen never leaves)
+// still starts next time with the boxes as they were at the sign-in: they are
+// on disk as soon as the sign-in succeeds.
+TEST_F(SignInTest, BoxesAreStoredAtASuccessfulSignInBeforeTheScreenLeaves)
+{
+    struct Case {
+        const char *name;
+        TLSignInSwitches saved;  // from an earlier run
+        void (TLSignInViewController::*toggle)();
+        TLSignInSwitches expected;
+    };
+    const Case cases[] = {
+        {"automatic sign-in ticked", {false, false}, &TLSignInViewController::autoSignIn, {true, true}},
+        {"remember ticked", {false, false}, &TLSignInViewController::rememberPassword, {true, false}},
+        {"remember unticked", {true, true}, &TLSignInViewController::rememberPassword, {false, false}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TLAccountStore::storeSwitches(c.saved);
+        open();
+        ASSERT_EQ(signIn->switches(), c.saved);
+        (signIn.data()->*c.toggle)();
+        fill("canyon", "123456");
+        tapSignIn();
+        ASSERT_TRUE(waitForAlert());
+        ASSERT_FALSE(signIn.isNull());
+        const kit::UserDefaults onDisk(kit::UserDefaults::standard().path());
+        EXPECT_EQ(onDisk.boolean("isRemembered", !c.expected.remember), c.expected.remember);
+        EXPECT_EQ(onDisk.boolean("isAutoLogin", !c.expected.autoSignIn), c.expected.autoSignIn);
+        EXPECT_EQ(UserPreference::savedPassword().isNull(), !c.expected.keepsPassword());
+        tapAlertButton("确定");
+        ASSERT_TRUE(waitFor([&] { return signIn.isNull(); }));
+    }
 }
 
 TEST_F(SignInTest, SignInWithRememberOffKeepsNoPassword)
