@@ -188,8 +188,10 @@ void TLLeftViewController::selectRow(int row)
         break;
     case Rate:
         ConsoleLog::write(lcApp(), QStringLiteral("跳转到APP Stroe"));
-        if (!TLAppStoreURL.isEmpty())
-            kit::UrlOpener::open(QUrl(TLAppStoreURL));
+        // Said as the share sheet's web platforms say it: a tap with no
+        // answer looks like a broken row.
+        if (!TLAppStoreURL.isEmpty() && !kit::UrlOpener::open(QUrl(TLAppStoreURL)))
+            kit::Toast::show(presenter()->view(), QStringLiteral("无法打开浏览器"));
         break;
     default:
         break;

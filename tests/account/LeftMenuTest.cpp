@@ -24,6 +24,7 @@
 #include "kit/SideMenuContainer.h"
 #include "kit/TableView.h"
 #include "screen/TLBasicViewController.h"
+#include "support/EnvironmentScope.h"
 
 #include <QPointer>
 
@@ -298,6 +299,30 @@ TEST_F(LeftMenuTest, RowsOpenTheirScreens)
         menu->selectRow(row);
     EXPECT_EQ(container->presentedViewController(), nullptr);
     EXPECT_EQ(shares.sheets.size(), 1);
+}
+
+// On a desktop without a web browser the rate row says so, as the share
+// sheet's web platforms do, and nothing reaches the console.
+TEST_F(LeftMenuTest, RateWithoutABrowserSaysSoAndPrintsNothing)
+{
+    launch();
+    openMenu();
+    TLAppStoreURL = "https://store.example/app/id1";
+    NoBrowserScope noBrowser;
+    kit::UrlOpener::setHandler({});
+    {
+        ConsoleLog::Capture console(ConsoleLog::Capture::Categories::AsConfigured);
+        tapRow(TLLeftViewController::Rate);
+        EXPECT_EQ(console.lines(), QStringList()) << qPrintable(console.text());
+        ASSERT_NE(toast(), nullptr);
+        EXPECT_EQ(toast()->text(), "无法打开浏览器");
+    }
+    // With --verbose the row's own line shows, and why nothing opened.
+    ConsoleLog::Capture verbose;
+    tapRow(TLLeftViewController::Rate);
+    ASSERT_GE(verbose.lines().size(), 2);
+    EXPECT_EQ(verbose.lines().first(), "跳转到APP Stroe");
+    EXPECT_TRUE(verbose.text().contains("https://store.example/app/id1")) << qPrintable(verbose.text());
 }
 
 TEST_F(LeftMenuTest, MenuWorksWithoutTheShell)
