@@ -89,4 +89,10 @@ double Font::textWidth(const QString &text, const QFont &font)
     return QFontMetricsF(font).horizontalAdvance(text);
 }
 
+QFont Font::fittingSystem(const QString &text, double size, double width)
+{
+    const double natural = textWidth(text, system(size)) + 2;
+    return system(natural > width && width > 0 ? std::floor(size * width / natural) : size);
+}
+
 }  // namespace kit

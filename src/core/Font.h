@@ -31,6 +31,9 @@ public:
     // line's worth of characters.
     static double textHeight(const QString &text, const QFont &font, double width, int options = WrapLines);
     static double textWidth(const QString &text, const QFont &font);
+    // The system font of `size`, or a smaller whole size where one line of
+    // `text` would be wider than `width`, so that a short name shows whole.
+    static QFont fittingSystem(const QString &text, double size, double width);
 };
 
 }  // namespace kit

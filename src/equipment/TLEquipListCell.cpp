@@ -46,9 +46,7 @@ void TLEquipListCell::layoutSubviews()
     const double line = (h - w) / 2;
     // The cell clips what leaves it: a name wider than the cell is drawn a
     // little smaller so that it shows whole.
-    const double nameSize = TLScreenSize::pick(22, 11, 13, 15, 11);
-    const double nameWidth = kit::Font::textWidth(nameLabel->text(), kit::Font::system(nameSize)) + 2;
-    nameLabel->setFont(kit::Font::system(nameWidth > w ? std::floor(nameSize * w / nameWidth) : nameSize));
+    nameLabel->setFont(kit::Font::fittingSystem(nameLabel->text(), TLScreenSize::pick(22, 11, 13, 15, 11), w));
     nameLabel->setFrame({0, w, w, line});
     const double coin = widthConstraint;
     const double goldWidth = kit::Font::textWidth(goldLabel->text(), goldLabel->font());

@@ -16,7 +16,7 @@ TLEquipUpCell::TLEquipUpCell(const QString &reuseIdentifier, const QList<TLEquip
     const double step = pad ? 0.23 : 0.25;
     const double buttonTop = pad ? 0.05 : 0.06;
     const double labelTop = pad ? 0.21 : 0.22;
-    const QFont font = kit::Font::system(TLScreenSize::pick(22, 11, 13, 15, 11));
+    const double fontSize = TLScreenSize::pick(22, 11, 13, 15, 11);
     for (int i = 0; i < m_items.size(); ++i) {
         const int c = i % 4;
         const int r = i / 4;
@@ -31,7 +31,8 @@ TLEquipUpCell::TLEquipUpCell(const QString &reuseIdentifier, const QList<TLEquip
                                     contentView());
         equipLabel->setTag(i + kLabelTagBase);
         equipLabel->setTextAlignment(kit::TextAlignment::Center);
-        equipLabel->setFont(font);
+        // A name wider than its label is drawn a little smaller so that it shows whole.
+        equipLabel->setFont(kit::Font::fittingSystem(m_items[i].name, fontSize, 0.15 * W));
     }
 }
 

@@ -16,8 +16,9 @@ CREATE TABLE tp_wzry_hero (id INTEGER PRIMARY KEY, name TEXT, base_equip_list TE
   against_tips TEXT, herotype TEXT DEFAULT '1', life TEXT DEFAULT '5', attack TEXT DEFAULT '5',
   skill_effect TEXT DEFAULT '5', hard_degree TEXT DEFAULT '5');
 CREATE TABLE tp_wzry_heroskill (id INTEGER PRIMARY KEY, name TEXT, hero_id TEXT);
-CREATE TABLE tp_wzry_tblequipment (id INTEGER PRIMARY KEY, name TEXT, equip_type TEXT, descs TEXT);
-INSERT INTO tp_wzry_tblequipment VALUES (1, '匕首', '1', '+10%攻击速度'), (2, '闪电匕首', '1', '+35%攻击速度'),
+CREATE TABLE tp_wzry_tblequipment (id INTEGER PRIMARY KEY, name TEXT, equip_type TEXT, descs TEXT,
+  base_equip TEXT DEFAULT '', skip_equip TEXT DEFAULT '');
+INSERT INTO tp_wzry_tblequipment (id, name, equip_type, descs) VALUES (1, '匕首', '1', '+10%攻击速度'), (2, '闪电匕首', '1', '+35%攻击速度'),
   (3, '铁剑', '1', '+20物理攻击'), (4, '布甲', '3', '+90物理防御'), (5, '红玛瑙', '3', '+300最大生命'),
   (6, '神速之靴', '4', '+30移动速度'), (7, '破军', '1', '+180物理攻击'), (8, '咒术典籍', '2', '+40法术攻击'),
   (9, '学识宝石', '7', '+5%移动速度'), (10, '救赎之翼', '7', '+1200最大生命'),
@@ -56,9 +57,16 @@ struct Outcome {
     QString output;
 };
 
-// Runs the check on a database made of the rows, with the damage table when
-// one is given.
-Outcome check(const std::string &rows, const char *damage = nullptr)
+// Tables handed to the check beside the database.
+struct Extras {
+    const char *pages = nullptr;
+    const char *figures = nullptr;
+    const char *runes = nullptr;
+};
+
+// Runs the check on a database made of the rows, with the damage table and
+// the other tables when given.
+Outcome check(const std::string &rows, const char *damage = nullptr, const Extras &extras = {})
 {
     ResourceFolder folder;
     folder.writeDatabase(QStringLiteral("check.db"), (std::string(kSchema) + rows).c_str());
@@ -66,6 +74,14 @@ Outcome check(const std::string &rows, const char *damage = nullptr)
     if (damage) {
         folder.writeFile(QStringLiteral("damage.tsv"), QByteArray(damage));
         arguments << folder.file(QStringLiteral("damage.tsv"));
+    }
+    for (const auto &[option, name, text] : {std::tuple{"--pages", "pages.tsv", extras.pages},
+                                             std::tuple{"--figures", "figures.tsv", extras.figures},
+                                             std::tuple{"--runes", "fwdb.json", extras.runes}}) {
+        if (!text)
+            continue;
+        folder.writeFile(QString::fromUtf8(name), QByteArray(text));
+        arguments << QString::fromUtf8(option) << folder.file(QString::fromUtf8(name));
     }
     QProcess tool;
     tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/gamedb-check"), arguments);
@@ -192,6 +208,107 @@ TEST(GameDbCheck, BuildsFitTheHeroAndListsAreWhole)
     // The tie and the physically grown magic damage pass with their own items.
     EXPECT_EQ(check(kTeam, tie).exitCode, 0);
     EXPECT_EQ(check(kTeam, grows).exitCode, 0);
+}
+
+TEST(GameDbCheck, HeroPagesAreTheGamesWord)
+{
+    // 关羽 and 乙 have pages: their lists are the pages' as they stand, even
+    // where a page contradicts itself; the rules judge only 丙 and 丁.
+    const char *pages = "# cname\tpartners\tcounters\tcountered by\tset 1\tset 2\n"
+                        "关羽\t丙\t乙\t丁\t7|3|6\t4\n"
+                        "乙\t丁\t丙\t关羽\t2|7|4|6\t5|91040\n";
+    EXPECT_EQ(check(kTeam, nullptr, {pages}).exitCode, 0);
+    // 乙's page says it partners and counters 丁 and 丙: shown as it stands.
+    const char *others = "关羽\t丙\t乙\t丁\t7|3\t4\n"
+                         "丙\t关羽\t丁\t乙\t11|8|4\t\n"
+                         "丁\t乙\t关羽\t丙\t10|4|5\t\n";
+    const std::string both = std::string(others) + "乙\t丁,丙\t丁,丙\t关羽\t2|7|4|5\t\n";
+    const std::string sameAsPage = std::string(kTeam) +
+                                   "UPDATE tp_wzry_hero SET bestpartner = '4,3', conterhero = '4,3' WHERE id = 2;";
+    const Outcome asItStands = check(sameAsPage, nullptr, {both.c_str()});
+    EXPECT_EQ(asItStands.exitCode, 0) << asItStands.output.toStdString();
+    // The same lists in a hero the pages lack break the rules.
+    const Outcome derived = check(sameAsPage, nullptr, {others});
+    EXPECT_TRUE(derived.output.contains(QStringLiteral("乙 (2): partner 丁 is also in a counter relation with it")))
+        << derived.output.toStdString();
+
+    const struct {
+        const char *rows;
+        const char *line;
+    } cases[] = {
+        {"UPDATE tp_wzry_hero SET bestpartner = '4' WHERE id = 1;",
+         "关羽 (1): partner list shows 丁, its hero page gives 丙"},
+        {"UPDATE tp_wzry_hero SET conterhero = '' WHERE id = 2;",
+         "乙 (2): counter list shows nothing, its hero page gives 丙"},
+        {"UPDATE tp_wzry_hero SET later_euip_list = '7,3,1' WHERE id = 1;",
+         "关羽 (1): late build holds 匕首, which no recommended set of its hero page holds"},
+    };
+    for (const auto &c : cases) {
+        const Outcome out = check(std::string(kTeam) + c.rows, nullptr, {pages});
+        EXPECT_EQ(out.exitCode, 1) << c.rows;
+        EXPECT_TRUE(out.output.contains(QString::fromUtf8(c.line))) << c.line << "\nin:\n" << out.output.toStdString();
+    }
+    // Three heroes with one late build: a template where the rules made it,
+    // the game's own sets where the pages give it.
+    const std::string shared = std::string(kTeam) + "UPDATE tp_wzry_hero SET later_euip_list = '7,3' WHERE id IN (1, 2, 3);";
+    EXPECT_TRUE(check(shared).output.contains(QStringLiteral("shares its late build with 2 other heroes")));
+    const char *threePages = "关羽\t丙\t乙\t丁\t7|3\t\n乙\t丁\t丙\t关羽\t7|3\t\n丙\t关羽\t丁\t乙\t7|3\t\n";
+    EXPECT_FALSE(check(shared, nullptr, {threePages}).output.contains(QStringLiteral("shares its late build")));
+}
+
+TEST(GameDbCheck, RecipesFiguresAndRunes)
+{
+    // 闪电匕首 is built from 匕首 and 铁剑, and both say so.
+    const std::string recipes = std::string(kTeam) + R"sql(
+UPDATE tp_wzry_tblequipment SET base_equip = '1,3' WHERE id = 2;
+UPDATE tp_wzry_tblequipment SET skip_equip = '2' WHERE id IN (1, 3);
+)sql";
+    const char *figures = "# item_name\tfigures\n闪电匕首\t35\n铁剑\t20\n";
+    // Three colours, levels 1 to 5 with 3, 4, 6, 8 and 10 runes each.
+    auto runes = [](int skipId) {
+        QByteArray json = "{\"data\": [";
+        const int perLevel[5] = {3, 4, 6, 8, 10};
+        for (int colour = 1; colour <= 3; ++colour)
+            for (int level = 1; level <= 5; ++level)
+                for (int i = 1; i <= perLevel[level - 1]; ++i) {
+                    const int id = colour * 1000 + level * 100 + i;
+                    if (id != skipId)
+                        json += QByteArray("{\"id\": ") + QByteArray::number(id) + ", \"name\": \"r\", \"level\": \"" +
+                                QByteArray::number(level) + "\", \"type\": \"" + QByteArray::number(colour) + "\"},";
+                }
+        json.chop(1);
+        return json + "]}";
+    };
+    const QByteArray official = runes(0);
+    const Outcome sound = check(recipes, nullptr, {nullptr, figures, official.constData()});
+    EXPECT_EQ(sound.exitCode, 0) << sound.output.toStdString();
+
+    const QByteArray short5 = runes(3510);
+    const struct {
+        const char *rows;
+        const char *figures;
+        const char *runes;
+        const char *line;
+    } cases[] = {
+        {"UPDATE tp_wzry_tblequipment SET skip_equip = '' WHERE id = 3;", figures, official.constData(),
+         "闪电匕首: is built from 铁剑, whose recipe does not say so"},
+        {"UPDATE tp_wzry_tblequipment SET skip_equip = '2,7' WHERE id = 3;", figures, official.constData(),
+         "铁剑: upgrades into 破军, whose recipe does not say so"},
+        {"UPDATE tp_wzry_tblequipment SET base_equip = '1,42' WHERE id = 2;", figures, official.constData(),
+         "闪电匕首: is built from unknown item 42"},
+        {"", "闪电匕首\t35|680~1800\n", official.constData(), "闪电匕首: description lacks the figure 680~1800 of its source"},
+        {"", "破晓\t50\n", official.constData(), "figures name 破晓, an item the data does not have"},
+        {"", figures, short5.constData(), "runes: green level 5 holds 9 runes, the game has 10"},
+        {"", figures, "{\"data\": [{\"id\": 2501, \"name\": \"长生\", \"level\": \"5\", \"type\": \"3\"}]}",
+         "rune 长生 (2501): colour 3 or level 5 is not the game's"},
+    };
+    for (const auto &c : cases) {
+        const Outcome out = check(recipes + c.rows, nullptr, {nullptr, c.figures, c.runes});
+        EXPECT_EQ(out.exitCode, 1) << c.line;
+        EXPECT_TRUE(out.output.contains(QString::fromUtf8(c.line))) << c.line << "\nin:\n" << out.output.toStdString();
+    }
+    // A rune table that is no rune table is no pass.
+    EXPECT_EQ(check(recipes, nullptr, {nullptr, nullptr, "[1, 2]"}).exitCode, 2);
 }
 
 TEST(GameDbCheck, UnreadableDatabaseIsNotAPass)

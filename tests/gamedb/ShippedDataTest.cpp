@@ -108,13 +108,22 @@ TEST(ShippedData, HeroesCoverEveryTypeWithSkillsAndPictures)
     EXPECT_EQ(named, 4 * heroes.size()) << "every skill carries its name";
 }
 
-TEST(ShippedData, TitlesAndOneBuildPerHero)
+QString names(const QString &ids)
+{
+    QStringList shown;
+    for (qint32 id : TLNumberText::idList(ids)) {
+        const QList<TLHero> hero = TLHeroOperation::SelectWZRYTableViewWithHeroId(id);
+        const QList<TLEquipment> item = TLHeroOperation::selectWZRYTableViewWithequipID(id);
+        shown << (hero.isEmpty() ? item.isEmpty() ? QString::number(id) : item[0].name : hero[0].name);
+    }
+    return shown.join(QLatin1Char('/'));
+}
+
+TEST(ShippedData, TitlesAndBuildsThatFitTheirCells)
 {
     const QHash<QString, QString> titles = {{"安琪拉", "暗夜萝莉"}, {"曹操", "鲜血枭雄"}, {"赵云", "苍天翔龙"},
                                             {"廉颇", "正义爆轰"}, {"庄周", "逍遥梦幻"}, {"姬小满", "武道奇才"}};
     int titled = 0;
-    QSet<QString> lateBuilds;
-    int heroes = 0;
     for (const TLHero &h : allHeroes()) {
         if (titles.contains(h.name)) {
             EXPECT_EQ(h.nickname, titles[h.name]) << h.name.toStdString();
@@ -122,11 +131,30 @@ TEST(ShippedData, TitlesAndOneBuildPerHero)
         }
         for (const QString *list : {&h.base_equip_list, &h.middle_equip_list, &h.later_euip_list})
             EXPECT_LE(TLNumberText::idList(*list).size(), 4) << h.name.toStdString() << ": the cell has four buttons";
-        lateBuilds.insert(h.later_euip_list);
-        ++heroes;
     }
-    EXPECT_EQ(lateBuilds.size(), heroes) << "every hero its own late build";
     EXPECT_EQ(titled, titles.size());
+}
+
+TEST(ShippedData, HeroPagesGiveRelationsAndLateBuilds)
+{
+    // As the official hero pages give them: two partners, two heroes it
+    // counters, two that counter it; the late build from the first
+    // recommended set without its boots.
+    const QList<TLHero> libai = TLHeroOperation::SelectWZRYTableViewWithsearchStr(QStringLiteral("李白"));
+    ASSERT_EQ(libai.size(), 1);
+    EXPECT_EQ(names(libai[0].bestpartner), QStringLiteral("鬼谷子/黄忠"));
+    EXPECT_EQ(names(libai[0].conterhero), QStringLiteral("妲己/诸葛亮"));
+    EXPECT_EQ(names(libai[0].beconteredhero), QStringLiteral("孙膑/张良"));
+    EXPECT_EQ(names(libai[0].later_euip_list), QStringLiteral("追击刀锋/泣血之刃/暗影战斧/破军"));
+    // What the late items are built from: the jungle starter first, then the cheapest.
+    EXPECT_TRUE(names(libai[0].base_equip_list).startsWith(QStringLiteral("狩猎宽刃/"))) << names(libai[0].base_equip_list).toStdString();
+
+    const QList<TLHero> zhuangzhou = TLHeroOperation::SelectWZRYTableViewWithsearchStr(QStringLiteral("庄周"));
+    ASSERT_EQ(zhuangzhou.size(), 1);
+    EXPECT_EQ(names(zhuangzhou[0].later_euip_list), QStringLiteral("近卫荣耀/魔女斗篷/极寒风暴/霸者重装"));
+    // A support starts its roaming line and raises it in the middle.
+    EXPECT_TRUE(names(zhuangzhou[0].base_equip_list).startsWith(QStringLiteral("学识宝石/")));
+    EXPECT_TRUE(names(zhuangzhou[0].middle_equip_list).startsWith(QStringLiteral("鼓舞之盾/")));
 }
 
 TEST(ShippedData, EquipmentKindsAndRecipesAgree)
@@ -143,11 +171,13 @@ TEST(ShippedData, EquipmentKindsAndRecipesAgree)
     EXPECT_EQ(TLHeroOperation::selectWZRYEquipmentTableViewWithsearchText(QString()).size(), items.size())
         << "every item has one of the six kinds";
 
+    int recipes = 0;
     for (const TLEquipment &e : std::as_const(items)) {
         SCOPED_TRACE(e.name.toStdString());
         EXPECT_TRUE(isRelativePath(e.icon_ossdata));
         EXPECT_GT(TLNumberText::intValue(e.gold), 0);
         EXPECT_FALSE(e.descs.isEmpty());
+        recipes += !e.base_equip.isEmpty();
         // A builds from B exactly when B upgrades into A.
         for (qint32 from : TLNumberText::idList(e.base_equip)) {
             ASSERT_TRUE(items.contains(from)) << from;
@@ -158,37 +188,50 @@ TEST(ShippedData, EquipmentKindsAndRecipesAgree)
             EXPECT_TRUE(TLNumberText::idList(items[into].base_equip).contains(e.Id)) << into;
         }
     }
+    // The recipe table names nearly every finished item's parts.
+    EXPECT_GE(recipes, 90);
+    const QList<TLEquipment> axe = TLHeroOperation::selectWZRYEquipmentTableViewWithsearchText(QStringLiteral("暗影战斧"));
+    ASSERT_EQ(axe.size(), 1);
+    EXPECT_EQ(names(axe[0].base_equip), QStringLiteral("日冕/陨星"));
+    // An effect keeps its figures.
+    const QList<TLEquipment> wings = TLHeroOperation::selectWZRYEquipmentTableViewWithsearchText(QStringLiteral("救赎之翼"));
+    ASSERT_EQ(wings.size(), 1);
+    EXPECT_TRUE(wings[0].descs.contains(QStringLiteral("680~1800"))) << wings[0].descs.toStdString();
 }
 
-TEST(ShippedData, RuneTableFillsEveryColourAndLevel)
+TEST(ShippedData, RuneTableIsTheOfficialList)
 {
     const TLFuwenGroups groups = TLFuwenOperation::getdata();
     ASSERT_EQ(groups.size(), 3);
-    int total = 0;
-    QSet<QString> names;
-    QSet<QString> adventure;
-    for (const TLFuwenLevels &colour : groups) {
-        ASSERT_EQ(colour.size(), 5);
-        for (const QList<TLFuwen> &level : colour) {
-            EXPECT_FALSE(level.isEmpty());
-            total += level.size();
-            for (const TLFuwen &r : level) {
-                EXPECT_FALSE(r.Id.isEmpty());
-                EXPECT_FALSE(r.name.isEmpty());
+    // Colour groups blue, green, red; levels 1 to 5 hold 3, 4, 6, 8 and 10 runes.
+    const QString colours[3] = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1")};
+    const int perLevel[5] = {3, 4, 6, 8, 10};
+    const QSet<QString> totalled = {"最大生命", "物理攻击", "法术攻击", "物理护甲穿透", "法术护甲穿透", "法术穿透",
+                                    "物理防御", "法术防御", "物理吸血", "法术吸血", "暴击率", "暴击效果",
+                                    "攻击速度", "移速", "冷却缩减", "每5秒回血", "生命回复5秒"};
+    QHash<QString, QString> byName;
+    QSet<QString> ids;
+    for (int c = 0; c < 3; ++c) {
+        ASSERT_EQ(groups[c].size(), 5);
+        for (int l = 0; l < 5; ++l) {
+            EXPECT_EQ(groups[c][l].size(), perLevel[l]) << "colour " << c << " level " << l + 1;
+            for (const TLFuwen &r : groups[c][l]) {
+                SCOPED_TRACE(r.name.toStdString());
+                EXPECT_TRUE(r.Id.startsWith(colours[c])) << "the id's first digit is its colour";
+                ids.insert(r.Id);
+                byName.insert(r.name, r.common_attr);
+                // Every attribute adds into a line of the totals; no source gives adventure values.
                 for (const QString &entry : r.common_attr.split(QLatin1Char('/')))
-                    names.insert(entry.section(QLatin1Char('+'), 0, 0));
-                for (const QString &entry : r.adven_attr.split(QLatin1Char('/')))
-                    adventure.insert(entry.section(QLatin1Char('+'), 0, 0));
+                    EXPECT_TRUE(totalled.contains(entry.section(QLatin1Char('+'), 0, 0))) << entry.toStdString();
+                EXPECT_TRUE(r.adven_attr.isEmpty());
             }
         }
     }
-    EXPECT_GE(total, 60);
-    for (const char *name : {"最大生命", "物理攻击", "法术攻击", "物理护甲穿透", "法术护甲穿透", "法术穿透", "物理防御",
-                             "法术防御", "物理吸血", "法术吸血", "暴击率", "暴击效果", "攻击速度", "移速", "冷却缩减",
-                             "每5秒回血", "生命回复5秒"})
-        EXPECT_TRUE(names.contains(QString::fromUtf8(name))) << name;
-    for (const char *name : {"最大生命", "物理攻击", "法术攻击"})
-        EXPECT_TRUE(adventure.contains(QString::fromUtf8(name))) << name;
+    EXPECT_EQ(ids.size(), 93);
+    EXPECT_EQ(byName.value(QStringLiteral("异变")), QStringLiteral("物理攻击+2/物理护甲穿透+3.6"));
+    EXPECT_EQ(byName.value(QStringLiteral("隐匿")), QStringLiteral("物理攻击+1.6/移速+1%"));
+    EXPECT_EQ(byName.value(QStringLiteral("鹰眼")), QStringLiteral("物理攻击+0.9/物理护甲穿透+6.4"));
+    EXPECT_EQ(byName.value(QStringLiteral("献祭")), QStringLiteral("法术攻击+2.4/冷却缩减+0.7%"));
 }
 
 }  // namespace

@@ -135,6 +135,7 @@ TEST(HeroTabs, EquipmentRowsFillTheirButtonsAndOpenTheItem)
 {
     ScreenStage stage;
     TLHero hero = heroById(107);
+    hero.base_equip_list = QStringLiteral("1111,1115,1411");
     hero.middle_equip_list = QStringLiteral("1116,99999,1421,1131");  // an unknown id is left out
     TLHeroIntroduceViewController *tab = openTab(stage, hero, 2);
     ASSERT_NE(tab, nullptr);

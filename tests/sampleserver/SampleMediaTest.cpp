@@ -37,7 +37,7 @@ TEST_F(SampleMediaTest, PicturesShowTheirSubjectNeverAFileName)
         {"/uploads/wzry/skill/1054.png", "天崩地裂", "廉颇", 3},
         {"/uploads/wzry/equip/1111.png", "铁剑", "250 金币", 0},
         {"/uploads/wzry/herotype/5.png", "射手", "", 5},
-        {"/uploads/wzry/fw/1101.png", "锋芒·一级", "", 0},
+        {"/uploads/wzry/fw/1101.png", "勇气", "", 0},
         {"/pic/article/1001.jpg", "版本更新：S1赛季开启，排位赛正式上线", "", 0},
         {"/pic/content/1065-poster.jpg", "视频演示：峡谷开局三十秒", "", 0},
         {"/pic/ad/887.jpg", "限时活动：登录领皮肤", "", 0},

@@ -1,13 +1,24 @@
-// gamedb-check DB_FILE [DAMAGE_TSV]: reads a built game database and names
-// every fault a player would see: an id that leads nowhere, a build list longer
-// than the four buttons of its cell, a recommendation naming an item its lists
-// do not show, a tip or recommendation naming an item the data does not have, a
-// skill without a name or two skills of one hero with one name, partners and
-// counters that contradict each other or are missing, builds copied from hero
-// to hero, a support without a roaming item, a hero without ratings, and, given
-// the damage table (tools/gamedb-data/damage.tsv), a build whose attack items
-// do not raise the damage the hero's skills deal.
+// gamedb-check DB_FILE [DAMAGE_TSV] [--pages TSV] [--figures TSV] [--runes JSON]:
+// reads a built game database and names every fault a player would see: an id
+// that leads nowhere, a build list longer than the four buttons of its cell, a
+// recommendation naming an item its lists do not show, a tip or recommendation
+// naming an item the data does not have, a skill without a name or two skills
+// of one hero with one name, a recipe link stated on one side only, a support
+// without a roaming item, a hero without ratings, and, given the damage table
+// (tools/gamedb-data/damage.tsv), a build whose attack items do not raise the
+// damage the hero's skills deal.
+// Given the hero pages (tools/gamedb-data/hero-pages.tsv), a hero the pages
+// have must show their partners and counters and a late build from their
+// recommended sets; the rules for derived data (relations that contradict each
+// other or are missing, late builds copied from hero to hero) judge only the
+// heroes the pages lack. Given the effect figures (figures.tsv), an item whose
+// description lacks a figure of its source; given the rune table (fwdb.json),
+// colours and levels that do not hold the official list's counts.
 // Exits 1 when it found any, 2 when it cannot read.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -18,6 +29,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -39,6 +51,13 @@ struct Hero {
 
 struct Item {
     std::string name, kind, descs;
+    std::string builtFrom, upgradesInto;  // base_equip, skip_equip
+};
+
+// A hero page's relations (hero names) and the items of its recommended sets.
+struct Page {
+    std::string relations[3];
+    std::set<long> setItems;
 };
 
 const char *const kListNames[3] = {"initial", "middle", "late"};
@@ -101,6 +120,30 @@ bool readDamage(const char *path, std::map<std::string, DamageRow> &rows)
     return true;
 }
 
+// Rows of a tab-separated table; lines starting with "#" are comments.
+bool readTable(const char *path, std::vector<std::vector<std::string>> &rows)
+{
+    std::ifstream in(path);
+    if (!in)
+        return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        // Empty fields count, the last one too.
+        std::vector<std::string> fields;
+        for (size_t start = 0;;) {
+            const size_t tab = line.find('\t', start);
+            fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+            if (tab == std::string::npos)
+                break;
+            start = tab + 1;
+        }
+        rows.push_back(fields);
+    }
+    return true;
+}
+
 std::vector<std::string> split(const std::string &text)
 {
     std::vector<std::string> parts;
@@ -147,22 +190,108 @@ void fault(const Hero &hero, const std::string &what)
     std::printf("%s (%ld): %s\n", hero.name.c_str(), hero.id, what.c_str());
 }
 
+void fault(const Item &item, const std::string &what)
+{
+    ++g_faults;
+    std::printf("%s: %s\n", item.name.c_str(), what.c_str());
+}
+
+// The official rune list: per colour (the id's first digit, also the "type"),
+// 3, 4, 6, 8 and 10 runes of levels 1 to 5. False when the file is unreadable.
+bool checkRunes(const char *path)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "gamedb-check: cannot read %s\n", path);
+        return false;
+    }
+    const QJsonValue data = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("data"));
+    if (!data.isArray()) {
+        std::fprintf(stderr, "gamedb-check: %s holds no rune list\n", path);
+        return false;
+    }
+    static const int kPerLevel[5] = {3, 4, 6, 8, 10};
+    static const char *const kColours[3] = {"red", "blue", "green"};
+    int counts[3][5] = {};
+    std::set<QString> ids;
+    for (const QJsonValue &value : data.toArray()) {
+        const QJsonObject rune = value.toObject();
+        const QString id = rune.value(QStringLiteral("id")).toVariant().toString();
+        const QString type = rune.value(QStringLiteral("type")).toString();
+        const int level = rune.value(QStringLiteral("level")).toString().toInt();
+        const std::string name = rune.value(QStringLiteral("name")).toString().toStdString();
+        if (!ids.insert(id).second) {
+            ++g_faults;
+            std::printf("rune %s: id %s appears twice\n", name.c_str(), qPrintable(id));
+        }
+        const int colour = type.toInt() - 1;
+        if (colour < 0 || colour > 2 || level < 1 || level > 5 || !id.startsWith(type)) {
+            ++g_faults;
+            std::printf("rune %s (%s): colour %s or level %d is not the game's\n", name.c_str(), qPrintable(id),
+                        qPrintable(type), level);
+            continue;
+        }
+        ++counts[colour][level - 1];
+    }
+    for (int c = 0; c < 3; ++c) {
+        for (int l = 0; l < 5; ++l) {
+            if (counts[c][l] != kPerLevel[l]) {
+                ++g_faults;
+                std::printf("runes: %s level %d holds %d runes, the game has %d\n", kColours[c], l + 1, counts[c][l],
+                            kPerLevel[l]);
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+int usage()
+{
+    std::fprintf(stderr, "usage: gamedb-check DB_FILE [DAMAGE_TSV] [--pages TSV] [--figures TSV] [--runes JSON]\n");
+    return 2;
+}
 
 int main(int argc, char **argv)
 {
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: gamedb-check DB_FILE [DAMAGE_TSV]\n");
-        return 2;
+    const char *database = nullptr, *damagePath = nullptr, *pagesPath = nullptr, *figuresPath = nullptr,
+               *runesPath = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char **option = arg == "--pages" ? &pagesPath : arg == "--figures" ? &figuresPath
+                              : arg == "--runes"  ? &runesPath : nullptr;
+        if (option) {
+            if (++i == argc)
+                return usage();
+            *option = argv[i];
+        } else if (!database) {
+            database = argv[i];
+        } else if (!damagePath) {
+            damagePath = argv[i];
+        } else {
+            return usage();
+        }
     }
+    if (!database)
+        return usage();
     std::map<std::string, DamageRow> damage;
-    if (argc == 3 && !readDamage(argv[2], damage)) {
-        std::fprintf(stderr, "gamedb-check: cannot read %s\n", argv[2]);
+    if (damagePath && !readDamage(damagePath, damage)) {
+        std::fprintf(stderr, "gamedb-check: cannot read %s\n", damagePath);
         return 2;
     }
+    std::vector<std::vector<std::string>> pageRows, figureRows;
+    for (const auto &[path, rows] : {std::pair{pagesPath, &pageRows}, std::pair{figuresPath, &figureRows}}) {
+        if (path && !readTable(path, *rows)) {
+            std::fprintf(stderr, "gamedb-check: cannot read %s\n", path);
+            return 2;
+        }
+    }
+    if (runesPath && !checkRunes(runesPath))
+        return 2;
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "gamedb-check: cannot open %s\n", argv[1]);
+    if (sqlite3_open_v2(database, &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "gamedb-check: cannot open %s\n", database);
         sqlite3_close(db);
         return 2;
     }
@@ -170,9 +299,10 @@ int main(int argc, char **argv)
     std::vector<Hero> heroes;
     std::map<long, std::vector<std::pair<long, std::string>>> skills;  // hero -> (skill id, name)
     const bool read =
-        query(db, "SELECT id, name, equip_type, descs FROM tp_wzry_tblequipment",
+        query(db, "SELECT id, name, equip_type, descs, base_equip, skip_equip FROM tp_wzry_tblequipment",
               [&](sqlite3_stmt *s) {
-                  items[sqlite3_column_int64(s, 0)] = {column(s, 1), column(s, 2), column(s, 3)};
+                  items[sqlite3_column_int64(s, 0)] = {column(s, 1), column(s, 2), column(s, 3), column(s, 4),
+                                                       column(s, 5)};
               }) &&
         query(db,
               "SELECT id, name, base_equip_list, middle_equip_list, later_euip_list, suggest_reason, bestpartner, "
@@ -209,6 +339,63 @@ int main(int argc, char **argv)
         byId[h.id] = &h;
     auto heroName = [&](long id) { return byId.count(id) ? byId[id]->name : std::to_string(id); };
 
+    // Hero pages: "name, partners, counters, countered by, set 1, set 2".
+    std::map<std::string, Page> pages;
+    for (const auto &row : pageRows) {
+        if (row.size() != 6) {
+            std::fprintf(stderr, "gamedb-check: a hero-page row has %zu fields, not 6\n", row.size());
+            return 2;
+        }
+        Page &page = pages[row[0]];
+        for (int i = 0; i < 3; ++i)
+            page.relations[i] = row[1 + i];
+        for (int i = 4; i < 6; ++i) {
+            std::stringstream ids(row[i]);
+            std::string id;
+            while (std::getline(ids, id, '|'))
+                if (long n = 0; toId(id, n))
+                    page.setItems.insert(n);
+        }
+    }
+
+    // Recipes: a link shows on both items, so the detail of either leads to the other.
+    for (const auto &[id, item] : items) {
+        for (const auto &[list, otherList, label] :
+             {std::tuple{&item.builtFrom, &Item::upgradesInto, "is built from"},
+              std::tuple{&item.upgradesInto, &Item::builtFrom, "upgrades into"}}) {
+            for (const std::string &text : split(*list)) {
+                long other = 0;
+                if (!toId(text, other) || !items.count(other)) {
+                    fault(item, std::string(label) + " unknown item " + text);
+                    continue;
+                }
+                const std::vector<std::string> back = split(items[other].*otherList);
+                if (std::find(back.begin(), back.end(), std::to_string(id)) == back.end())
+                    fault(item, std::string(label) + " " + items[other].name + ", whose recipe does not say so");
+            }
+        }
+    }
+
+    // Effect figures: "item name, figures joined by |"; each stands in the description.
+    {
+        std::map<std::string, const Item *> byName;
+        for (const auto &[id, item] : items)
+            byName[item.name] = &item;
+        for (const auto &row : figureRows) {
+            const auto item = byName.find(row[0]);
+            if (item == byName.end()) {
+                std::printf("figures name %s, an item the data does not have\n", row[0].c_str());
+                ++g_faults;
+                continue;
+            }
+            std::stringstream figures(row.size() > 1 ? row[1] : std::string());
+            std::string figure;
+            while (std::getline(figures, figure, '|'))
+                if (!figure.empty() && !has(item->second->descs, figure.c_str()))
+                    fault(*item->second, "description lacks the figure " + figure + " of its source");
+        }
+    }
+
     // Longest names first, so "闪电匕首" in a reason is not also read as "匕首".
     std::vector<std::pair<std::string, long>> names;
     for (const auto &[id, item] : items)
@@ -217,9 +404,10 @@ int main(int argc, char **argv)
     std::sort(names.begin(), names.end(),
               [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
 
-    // "a counters b", from either side's lists.
-    std::set<std::pair<long, long>> counters;
-    std::map<long, std::set<long>> partners;
+    // "a counters b", from either side's lists; true where a hero without a
+    // page states it, so the rules for derived relations judge it.
+    std::map<std::pair<long, long>, bool> counters;
+    std::map<long, std::map<long, bool>> partners;
     std::map<std::string, std::vector<const Hero *>> lateBuilds;
 
     for (const Hero &h : heroes) {
@@ -302,20 +490,42 @@ int main(int argc, char **argv)
                 fault(h, "two skills are named " + name);
         }
 
+        const auto page = pages.find(h.name);
         std::vector<std::string> late = split(h.lists[2]);
-        std::sort(late.begin(), late.end());
-        std::string key;
-        for (const std::string &id : late)
-            key += id + ",";
-        if (!late.empty())
-            lateBuilds[key].push_back(&h);
+        if (page != pages.end()) {
+            // The page's recommended sets are the game's own builds.
+            for (const std::string &text : late)
+                if (long id = 0; toId(text, id) && items.count(id) && !page->second.setItems.count(id))
+                    fault(h, "late build holds " + items[id].name + ", which no recommended set of its hero page holds");
+        } else {
+            std::sort(late.begin(), late.end());
+            std::string key;
+            for (const std::string &id : late)
+                key += id + ",";
+            if (!late.empty())
+                lateBuilds[key].push_back(&h);
+        }
 
         const std::pair<const char *, const std::string *> relations[3] = {
             {"partner", &h.partners}, {"counter", &h.counters}, {"countered-by", &h.counteredBy}};
+        if (page != pages.end()) {
+            // The page's two of each, as it gives them.
+            for (int i = 0; i < 3; ++i) {
+                std::string shown;
+                for (const std::string &text : split(*relations[i].second)) {
+                    long id = 0;
+                    shown += (shown.empty() ? "" : ",") + (toId(text, id) ? heroName(id) : text);
+                }
+                if (shown != page->second.relations[i])
+                    fault(h, std::string(relations[i].first) + " list shows " + (shown.empty() ? "nothing" : shown) +
+                                 ", its hero page gives " + page->second.relations[i]);
+            }
+        }
+        const bool derived = page == pages.end();
         for (const auto &[label, list] : relations) {
             const std::vector<std::string> ids = split(*list);
             // The detail screen shows each list; an empty one reads as "none".
-            if (ids.empty())
+            if (ids.empty() && derived)
                 fault(h, std::string(label) + " list is empty");
             if (ids.size() > 3)
                 fault(h, std::string(label) + " list holds " + std::to_string(ids.size()) + " heroes, at most 3 show");
@@ -326,23 +536,30 @@ int main(int argc, char **argv)
                     continue;
                 }
                 if (list == &h.partners)
-                    partners[h.id].insert(id);
-                else if (list == &h.counters)
-                    counters.insert({h.id, id});
+                    partners[h.id][id] = partners[h.id][id] || derived;
                 else
-                    counters.insert({id, h.id});
+                    counters[list == &h.counters ? std::pair{h.id, id} : std::pair{id, h.id}] |= derived;
             }
         }
     }
 
+    // What the hero pages state is the game's word, contradictions and all;
+    // a pair is judged when a derived list states one of its links.
+    auto counterLink = [&](long a, long b) {
+        const auto link = counters.find({a, b});
+        return link == counters.end() ? -1 : int(link->second);
+    };
     for (const Hero &h : heroes) {
-        for (long other : partners[h.id]) {
-            if (counters.count({h.id, other}) || counters.count({other, h.id}))
+        for (const auto &[other, derivedPartner] : partners[h.id]) {
+            const int ab = counterLink(h.id, other), ba = counterLink(other, h.id);
+            if ((ab >= 0 || ba >= 0) && (derivedPartner || ab == 1 || ba == 1))
                 fault(h, "partner " + heroName(other) + " is also in a counter relation with it");
         }
     }
-    for (const auto &[a, b] : counters) {
-        if (a < b && counters.count({b, a}))
+    for (const auto &[link, derivedLink] : counters) {
+        const auto [a, b] = link;
+        const int back = counterLink(b, a);
+        if (a < b && back >= 0 && (derivedLink || back == 1))
             fault(*byId[a], "counters " + heroName(b) + " and is countered by " + heroName(b));
     }
     for (const auto &[key, sharing] : lateBuilds) {

@@ -1,16 +1,21 @@
 #!/usr/bin/env python3
-"""Writes resources/gamedb/wzry.sql from the fact tables beside this script.
+"""Writes resources/gamedb/wzry.sql and resources/fwdb.json from the fact
+tables beside this script.
 
-Facts (heroes, skill names, the damage the skills deal, ratings, items) come
-from the public copies named in resources/gamedb/SOURCES.md; texts.tsv holds
-what we write ourselves. Builds, build reasons and hero relations are derived
-here from role, damage and ratings, so a reason only ever names items its
-hero's lists show.
+Facts (heroes, skill names, the damage the skills deal, ratings, items, item
+recipes, runes, and the hero pages' relations and recommended sets) come from
+the public copies named in resources/gamedb/SOURCES.md; texts.tsv holds what we
+write ourselves. A hero's late build comes from its hero page's recommended
+sets, and its initial and middle lists from those items' recipes; heroes newer
+than the hero-page copy get their late build and relations from the rules
+below. A reason only ever names items its hero's lists show.
 
-Usage: generate.py [OUT_SQL]   (default: resources/gamedb/wzry.sql)
+Usage: generate.py [OUT_SQL [OUT_RUNES]]
+       (default: resources/gamedb/wzry.sql and resources/fwdb.json)
 The output depends only on the tables, so running it twice gives the same file.
 """
 import itertools
+import json
 import os
 import sys
 
@@ -35,51 +40,32 @@ def fail(message):
     sys.exit('generate.py: ' + message)
 
 
-# Build kinds: initial and middle lists, then the late pool (core item first).
-# Every hero takes the core and three more of its pool, a combination no other
-# hero has, so no two heroes show the same late build. The kind follows from
-# the hero's first role and the damage its skills deal (see build_kind).
+# Build kinds of the heroes the hero-page copy lacks: the boots, then the late
+# pool (core item first). Each such hero takes the core and three more of its
+# pool, a combination no other hero has. The kind follows from the hero's first
+# role and the damage its skills deal (see build_kind); the initial and middle
+# lists follow from the late items' recipes, as for every hero.
 BUILDS = {
-    'adc': (['匕首', '搏击拳套', '神速之靴'], ['急速战靴', '速击之枪', '无尽战刃'],
-            ['无尽战刃', '影刃', '破晓', '泣血之刃', '名刀·司命', '闪电匕首', '逐日之弓', '破魔刀']),
-    'adc_ap': (['匕首', '咒术典籍', '神速之靴'], ['急速战靴', '速击之枪', '金色圣剑'],
-               ['金色圣剑', '梦魇之牙', '虚无法杖', '博学者之怒', '辉月', '时之预言']),
-    'mage': (['咒术典籍', '蓝宝石', '神速之靴'], ['秘法之靴', '圣者法典', '回响之杖'],
-             ['回响之杖', '博学者之怒', '虚无法杖', '辉月', '梦魇之牙', '痛苦面具', '贤者之书', '日暮之流']),
-    'fighter': (['铁剑', '红玛瑙', '神速之靴'], ['抵抗之靴', '雷鸣刃', '暗影战斧'],
-                ['暗影战斧', '破军', '宗师之力', '碎星锤', '魔女斗篷', '不祥征兆', '名刀·司命', '制裁之刃']),
-    'fighter_tank': (['红玛瑙', '铁剑', '神速之靴'], ['抵抗之靴', '暗影战斧', '力量腰带'],
-                     ['暗影战斧', '冰痕之握', '不祥征兆', '魔女斗篷', '霸者重装', '红莲斗篷', '血魔之怒']),
-    'fighter_ap': (['咒术典籍', '红玛瑙', '神速之靴'], ['抵抗之靴', '血族之书', '痛苦面具'],
-                   ['噬神之书', '痛苦面具', '凝冰之息', '时之预言', '魔女斗篷', '不祥征兆', '梦魇之牙']),
-    'assassin': (['狩猎宽刃', '铁剑', '神速之靴'], ['追击刀锋', '影忍之足', '暗影战斧'],
-                 ['贪婪之噬', '暗影战斧', '破军', '无尽战刃', '碎星锤', '名刀·司命', '宗师之力']),
-    'assassin_ap': (['狩猎宽刃', '咒术典籍', '神速之靴'], ['游击弯刀', '秘法之靴', '回响之杖'],
-                    ['符文大剑', '痛苦面具', '博学者之怒', '虚无法杖', '辉月', '梦魇之牙', '回响之杖']),
-    'tank': (['红玛瑙', '布甲', '神速之靴'], ['抵抗之靴', '红莲斗篷', '力量腰带'],
-             ['红莲斗篷', '霸者重装', '不祥征兆', '魔女斗篷', '极寒风暴', '反伤刺甲', '不死鸟之眼', '冰霜冲击']),
-    # Supports: the roaming line (ROAMING) fills the first initial slot, the
-    # second middle slot and the first late slot, so each list holds one.
-    'support': (['红玛瑙', '神速之靴'], ['抵抗之靴', '雪山圆盾'],
-                ['极寒风暴', '不祥征兆', '魔女斗篷', '霸者重装', '冰霜冲击', '不死鸟之眼', '贤者的庇护', '红莲斗篷']),
-    'support_ap': (['抗魔披风', '神速之靴'], ['冷静之靴', '时之预言'],
-                   ['时之预言', '极寒风暴', '魔女斗篷', '不死鸟之眼', '贤者的庇护', '冰霜冲击', '永夜守护', '霸者重装']),
+    'adc': ('急速战靴', ['无尽战刃', '影刃', '破晓', '泣血之刃', '名刀·司命', '闪电匕首', '逐日之弓', '破魔刀']),
+    'adc_ap': ('急速战靴', ['金色圣剑', '梦魇之牙', '虚无法杖', '博学者之怒', '辉月', '时之预言']),
+    'mage': ('秘法之靴', ['回响之杖', '博学者之怒', '虚无法杖', '辉月', '梦魇之牙', '痛苦面具', '贤者之书', '日暮之流']),
+    'fighter': ('抵抗之靴', ['暗影战斧', '破军', '宗师之力', '碎星锤', '魔女斗篷', '不祥征兆', '名刀·司命', '制裁之刃']),
+    'fighter_tank': ('抵抗之靴', ['暗影战斧', '冰痕之握', '不祥征兆', '魔女斗篷', '霸者重装', '红莲斗篷', '血魔之怒']),
+    'fighter_ap': ('抵抗之靴', ['噬神之书', '痛苦面具', '凝冰之息', '时之预言', '魔女斗篷', '不祥征兆', '梦魇之牙']),
+    'assassin': ('影忍之足', ['贪婪之噬', '暗影战斧', '破军', '无尽战刃', '碎星锤', '名刀·司命', '宗师之力']),
+    'assassin_ap': ('秘法之靴', ['符文大剑', '痛苦面具', '博学者之怒', '虚无法杖', '辉月', '梦魇之牙', '回响之杖']),
+    'tank': ('抵抗之靴', ['红莲斗篷', '霸者重装', '不祥征兆', '魔女斗篷', '极寒风暴', '反伤刺甲', '不死鸟之眼', '冰霜冲击']),
+    # Supports: the roaming item (ROAMING) takes the first late slot.
+    'support': ('抵抗之靴', ['极寒风暴', '不祥征兆', '魔女斗篷', '霸者重装', '冰霜冲击', '不死鸟之眼', '贤者的庇护', '红莲斗篷']),
+    'support_ap': ('冷静之靴', ['时之预言', '极寒风暴', '魔女斗篷', '不死鸟之眼', '贤者的庇护', '冰霜冲击', '永夜守护', '霸者重装']),
 }
 
-# The roaming (游走) line a support buys, starter to finished item: frontline
-# supports the defence aura, supports that fight with magic the team shield.
-ROAMING = {
-    'support': ('学识宝石', '鼓舞之盾', '近卫荣耀'),
-    'support_ap': ('学识宝石', '风之轻语', '救赎之翼'),
-}
+# The finished roaming (游走) item a support buys: frontline supports the
+# defence aura, supports that fight with magic the team shield.
+ROAMING = {'support': '近卫荣耀', 'support_ap': '救赎之翼'}
 
-# Heroes whose own items (专精) lead their build: item to the middle list and
-# the upgraded item as the core of the late list.
-OWN_ITEMS = {
-    '达摩': ('重拳', '无相重拳'), '项羽': ('霸王戟', '破城霸王戟'), '张飞': ('虎啸', '震军虎啸'),
-    '刘邦': ('赤霄', '斩蛇赤霄'), '鲁班大师': ('强盾', '强力盾场'), '艾琳': ('桂影', '桂影轻舞'),
-    '干将莫邪': ('剑冢', '太古剑冢'),
-}
+BOOTS_KIND = '4'
+LIST_LENGTH = 4  # the equipment cell's buttons
 
 # What each item gives the hero, for the build reason.
 PURPOSE = {
@@ -92,10 +78,12 @@ PURPOSE = {
     '红莲斗篷': '持续灼烧和护甲', '血魔之怒': '血怒护盾', '噬神之书': '法术吸血', '凝冰之息': '技能减速',
     '时之预言': '法术攻击和双抗', '贪婪之噬': '打野成长和穿透', '极寒风暴': '冷却和护甲', '反伤刺甲': '反弹物理伤害',
     '不死鸟之眼': '法术防御和治疗加成', '冰霜冲击': '主动晕眩', '贤者的庇护': '原地复活', '永夜守护': '法术防御和回复',
-    '无相重拳': '专精效果和双抗', '破城霸王戟': '专精效果', '震军虎啸': '专精效果', '斩蛇赤霄': '专精效果',
-    '强力盾场': '专精效果', '桂影轻舞': '专精效果和攻速', '太古剑冢': '专精效果',
     '金色圣剑': '攻速和法术攻击', '月神': '保命', '符文大剑': '打野成长和法术攻击',
     '近卫荣耀': '给队友加双抗的光环', '救赎之翼': '给队友的护盾',
+    '圣杯': '法术攻击和法力续航', '巨人之握': '打野成长和灼烧', '巫术法杖': '强化普攻的法术伤害',
+    '暴烈之甲': '受伤后增加伤害和移速', '末世': '按敌人当前生命的普攻伤害', '极影': '给队友加攻速的光环',
+    '炽热支配者': '低血量时的护盾', '纯净苍穹': '主动减伤', '血族之书': '法术吸血', '追击刀锋': '打野成长',
+    '速击之枪': '普攻伤害',
 }
 
 # Damage the skills table names: 物攻法术 is 法术伤害 that grows only with
@@ -176,58 +164,55 @@ PARTNER_ROLES = {'5': ('7',), '7': ('5',), '3': ('2', '5'), '2': ('3',), '4': ('
 
 
 def relate(heroes):
-    """Fills partners, counters and countered_by (one to three each): the rules
-    above pick the candidates; among them the hero takes those that have the
-    fewest such links so far, so every hero gets some and none more than three."""
-    counters = {h['id']: [] for h in heroes}
-    countered_by = {h['id']: [] for h in heroes}
-
-    def may_counter(a, b):
-        return (a is not b and b not in counters[a['id']] and a not in counters[b['id']]
-                and len(countered_by[b['id']]) < 3 and len(counters[a['id']]) < 3)
-
-    def add_counter(a, b):
-        counters[a['id']].append(b)
-        countered_by[b['id']].append(a)
-
-    for a in heroes:
-        rule = COUNTERS[a['types'][0]]
-        candidates = [b for b in heroes if rule(a, b) and may_counter(a, b)]
-        candidates.sort(key=lambda b: len(countered_by[b['id']]))
-        for b in candidates[:2]:
-            add_counter(a, b)
-    for b in heroes:
-        if countered_by[b['id']]:
-            continue
-        attackers = [a for a in heroes if COUNTERS[a['types'][0]](a, b) and may_counter(a, b)]
-        attackers.sort(key=lambda a: len(counters[a['id']]))
-        if not attackers:
-            fail('nobody counters ' + b['name'])
-        add_counter(attackers[0], b)
+    """Heroes with a hero page keep its partners, the heroes it counters and
+    those that counter it, two each, as the page gives them. The others get
+    up to two of each from the rules above: the candidates a rule picks, those
+    with the fewest such links so far first, never itself, and never a hero
+    already in another relation with it."""
+    links = {h['id']: 0 for h in heroes}
+    derived = [h for h in heroes if 'page' not in h]
+    for h in heroes:
+        if 'page' in h:
+            h['partners'], h['counters'], h['countered_by'] = h['page']['relations']
+            for x in h['partners'] + h['counters'] + h['countered_by']:
+                links[x['id']] += 1
+        else:
+            h['partners'], h['counters'], h['countered_by'] = [], [], []
 
     def related(a, b):
-        return b in counters[a['id']] or a in counters[b['id']]
+        if a is b:
+            return True
+        return any(b in a[k] or a in b[k] for k in ('partners', 'counters', 'countered_by'))
 
-    partnered = {h['id']: 0 for h in heroes}
-    for h in heroes:
+    def pick(h, key, candidates, mirror=None, prefer=lambda c: 0):
+        candidates = [c for c in candidates if not related(h, c)]
+        candidates.sort(key=lambda c: (prefer(c), links[c['id']]))
+        for c in candidates[:2 - len(h[key])]:
+            h[key].append(c)
+            links[c['id']] += 1
+            # A link between two ruled heroes shows on both sides.
+            if mirror and 'page' not in c and len(c[mirror]) < 2:
+                c[mirror].append(h)
+
+    for h in derived:
+        rule = COUNTERS[h['types'][0]]
+        pick(h, 'counters', [b for b in heroes if rule(h, b)], 'countered_by')
+    for h in derived:
+        pick(h, 'countered_by', [a for a in heroes if COUNTERS[a['types'][0]](a, h)], 'counters')
+    for h in derived:
         roles = PARTNER_ROLES[h['types'][0]]
-        candidates = [f for f in heroes if f is not h and f['types'][0] in roles and not related(h, f)]
         # Other damage and other range first, so the pair mixes what the enemy must defend.
-        candidates.sort(key=lambda f: (f['class'] == h['class'], ranged(f) == ranged(h), partnered[f['id']]))
-        h['partners'] = candidates[:2]
-        for f in h['partners']:
-            partnered[f['id']] += 1
-        if not h['partners']:
-            fail('no partner for ' + h['name'])
-    for h in heroes:
-        h['counters'] = counters[h['id']]
-        h['countered_by'] = countered_by[h['id']]
-        if not h['counters']:
-            fail(h['name'] + ' counters nobody')
+        pick(h, 'partners', [f for f in heroes if f['types'][0] in roles], 'partners',
+             lambda f: (f['class'] == h['class'], ranged(f) == ranged(h)))
+    for h in derived:
+        for key in ('partners', 'counters', 'countered_by'):
+            if not h[key]:
+                fail('%s has no %s' % (h['name'], key))
 
 
 def main():
     out_path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'resources', 'gamedb', 'wzry.sql')
+    runes_path = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, 'resources', 'fwdb.json')
 
     heroes = []
     for ename, cname, title, types in rows('heroes.tsv'):
@@ -273,37 +258,101 @@ def main():
     if len(item_id) != len(items):
         fail('an item name appears twice in items.tsv')
 
-    # Builds: one late combination per hero, in roster order.
+    by_item = {i['name']: i for i in items}
+    for name, built_from in rows('recipes.tsv'):
+        if name not in by_item:
+            fail('recipes.tsv: unknown item ' + name)
+        for part in built_from.split(','):
+            if part not in by_item:
+                fail('recipes.tsv: %s is built from unknown item %s' % (name, part))
+            by_item[name].setdefault('from', []).append(part)
+            by_item[part].setdefault('into', []).append(name)
+
+    by_id = {i['id']: i for i in items}
+    for fields in rows('hero-pages.tsv'):
+        if fields[0] not in by_name or len(fields) != 6:
+            fail('hero-pages.tsv: bad row for ' + fields[0])
+        relations = []
+        for names in fields[1:4]:
+            heroes_named = [by_name.get(n) for n in names.split(',')]
+            if len(heroes_named) != 2 or None in heroes_named:
+                fail('hero-pages.tsv: %s: bad relation list %s' % (fields[0], names))
+            relations.append(heroes_named)
+        # An id the page names that is no item of our list (后羿's 91040) is left out.
+        sets = [[by_id[int(i)]['name'] for i in ids.split('|') if int(i) in by_id] for ids in fields[4:6]]
+        by_name[fields[0]]['page'] = {'relations': relations, 'sets': sets}
+
+    def components(name, seen):
+        for part in by_item[name].get('from', []):
+            if part not in seen:
+                seen.append(part)
+                components(part, seen)
+        return seen
+
+    def buying_order(name):
+        # Jungle and roaming items start their lines (a jungler's and a
+        # support's first buy); the rest cheapest first.
+        return (by_item[name]['kind'] not in ('5', '7'), int(by_item[name]['gold']), item_id[name])
+
+    def earlier_lists(late, boots):
+        """Initial and middle lists from the late items' recipes: items built
+        from nothing start a build, the others (and the boots) come in the
+        middle."""
+        parts = [p for n in late + ([boots] if boots else []) for p in components(n, []) if p not in late]
+        parts = sorted(set(parts), key=buying_order)
+        initial = [p for p in parts if not by_item[p].get('from')][:LIST_LENGTH]
+        middle = sorted([p for p in parts if by_item[p].get('from')] + ([boots] if boots else []), key=buying_order)
+        return initial, middle[:LIST_LENGTH]
+
+    # Late builds: the hero page's first recommended set without its boots, in
+    # the page's order (the second set fills up); ruled heroes take a
+    # combination of their kind's pool that no other hero has.
     taken = set()
     for h in heroes:
         h['class'] = damage_class(h)
+        if 'page' in h:
+            late, boots = [], None
+            for n in h['page']['sets'][0] + h['page']['sets'][1]:
+                if by_item[n]['kind'] == BOOTS_KIND:
+                    boots = boots or n
+                elif n not in late and len(late) < LIST_LENGTH:
+                    late.append(n)
+            h['late'], h['boots'] = late, boots
+            taken.add(tuple(late))
+    for h in heroes:
+        if 'page' in h:
+            continue
         h['build'] = build_kind(h)
-        base, middle, pool = (list(x) for x in BUILDS[h['build']])
+        boots, pool = BUILDS[h['build']]
         roam = ROAMING.get(h['build'])
-        own = OWN_ITEMS.get(h['name'])
-        if roam:
-            base = [roam[0]] + base
-            middle = [middle[0], roam[1], middle[1]]
-        if own:
-            middle[-1 if roam else 1] = own[0]
-            pool = [own[1]] + pool
-        fixed = [roam[2], pool[0]] if roam else [pool[0]]
-        for rest in itertools.combinations(pool[1:], 4 - len(fixed)):
+        fixed = [roam, pool[0]] if roam else [pool[0]]
+        for rest in itertools.combinations(pool[1:], LIST_LENGTH - len(fixed)):
             late = fixed + list(rest)
             if tuple(late) not in taken:
                 break
         else:
             fail('no late build left for ' + h['name'])
         taken.add(tuple(late))
-        for n in base + middle + late:
+        h['late'], h['boots'] = late, boots
+    for h in heroes:
+        late, boots = h['late'], h['boots']
+        for n in late + ([boots] if boots else []):
             if n not in item_id:
                 fail('%s: unknown item %s' % (h['name'], n))
-        h['lists'] = [base, middle, late]
-        if h['build'] in ('tank', 'support', 'support_ap'):
-            opening = '先出游走装%s，' % roam[0] if roam else ''
+        initial, middle = earlier_lists(late, boots)
+        h['lists'] = [initial, middle, late]
+        roaming = [n for n in initial if by_item[n]['kind'] == '7']
+        if roaming:
+            opening = '先出游走装%s，' % roaming[0]
+        elif h['types'][0] in ('3', '7'):
+            opening = ''
         else:
             opening = '技能伤害靠%s，' % ('法术攻击' if h['class'] == 'magic' else '物理攻击')
-        h['reason'] = '%s中期先做%s；%s。' % (opening, own[0] if own else middle[-1],
+        core = [n for n in middle if by_item[n]['kind'] != BOOTS_KIND] or middle
+        for n in late:
+            if n not in PURPOSE:
+                fail('no purpose written for ' + n)
+        h['reason'] = '%s中期先做%s；%s。' % (opening, core[0] if core else late[0],
                                          '，'.join('%s提供%s' % (n, PURPOSE[n]) for n in late))
 
     relate(heroes)
@@ -355,11 +404,49 @@ def main():
         line = insert('tp_wzry_tblequipment',
                       ['id', 'name', 'icon_ossdata', 'gold', 'descs', 'base_equip', 'skip_equip', 'equip_type'],
                       [str(it['id']), it['name'], 'uploads/wzry/equip/%d.png' % it['id'], it['gold'], it['descs'],
-                       '', '', it['kind']])
+                       ','.join(str(item_id[n]) for n in it.get('from', [])),
+                       ','.join(str(item_id[n]) for n in it.get('into', [])), it['kind']])
         out.append(line.replace("VALUES ('%d'," % it['id'], 'VALUES (%d,' % it['id'], 1))
     out.append('COMMIT;')
     text = '\n'.join(out) + '\n'
     with open(out_path, 'w', encoding='utf-8') as f:
+        f.write(text)
+
+    write_runes(runes_path)
+
+
+# The rune table's attribute names are those the simulator's totals add up; the
+# official list words some of them otherwise.
+RUNE_ATTRIBUTES = {'物理攻击力': '物理攻击', '法术攻击力': '法术攻击', '物理穿透': '物理护甲穿透', '法术穿透': '法术穿透',
+                   '攻速加成': '攻击速度', '物理防御力': '物理防御', '法术防御力': '法术防御', '生命回复': '每5秒回血',
+                   '最大生命': '最大生命', '暴击率': '暴击率', '暴击效果': '暴击效果', '物理吸血': '物理吸血',
+                   '法术吸血': '法术吸血', '移速': '移速', '冷却缩减': '冷却缩减'}
+# Runes per level (1 to 5) of each colour in the official list.
+RUNES_PER_LEVEL = [3, 4, 6, 8, 10]
+
+
+def write_runes(path):
+    """fwdb.json: the official runes in id order. The id's first digit is the
+    colour the game shows (1 red, 2 blue, 3 green). No source gives adventure
+    values, so they stay empty."""
+    runes = []
+    for rune_id, name, level, attributes in rows('runes.tsv'):
+        common = []
+        for entry in attributes.split('|'):
+            attribute, value = entry.split('+')
+            if attribute not in RUNE_ATTRIBUTES:
+                fail('runes.tsv: %s has unknown attribute %s' % (name, attribute))
+            common.append((RUNE_ATTRIBUTES[attribute], value))
+        runes.append({'id': int(rune_id), 'name': name, 'level': level, 'type': rune_id[0],
+                      'common_attr': '/'.join(a + '+' + v for a, v in common), 'adven_attr': '',
+                      'common': {a: float(v.rstrip('%')) for a, v in common}, 'adven': {}})
+    for colour in '123':
+        for level, count in enumerate(RUNES_PER_LEVEL, 1):
+            if sum(1 for r in runes if r['type'] == colour and r['level'] == str(level)) != count:
+                fail('runes.tsv: colour %s level %d does not hold %d runes' % (colour, level, count))
+    runes.sort(key=lambda r: r['id'])
+    text = '{"data": [\n' + ',\n'.join('  ' + json.dumps(r, ensure_ascii=False) for r in runes) + '\n]}\n'
+    with open(path, 'w', encoding='utf-8') as f:
         f.write(text)
 
 
