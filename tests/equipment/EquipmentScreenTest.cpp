@@ -1,6 +1,6 @@
 // The equipment pages and the item detail on screen, with the shipped data:
-// the grid and the page's search text. The item list the data follows gives no
-// build trees, so following one both ways runs on a small tree of its own.
+// the grid, the page's search text and the shipped build trees; following a
+// tree both ways and reused grid rows run on a small tree of their own.
 #include "common/TLScreenSize.h"
 #include "equipment/TLEquipDetailViewController.h"
 #include "equipment/TLEquipHeadView.h"
@@ -150,6 +150,34 @@ TEST(EquipmentScreens, FollowsTheBuildTreeUpAndDown)
     EXPECT_EQ(upgrades->tag(), 123458);
     tap(kit::viewWithTag(upgrades, 2));
     EXPECT_EQ(stage.topAs<TLEquipDetailViewController>()->equipment().Id, 1127);
+}
+
+TEST(EquipmentScreens, ShippedTreeOfShadowAxe)
+{
+    ScreenStage stage(QStringLiteral("iphone6"));
+    stage.show(attackPage());
+    TLEquipListViewController::openEquipment(stage.top(), item(1137));  // 暗影战斧: built from 日冕 and 陨星
+    auto *axe = stage.topAs<TLEquipDetailViewController>();
+    ASSERT_NE(axe, nullptr);
+    ASSERT_EQ(axe->tableView()->numberOfSections(), 2) << "the game's recipes upgrade it into nothing";
+    EXPECT_EQ(headerText(axe->tableView(), 1), QStringLiteral("   基础装备"));
+    auto *parts = qobject_cast<TLEquipUpCell *>(axe->tableView()->cellForRow(IndexPath::forRow(0, 1)));
+    ASSERT_NE(parts, nullptr);
+    EXPECT_EQ(qobject_cast<kit::Label *>(kit::viewWithTag(parts, 100))->text(), QStringLiteral("日冕"));
+    EXPECT_EQ(qobject_cast<kit::Label *>(kit::viewWithTag(parts, 101))->text(), QStringLiteral("陨星"));
+    stage.shot(QStringLiteral("Equipment"), QStringLiteral("shadow-axe"));
+
+    // 日冕 is built from 迅捷长矛 and upgrades into 暗影战斧 among others.
+    tap(kit::viewWithTag(parts, 1));
+    auto *corona = stage.topAs<TLEquipDetailViewController>();
+    ASSERT_NE(corona, axe);
+    ASSERT_EQ(corona->tableView()->numberOfSections(), 3);
+    EXPECT_EQ(headerText(corona->tableView(), 1), QStringLiteral("   基础装备"));
+    EXPECT_EQ(headerText(corona->tableView(), 2), QStringLiteral("   升级装备"));
+    auto *upgrades = qobject_cast<TLEquipUpCell *>(corona->tableView()->cellForRow(IndexPath::forRow(0, 2)));
+    ASSERT_NE(upgrades, nullptr);
+    EXPECT_NE(kit::testing::findByText(upgrades, QStringLiteral("暗影战斧")), nullptr);
+    stage.shot(QStringLiteral("Equipment"), QStringLiteral("corona"));
 }
 
 TEST(EquipmentScreens, ReusedGridRowsKeepTheirOwnSection)

@@ -36,6 +36,8 @@ protected:
     }
     void plus(int r, int times = 1)
     {
+        // A long level list scrolls; the row is brought into view first.
+        screen->fuwenTableView()->scrollToRow(IndexPath::forRow(r, 0), kit::TableView::ScrollPosition::Bottom, false);
         for (int i = 0; i < times; ++i) {
             ASSERT_NE(row(r), nullptr) << "row " << r;
             tap(row(r)->addBtn);
@@ -139,6 +141,33 @@ TEST_F(FuwenScreen, TotalsFollowEveryChangeAndSwitchingColourKeepsThem)
     EXPECT_TRUE(hejiValue(0).startsWith(QStringLiteral("蓝色等级：10/50")));
     selectColour(0);
     EXPECT_EQ(row(0)->countLable->text(), QStringLiteral("2"));
+}
+
+// The page most attack heroes carry: ten 异变 (red), ten 隐匿 (blue) and ten
+// 鹰眼 (green), all of level 5.
+TEST_F(FuwenScreen, TheCommonAttackPageTotalsRight)
+{
+    const struct {
+        int colour;
+        const char *name;
+    } page[] = {{2, "异变"}, {0, "隐匿"}, {1, "鹰眼"}};
+    for (const auto &p : page) {
+        selectColour(p.colour);
+        const QList<TLFuwen> &level5 = screen->placements().levelList(p.colour, 0);
+        int at = -1;
+        for (int i = 0; i < level5.size(); ++i)
+            at = level5[i].name == QString::fromUtf8(p.name) ? i : at;
+        ASSERT_GE(at, 0) << p.name;
+        plus(at, 10);
+        EXPECT_EQ(row(at)->countLable->text(), QStringLiteral("10")) << p.name;
+    }
+    auto *title = qobject_cast<TLHejiCell *>(screen->hejiTableView()->cellForRow(IndexPath::forRow(0, 0)));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->typeLabel->text(), QStringLiteral("符文等级：150"));
+    EXPECT_EQ(hejiValue(0), QStringLiteral("蓝色等级：50/50\n绿色等级：50/50\n红色等级：50/50"));
+    EXPECT_EQ(hejiValue(1), QStringLiteral("物理攻击：+45.0\n物理护甲穿透：+100.0\n移速：+10.0%"));
+    EXPECT_EQ(hejiValue(2), QStringLiteral("最大生命值：0\n物理攻击：0\n法术攻击：0"));
+    stage->shot(QStringLiteral("Runes"), QStringLiteral("attack-page"));
 }
 
 TEST_F(FuwenScreen, ClearAllKeepsTabAndLevelAndZeroesEverything)
