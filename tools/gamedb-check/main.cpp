@@ -91,35 +91,6 @@ struct DamageRow {
     int magic = 0, physical = 0;
 };
 
-bool readDamage(const char *path, std::map<std::string, DamageRow> &rows)
-{
-    std::ifstream in(path);
-    if (!in)
-        return false;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::stringstream fields(line);
-        std::string name, slot;
-        std::getline(fields, name, '\t');
-        DamageRow row;
-        while (std::getline(fields, slot, '\t')) {
-            bool magic = false, physical = false;
-            std::stringstream tokens(slot);
-            std::string token;
-            while (std::getline(tokens, token, '+')) {
-                magic = magic || token == "法术";
-                physical = physical || token == "物理" || token == "物攻法术";
-            }
-            row.magic += magic;
-            row.physical += physical;
-        }
-        rows[name] = row;
-    }
-    return true;
-}
-
 // Rows of a tab-separated table; lines starting with "#" are comments.
 bool readTable(const char *path, std::vector<std::vector<std::string>> &rows)
 {
@@ -140,6 +111,29 @@ bool readTable(const char *path, std::vector<std::vector<std::string>> &rows)
             start = tab + 1;
         }
         rows.push_back(fields);
+    }
+    return true;
+}
+
+bool readDamage(const char *path, std::map<std::string, DamageRow> &rows)
+{
+    std::vector<std::vector<std::string>> table;
+    if (!readTable(path, table))
+        return false;
+    for (const auto &fields : table) {
+        DamageRow row;
+        for (size_t slot = 1; slot < fields.size(); ++slot) {
+            bool magic = false, physical = false;
+            std::stringstream tokens(fields[slot]);
+            std::string token;
+            while (std::getline(tokens, token, '+')) {
+                magic = magic || token == "法术";
+                physical = physical || token == "物理" || token == "物攻法术";
+            }
+            row.magic += magic;
+            row.physical += physical;
+        }
+        rows[fields[0]] = row;
     }
     return true;
 }
