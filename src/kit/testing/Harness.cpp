@@ -1,4 +1,5 @@
 #include "kit/testing/Harness.h"
+#include "kit/testing/TextBandCheck.h"
 
 #include "core/Clock.h"
 #include "core/Device.h"
@@ -526,6 +527,9 @@ QString savePicture(QWidget *w, const QPixmap &picture, const QString &test, con
     const QStringList cut = findCutText(w, true);
     if (!cut.isEmpty())
         ADD_FAILURE() << "text cut in " << path.toStdString() << ":\n  " << cut.join(QStringLiteral("\n  ")).toStdString();
+    if (const QStringList off = textOffBand(w); !off.isEmpty())
+        ADD_FAILURE() << "text leaves its band in " << path.toStdString() << ":\n  "
+                      << off.join(QStringLiteral("\n  ")).toStdString();
     return path;
 }
 }  // namespace
