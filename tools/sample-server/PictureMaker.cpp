@@ -46,7 +46,9 @@ QImage PictureMaker::draw(const Card &card, const QSize &size)
         const int x = i * size.width() / 4;
         p.drawLine(x, size.height(), x + size.height(), 0);
     }
-    const int stripe = qMax(3, size.height() / 25);
+    // The cyan foot of a card; a portrait under a name plate has none, so the
+    // plate the app draws over its foot reads as one band.
+    const int stripe = card.plateBelow ? 0 : qMax(3, size.height() / 25);
     p.fillRect(QRect(0, size.height() - stripe, size.width(), stripe), cyan);
 
     // Wide pictures are often shown cropped to their middle: keep text there.
