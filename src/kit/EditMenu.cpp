@@ -1,5 +1,6 @@
 #include "kit/EditMenu.h"
 
+#include "core/Device.h"
 #include "kit/MenuPlacement.h"
 
 #include <QApplication>
@@ -60,6 +61,20 @@ void addEntries(QMenu *menu, Edit *edit, const InputState &s)
 
 EditMenu::EditMenu() : QObject(QCoreApplication::instance()) {}
 
+double EditMenu::textSize()
+{
+    const DeviceProfile &device = Device::current();
+    if (device.isPad())
+        return 20;
+    const double narrow = qMin(device.width, device.height);
+    const double tall = qMax(device.width, device.height);
+    if (narrow == 375 && tall == 667)
+        return 16;
+    if (narrow == 414 && tall == 736)
+        return 17;
+    return 15;
+}
+
 EditMenu &EditMenu::instance()
 {
     static EditMenu *menu = new EditMenu;
@@ -94,7 +109,7 @@ bool EditMenu::eventFilter(QObject *watched, QEvent *event)
         delete menu;
         return true;
     }
-    MenuPlacement::popup(menu, edit, static_cast<QContextMenuEvent *>(event)->globalPos());
+    MenuPlacement::popup(menu, edit, static_cast<QContextMenuEvent *>(event)->globalPos(), textSize());
     return true;
 }
 

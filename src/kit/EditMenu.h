@@ -15,6 +15,11 @@ public:
     // Takes over the context menu of `edit`, a QLineEdit or QPlainTextEdit.
     static void attach(QWidget *edit);
 
+    // The size of every menu's text on the current device: that of the body
+    // text the screens show there (20 on a tablet; 16 and 17 on the 375 and
+    // 414 point wide phones, 15 on the others), held upright or not.
+    static double textSize();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QApplication>
+#include <QFont>
 #include <QMenu>
 #include <QPoint>
 #include <QRect>
@@ -14,6 +16,10 @@ namespace kit {
 // kit, places the web view's menu by the same rule.
 class MenuPlacement {
 public:
+    // The text size of a web view's menus, which the kit puts on the
+    // engine's view: the engine library cannot read the device profile.
+    static constexpr char kTextSizeProperty[] = "kitMenuTextSize";
+
     // The top-left corner, in the coordinates of `area`, of a menu of `size`
     // asked for at `at`: below and right of the press when it fits, else
     // above or left of it, and clamped to `area` (its top-left corner when
@@ -32,9 +38,16 @@ public:
         return {x, y};
     }
 
-    // Pops `menu` up at `globalAt` inside `anchor`'s top-level window.
-    static void popup(QMenu *menu, const QWidget *anchor, const QPoint &globalAt)
+    // Pops `menu` up at `globalAt` inside `anchor`'s top-level window, its
+    // text in the app's font `textSize` points high (the desktop's menu font
+    // when 0, which is far smaller than a phone's text).
+    static void popup(QMenu *menu, const QWidget *anchor, const QPoint &globalAt, double textSize)
     {
+        if (textSize > 0) {
+            QFont font = QApplication::font();
+            font.setPixelSize(qRound(textSize));
+            menu->setFont(font);
+        }
         const QWidget *top = anchor->window();
         const QRect area(top->mapToGlobal(QPoint(0, 0)), top->size());
         menu->ensurePolished();

@@ -1,13 +1,16 @@
 #include "kit/WebView.h"
 
 #include "core/Font.h"
+#include "kit/EditMenu.h"
 #include "kit/Label.h"
+#include "kit/MenuPlacement.h"
 #include "kit/Screen.h"
 #include "kit/Window.h"
 
 #include <QChildEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 namespace kit {
 
@@ -38,6 +41,7 @@ WebViewEngine *WebView::engine()
             return nullptr;
         m_engine.reset(make(this, this));
         m_engineWidget = m_engine->widget();
+        m_engineWidget->setProperty(MenuPlacement::kTextSizeProperty, EditMenu::textSize());
         m_engineWidget->setGeometry(rect());
         if (!m_scrollEnabled)
             m_engine->setScrollEnabled(false);
@@ -91,6 +95,13 @@ bool WebView::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
+    case QEvent::Wheel:
+        // A page that does not scroll leaves the wheel to what holds it.
+        if (!m_scrollEnabled && !isFullScreen()) {
+            passWheelOn(*static_cast<QWheelEvent *>(event));
+            return true;
+        }
+        break;
     case QEvent::KeyPress:
         // The engine leaves the exit key to its host.
         if (isFullScreen() && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
@@ -106,6 +117,20 @@ bool WebView::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return View::eventFilter(watched, event);
+}
+
+void WebView::passWheelOn(const QWheelEvent &wheel)
+{
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        QWheelEvent passed(w->mapFromGlobal(wheel.globalPosition()), wheel.globalPosition(), wheel.pixelDelta(),
+                           wheel.angleDelta(), wheel.buttons(), wheel.modifiers(), wheel.phase(), wheel.inverted(),
+                           wheel.source(), wheel.pointingDevice());
+        passed.setTimestamp(wheel.timestamp());
+        passed.ignore();
+        QCoreApplication::sendEvent(w, &passed);
+        if (passed.isAccepted() || w->isWindow())
+            return;
+    }
 }
 
 void WebView::layoutSubviews()

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+class QWheelEvent;
+
 namespace kit {
 
 class Label;
@@ -21,9 +23,14 @@ class Window;
 // on the first load or script, so screens that never show web content never
 // start it; its library is loaded then too (see WebViewEngine.h).
 //
-// A press dragged on the page scrolls it, as on the phone, and selects no
-// text; a click still clicks. A failed load shows failureText() over an
-// empty page, never the engine's own error page.
+// The mouse acts as a finger on the phone: a press dragged on the page
+// scrolls it and selects no text; a click still clicks; a press held still
+// on text, or a double click, selects the word and offers 复制 in a menu; a
+// drag begun on an end of the selection moves that end. With scrolling off
+// the wheel scrolls whatever holds the view (a table, a page). Menus' text
+// has the size of the device's body text (EditMenu::textSize()). A failed
+// load shows failureText() over an empty page, never the engine's own error
+// page.
 //
 // Every main-frame load, including links followed inside the page, gives
 // didStartLoad and then didFinishLoad or didFailLoad. A load cancelled by a
@@ -108,6 +115,9 @@ private:
     void engineFullScreenAccepted(bool on) override;
 
     void watchForTaps(QObject *object);
+    // Offers the wheel to each widget that holds this view, nearest first,
+    // until one takes it.
+    void passWheelOn(const QWheelEvent &wheel);
 
     std::unique_ptr<WebViewEngine> m_engine;
     QPointer<QWidget> m_engineWidget;

@@ -6,7 +6,9 @@
 #include "kit/WebView.h"
 #include "kit/testing/Harness.h"
 
+#include <QCoreApplication>
 #include <QWebEngineView>
+#include <QWheelEvent>
 
 using kit::DeviceOrientation;
 using kit::IndexPath;
@@ -113,6 +115,47 @@ TEST(HeroVideo, TheClipFillsTheLargestScreensVideoBox)
     ASSERT_TRUE(kit::testing::waitForPage(cell->webView, {{}, {QStringLiteral("video")}}));
     kit::testing::webScreenshot(stage.screen.get(), cell->webView, QStringLiteral("HeroVideo"),
                                 QStringLiteral("largest-box"), kit::testing::WebContent::Video);
+}
+
+// The video's page does not scroll: the wheel over it scrolls the tab, up
+// and down, on the smallest phone and on the largest tablet, where the
+// video covers most of the lower half.
+TEST(HeroVideo, TheWheelOverTheVideoScrollsTheTab)
+{
+    for (const char *device : {"iphone4", "ipadpro"}) {
+        SCOPED_TRACE(device);
+        ScreenStage stage{QString::fromLatin1(device)};
+        TLHeroIntroduceViewController *tab = openTab(stage, heroById(107), 0);
+        ASSERT_NE(tab, nullptr);
+        kit::TableView *table = tab->tableView();
+        table->scrollToRow(IndexPath::forRow(0, 1), kit::TableView::ScrollPosition::Top, false);
+        kit::testing::flush();
+        auto *cell = qobject_cast<TLHeroVideoCell *>(table->cellForRow(IndexPath::forRow(0, 1)));
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(runUntil([&] { return cell->webView->hasEngine() && !cell->webView->isLoading(); }, 15000));
+        ASSERT_TRUE(kit::testing::waitForFrame(cell->webView));
+        ASSERT_GT(table->contentOffset().y(), 0);
+
+        // A notch of the wheel, delivered to what is under the video's middle.
+        QWidget *top = stage.screen.get();
+        auto wheelOverVideo = [&](int angle) {
+            const QPoint at = cell->webView->mapTo(top, cell->webView->rect().center());
+            QWidget *target = top->childAt(at);
+            ASSERT_TRUE(target && cell->webView->isAncestorOf(target)) << "the video is not under the wheel";
+            const QPoint local = target->mapFrom(top, at);
+            QWheelEvent wheel(local, target->mapToGlobal(local), QPoint(), QPoint(0, angle), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(target, &wheel);
+            kit::testing::flush();
+        };
+        const double shown = table->contentOffset().y();
+        wheelOverVideo(120);
+        EXPECT_LT(table->contentOffset().y(), shown) << "the wheel up does not move the tab";
+        const double up = table->contentOffset().y();
+        wheelOverVideo(-120);
+        EXPECT_GT(table->contentOffset().y(), up) << "the wheel down does not move the tab";
+        stage.shot(QStringLiteral("HeroVideo"), QStringLiteral("wheel"));
+    }
 }
 
 // Full screen on every profile the screens are pictured on.

@@ -2,6 +2,7 @@
 // web page only what a phone app offers.
 #include "ControllerTestSupport.h"
 #include "core/Device.h"
+#include "kit/EditMenu.h"
 #include "kit/SearchBar.h"
 #include "kit/TextField.h"
 #include "kit/TextView.h"
@@ -14,6 +15,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -415,6 +417,62 @@ TEST(MenusTest, PageMenuStaysInsideTheSmallestPhone)
         closeMenu(menu);
     }
     EXPECT_TRUE(runUntil([] { return QGuiApplication::clipboard()->text() == "http://127.0.0.1:9/article/12"; }));
+}
+
+// The menus' text has the size of the device's body text, held upright or
+// turned, where the desktop's menu font would be far smaller; and the larger
+// menus still lie inside the window, pressed in its bottom-right corner.
+TEST(MenusTest, MenuTextHasTheBodyTextSizeOfEachDevice)
+{
+    const struct {
+        const char *device;
+        bool turned;
+        int size;
+    } cases[] = {
+        {"iphone4", false, 15}, {"iphone5", false, 15}, {"iphone6", false, 16},  {"iphone6plus", false, 17},
+        {"ipad", false, 20},    {"ipadpro", false, 20}, {"ipadpro", true, 20},   {"iphone6plus", true, 17},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.device) + (c.turned ? " turned" : ""));
+        kit::testing::DeviceScope device(QString::fromLatin1(c.device));
+        if (c.turned)
+            kit::Device::setOrientation(kit::DeviceOrientation::LandscapeLeft);
+        EXPECT_EQ(kit::EditMenu::textSize(), c.size);
+        const QSizeF size = kit::Device::current().size();
+        kit::View window(QRectF(QPointF(0, 0), size));
+        auto *field = new kit::TextField(QRectF(size.width() - 120, size.height() - 40, 115, 36), &window);
+        field->setText(QStringLiteral("峡谷指南"));
+        auto *web = new kit::WebView(QRectF(0, 0, size.width(), size.height() - 50), &window);
+        window.show();
+        web->loadHtml(QStringLiteral("<html><body style='margin:0;font-size:20px'><p id='words' "
+                                     "style='position:absolute;right:4px;bottom:4px;margin:0'>峡谷指南新版本上线</p>"
+                                     "</body></html>"),
+                      QUrl(QStringLiteral("http://127.0.0.1:9/")));
+        ASSERT_TRUE(kit::testing::waitForFrame(web));
+        evaluate(web, QStringLiteral("var r=document.createRange();r.selectNodeContents(document.getElementById('words'));"
+                                     "getSelection().removeAllRanges();getSelection().addRange(r);true"));
+        const QRect area = windowArea(&window);
+
+        auto check = [&](QMenu *menu) {
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(QFontInfo(menu->font()).pixelSize(), c.size) << rawEntries(menu).join(' ').toStdString();
+            EXPECT_TRUE(area.contains(menu->geometry()))
+                << "menu at " << menu->geometry().x() << "," << menu->geometry().y() << " size " << menu->width()
+                << "x" << menu->height();
+        };
+        field->lineEdit()->setFocus();
+        field->lineEdit()->selectAll();
+        QMenu *edit = openMenu(field->lineEdit());
+        check(edit);
+        if (edit)
+            closeMenu(edit);
+        QMenu *page = rightClick(web->findChild<QWebEngineView *>(), centreOf(web, "words"));
+        check(page);
+        if (page) {
+            pictureWithMenu(&window, page, QStringLiteral("body-size") + (c.turned ? "-turned" : ""));
+            closeMenu(page);
+        }
+    }
 }
 
 // The engine speaks Chinese too: its own words (here a form's check) come

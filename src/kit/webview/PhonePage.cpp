@@ -3,6 +3,7 @@
 #include "kit/MenuPlacement.h"
 
 #include <QMenu>
+#include <QRandomGenerator>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
@@ -71,12 +72,10 @@ QList<Entry> menuEntries(const QWebEngineContextMenuRequest &request)
     return entries;
 }
 
-void showMenu(QWebEngineView *view, const QPoint &pos)
+// Pops the entries up at `pos` in the view, in the size the kit gave the
+// view for its menus' text.
+void popup(QWebEngineView *view, const QList<Entry> &entries, const QPoint &pos)
 {
-    const QWebEngineContextMenuRequest *request = view->lastContextMenuRequest();
-    if (!request)
-        return;
-    const QList<Entry> entries = menuEntries(*request);
     if (entries.isEmpty())
         return;
     auto *menu = new QMenu(view);
@@ -86,7 +85,14 @@ void showMenu(QWebEngineView *view, const QPoint &pos)
         QObject::connect(action, &QAction::triggered, view,
                          [view, which = entry.action] { view->triggerPageAction(which); });
     }
-    MenuPlacement::popup(menu, view, view->mapToGlobal(pos));
+    MenuPlacement::popup(menu, view, view->mapToGlobal(pos),
+                         view->property(MenuPlacement::kTextSizeProperty).toDouble());
+}
+
+void showMenu(QWebEngineView *view, const QPoint &pos)
+{
+    if (const QWebEngineContextMenuRequest *request = view->lastContextMenuRequest())
+        popup(view, menuEntries(*request), pos);
 }
 
 void refuseDownloads(QWebEngineProfile *profile)
@@ -100,6 +106,29 @@ void refuseDownloads(QWebEngineProfile *profile)
 }
 
 }  // namespace
+
+PhonePage::PhonePage(QWebEngineView *view)
+    : QWebEnginePage(view),
+      m_view(view),
+      m_token(QStringLiteral("kit-menu-%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0')))
+{
+}
+
+void PhonePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
+                                         const QString &source)
+{
+    if (!message.startsWith(m_token + QLatin1Char(' '))) {
+        QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
+        return;
+    }
+    // The selection's end, in the page's pixels; the menu offers copying it.
+    const QStringList at = message.split(QLatin1Char(' '));
+    if (at.size() != 3)
+        return;
+    const double zoom = zoomFactor();
+    const QPoint end(qRound(at[1].toDouble() * zoom), qRound(at[2].toDouble() * zoom));
+    popup(m_view, {{QWebEnginePage::Copy, "复制"}}, end);
+}
 
 void limitToPhone(QWebEngineView *view)
 {

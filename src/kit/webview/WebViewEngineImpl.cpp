@@ -17,7 +17,7 @@
 namespace {
 
 const QString kScrollLockName = QStringLiteral("kit-scroll-lock");
-const QString kDragScrollName = QStringLiteral("kit-drag-scroll");
+const QString kTouchName = QStringLiteral("kit-touch");
 // Chromium's code for a load that was aborted (by stop or a newer navigation).
 constexpr int kAborted = -3;
 
@@ -35,13 +35,21 @@ const char *kUnlockScroll = R"JS((function () {
   if (s) s.remove();
 })();)JS";
 
-// A press dragged on the page scrolls it, as a finger does, instead of
-// selecting text; a press that stays put is still a click. Form fields and
-// media controls keep the mouse as it is.
-const char *kDragScroll = R"JS((function () {
-  if (window.__kitDragScroll) return;
-  window.__kitDragScroll = true;
-  var press = null, dragging = false, eatClick = false;
+// Touch on the page as on a phone, the mouse standing in for a finger: a
+// press dragged scrolls; a press held still, or a double click, selects the
+// word under it and asks for the selection's menu; a drag begun on an end of
+// the selection moves that end. Form fields and media controls keep the
+// mouse as it is. The menu is asked for by a console line that starts with
+// the page's token, filled in for %1, which the page's own scripts never see.
+const char *kTouch = R"JS((function () {
+  if (window.__kitTouch) return;
+  window.__kitTouch = true;
+  var TOKEN = '%1', HOLD_MS = 500, SLOP = 10, EDGE = 16;
+  // The press under way, by mode: 'press' (still a tap, a drag or a hold),
+  // 'drag' (scrolling `el`, or the page), 'select' (moving the selection's
+  // end; `fixed` is the end that stays) or 'native' (a double or triple
+  // click, which selects as the engine does).
+  var press = null, hold = 0, eatClick = false;
   function scroller(n) {
     for (; n && n.nodeType === 1 && n !== document.body && n !== document.documentElement; n = n.parentElement) {
       var s = getComputedStyle(n);
@@ -54,21 +62,92 @@ const char *kDragScroll = R"JS((function () {
   function keepsMouse(t) {
     return t && t.closest && t.closest('input, textarea, select, [contenteditable=""], [contenteditable="true"], video[controls], audio');
   }
-  window.addEventListener('mousedown', function (e) {
+  function within(b, x, y, margin) {
+    return x >= b.left - margin && x <= b.right + margin && y >= b.top - margin && y <= b.bottom + margin;
+  }
+  // The word under (x, y) as a range; null off text or on a space or a mark.
+  function wordAt(x, y) {
+    var c = document.caretRangeFromPoint(x, y);
+    if (!c || c.startContainer.nodeType !== Node.TEXT_NODE) return null;
+    var node = c.startContainer, r = document.createRange();
+    // The caret falls before or after the character pressed.
+    for (var i = c.startOffset; i >= Math.max(0, c.startOffset - 1); i--) {
+      if (i >= node.length) continue;
+      r.setStart(node, i);
+      r.setEnd(node, i + 1);
+      if (!within(r.getBoundingClientRect(), x, y, 0)) continue;
+      var w = new Intl.Segmenter(document.documentElement.lang || undefined, { granularity: 'word' })
+                .segment(node.data).containing(i);
+      if (!w || !w.isWordLike) return null;
+      r.setStart(node, w.index);
+      r.setEnd(node, w.index + w.segment.length);
+      return r;
+    }
+    return null;
+  }
+  // For a press on an end of the selection, the other end, which stays.
+  function otherEnd(x, y) {
+    var s = getSelection();
+    if (s.isCollapsed || !s.rangeCount) return null;
+    var r = s.getRangeAt(0), boxes = r.getClientRects();
+    if (!boxes.length) return null;
+    var first = boxes[0], last = boxes[boxes.length - 1];
+    if (within(last, x, y, EDGE) && Math.abs(x - last.right) <= EDGE) return [r.startContainer, r.startOffset];
+    if (within(first, x, y, EDGE) && Math.abs(x - first.left) <= EDGE) return [r.endContainer, r.endOffset];
+    return null;
+  }
+  // Asks for the menu below the selection's end.
+  function askForMenu() {
+    var s = getSelection();
+    if (s.isCollapsed || !s.rangeCount) return;
+    var boxes = s.getRangeAt(0).getClientRects(), last = boxes[boxes.length - 1];
+    if (last) console.debug(TOKEN + ' ' + Math.round(last.right) + ' ' + Math.round(last.bottom));
+  }
+  function endPress() {
+    clearTimeout(hold);
     press = null;
-    dragging = false;
+  }
+  window.addEventListener('mousedown', function (e) {
+    endPress();
     if (e.button !== 0 || keepsMouse(e.target)) return;
-    press = { x: e.clientX, y: e.clientY, el: scroller(e.target) };
+    if (e.detail > 1) {
+      press = { mode: 'native' };
+      return;
+    }
+    var fixed = otherEnd(e.clientX, e.clientY);
+    if (fixed) {
+      // Held rather than traded for a caret at the press.
+      e.preventDefault();
+      press = { mode: 'select', fixed: fixed };
+      return;
+    }
+    // A press elsewhere lets the selection go, as a tap on a phone does.
+    getSelection().removeAllRanges();
+    var p = press = { mode: 'press', x: e.clientX, y: e.clientY, el: scroller(e.target) };
+    hold = setTimeout(function () {
+      var word = press === p && p.mode === 'press' && wordAt(p.x, p.y);
+      if (!word) return;
+      p.mode = 'select';
+      p.fixed = [word.startContainer, word.startOffset];
+      getSelection().removeAllRanges();
+      getSelection().addRange(word);
+    }, HOLD_MS);
   }, true);
   window.addEventListener('mousemove', function (e) {
-    if (!press) return;
-    if (!(e.buttons & 1)) { press = null; return; }
+    if (!press || press.mode === 'native') return;
+    if (!(e.buttons & 1)) { endPress(); return; }
+    if (press.mode === 'select') {
+      var c = document.caretRangeFromPoint(e.clientX, e.clientY);
+      if (c) getSelection().setBaseAndExtent(press.fixed[0], press.fixed[1], c.startContainer, c.startOffset);
+      e.preventDefault();
+      return;
+    }
     var dx = e.clientX - press.x, dy = e.clientY - press.y;
-    if (!dragging && Math.abs(dx) + Math.abs(dy) <= 10) return;
-    if (!dragging) {
-      dragging = true;
-      var sel = window.getSelection();
-      if (sel) sel.removeAllRanges();
+    if (press.mode === 'press') {
+      if (Math.abs(dx) + Math.abs(dy) <= SLOP) return;
+      press.mode = 'drag';
+      clearTimeout(hold);
+      getSelection().removeAllRanges();
     }
     press.x = e.clientX;
     press.y = e.clientY;
@@ -77,13 +156,17 @@ const char *kDragScroll = R"JS((function () {
     }
     e.preventDefault();
   }, true);
-  window.addEventListener('mouseup', function () {
-    if (press && dragging) {
+  window.addEventListener('mouseup', function (e) {
+    var mode = press && press.mode;
+    endPress();
+    if (mode === 'drag' || mode === 'select') {
+      // A drag or a hold is no click.
       eatClick = true;
       setTimeout(function () { eatClick = false; }, 0);
     }
-    press = null;
-    dragging = false;
+    // The engine would leave a caret where the press ended.
+    if (mode === 'select') e.preventDefault();
+    if (mode === 'select' || mode === 'native') askForMenu();
   }, true);
   window.addEventListener('click', function (e) {
     if (!eatClick) return;
@@ -91,15 +174,17 @@ const char *kDragScroll = R"JS((function () {
     e.preventDefault();
     e.stopPropagation();
   }, true);
-  document.addEventListener('selectstart', function (e) { if (press) e.preventDefault(); }, true);
-  document.addEventListener('dragstart', function (e) { if (press) e.preventDefault(); }, true);
+  // Only the press's own mode selects.
+  function refuse(e) { if (press && press.mode !== 'native') e.preventDefault(); }
+  document.addEventListener('selectstart', refuse, true);
+  document.addEventListener('dragstart', refuse, true);
 })();)JS";
 
-QWebEngineScript makeScript(const QString &name, const char *source, QWebEngineScript::InjectionPoint at)
+QWebEngineScript makeScript(const QString &name, const QString &source, QWebEngineScript::InjectionPoint at)
 {
     QWebEngineScript script;
     script.setName(name);
-    script.setSourceCode(QString::fromLatin1(source));
+    script.setSourceCode(source);
     script.setInjectionPoint(at);
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setRunsOnSubFrames(false);
@@ -111,7 +196,8 @@ public:
     Engine(QWidget *parent, kit::WebViewEngineClient *client) : m_client(client)
     {
         m_view = new QWebEngineView(parent);
-        QWebEnginePage *page = m_view->page();
+        auto *page = new kit::webview::PhonePage(m_view);
+        m_view->setPage(page);
         connect(page, &QWebEnginePage::loadingChanged, this, &Engine::onLoadingChanged);
         connect(page, &QWebEnginePage::urlChanged, this, [this](const QUrl &url) { m_client->engineUrlChanged(url); });
         m_view->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
@@ -126,7 +212,8 @@ public:
             request.accept();
             m_client->engineFullScreenAccepted(request.toggleOn());
         });
-        page->scripts().insert(makeScript(kDragScrollName, kDragScroll, QWebEngineScript::DocumentCreation));
+        page->scripts().insert(makeScript(kTouchName, QString::fromLatin1(kTouch).arg(page->token()),
+                                          QWebEngineScript::DocumentCreation));
         kit::webview::limitToPhone(m_view);
     }
     ~Engine() override { delete m_view; }
@@ -155,7 +242,8 @@ public:
         for (const QWebEngineScript &s : scripts.find(kScrollLockName))
             scripts.remove(s);
         if (!enabled)
-            scripts.insert(makeScript(kScrollLockName, kLockScroll, QWebEngineScript::DocumentReady));
+            scripts.insert(
+                makeScript(kScrollLockName, QString::fromLatin1(kLockScroll), QWebEngineScript::DocumentReady));
         // The page already shown changes at once too.
         m_view->page()->runJavaScript(QString::fromLatin1(enabled ? kUnlockScroll : kLockScroll),
                                       QWebEngineScript::ApplicationWorld);
