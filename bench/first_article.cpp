@@ -4,7 +4,13 @@
 // this bench reads the display's frame buffer and counts reads where the
 // window shows black rows. The browser engine starts with the article's web
 // view; the longest gap is set against the 250 ms a user notices.
-//   bench_first_article [ROUNDS]
+//   bench_first_article [ROUNDS] [--taps]
+// Each round has settings and caches of its own. Rounds alternate between one
+// home folder kept across rounds and a home folder of its own, as a new user's
+// first start has (whatever the browser engine and the libraries under it keep
+// there is made anew); both are printed. With --taps the article's favourite
+// star is tapped every tenth of a second from the start, as a quick user does
+// (xdotool).
 #include "RealDisplay.h"
 #include "SampleServerProcess.h"
 
@@ -16,9 +22,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,12 +78,13 @@ int blackRows(const QString &path)
     return rows;
 }
 
-bool runOnce(const QList<QByteArray> &args, const QString &frame, Run *run)
+bool runOnce(const QList<QByteArray> &args, const QString &frame, const QList<QByteArray> &taps, Run *run)
 {
     int readFd = -1;
     const pid_t pid = spawnReading(args, &readFd);
     if (pid < 0)
         return false;
+    const pid_t tapper = taps.isEmpty() ? -1 : spawnProcess(taps, -1);
     // The frame buffer is read as often as it can be until the program ends.
     // Counted: reads from the first that shows the window drawn whole to the
     // last that shows it drawn (before, the display is empty and black; at
@@ -87,6 +96,10 @@ bool runOnce(const QList<QByteArray> &args, const QString &frame, Run *run)
         if (rows == 0 || (rows > 0 && !black.empty()))
             black.push_back(rows > kWindowHeight / 4);
         QThread::msleep(5);
+    }
+    if (tapper > 0) {
+        kill(tapper, SIGTERM);
+        waitpid(tapper, nullptr, 0);
     }
     while (!black.empty() && black.back())
         black.pop_back();
@@ -148,7 +161,14 @@ struct Figures {
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    int rounds = 5;
+    bool tapping = false;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--taps") == 0)
+            tapping = true;
+        else
+            rounds = std::max(1, atoi(argv[i]));
+    }
     const QDir bin(QCoreApplication::applicationDirPath());
     const QByteArray program = bin.filePath(QStringLiteral("canyon-guide")).toLocal8Bit();
     if (!QFileInfo(QString::fromLocal8Bit(program)).isExecutable()) {
@@ -180,9 +200,21 @@ int main(int argc, char **argv)
     const QList<QByteArray> args{program, "--server", address, "--push",
                                  R"({"aps":{"alert":"x"},"aid":"1001"})"};
     const QString frame = fb + QStringLiteral("/Xvfb_screen0");
+    // The star in the article's bar: no window manager, the window at the top left.
+    QList<QByteArray> taps;
+    if (tapping) {
+        const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        if (xdotool.isEmpty()) {
+            std::fprintf(stderr, "--taps needs xdotool\n");
+            stop();
+            return 1;
+        }
+        taps = {xdotool.toLocal8Bit(), "mousemove", "309", "42", "click", "--repeat", "70", "--delay", "100", "1"};
+    }
 
-    Figures figures;
-    for (int i = 0; i < rounds; ++i) {
+    Figures kept, fresh;
+    for (int i = 0; i < 2 * rounds; ++i) {
+        const bool freshHome = i % 2 == 1;
         // Each start gets settings and caches of its own, as a first run.
         const QString data = home.path() + QStringLiteral("/run");
         QDir(data).removeRecursively();
@@ -190,23 +222,28 @@ int main(int argc, char **argv)
         qputenv("XDG_DATA_HOME", (data + QStringLiteral("/data")).toUtf8());
         qputenv("XDG_CACHE_HOME", (data + QStringLiteral("/cache")).toUtf8());
         qputenv("XDG_CONFIG_HOME", (data + QStringLiteral("/config")).toUtf8());
-        if (!runOnce(args, frame, &run)) {
+        QDir(data).mkpath(QStringLiteral("home"));
+        qputenv("HOME", (freshHome ? data + QStringLiteral("/home") : home.path()).toUtf8());
+        if (!runOnce(args, frame, taps, &run)) {
             std::fprintf(stderr, "the program did not report in round %d\n", i + 1);
             stop();
             return 1;
         }
-        figures.add(run);
+        (freshHome ? fresh : kept).add(run);
     }
     stop();
 
-    std::printf("first article at launch (push), real window, 10 s watched, %d rounds:\n", rounds);
+    std::printf("first article at launch (push), real window, 10 s watched, %d rounds each%s:\n", rounds,
+                tapping ? ", the star tapped every 0.1 s" : "");
     std::printf("  %-22s %8s %10s %10s %10s %6s %8s %7s\n", "", "frame ms", "web ms", "gap ms", "worst ms",
                 "gap at", "black", ">250ms");
-    figures.print("canyon-guide");
+    kept.print("one home");
+    fresh.print("a new home each");
     std::printf("  (frame: first frame since spawn; web: first web view made to its page loaded; gap: longest\n"
                 "   main-loop gap after the first frame, median and worst; black: frame-buffer reads with a\n"
                 "   quarter of the window black; >250ms: runs whose longest gap passed the goal)\n");
-    std::printf("  gap ratio to the 250 ms goal: median %.2f, worst %.2f\n", median(figures.gap) / kGapGoalMs,
-                *std::max_element(figures.gap.begin(), figures.gap.end()) / kGapGoalMs);
+    for (const auto &[name, f] : {std::pair{"one home", &kept}, std::pair{"a new home each", &fresh}})
+        std::printf("  %s: gap ratio to the 250 ms goal: median %.2f, worst %.2f\n", name, median(f->gap) / kGapGoalMs,
+                    *std::max_element(f->gap.begin(), f->gap.end()) / kGapGoalMs);
     return 0;
 }
