@@ -114,6 +114,15 @@ TEST_P(ArticleVideoOnEachProfile, FullScreenVideoTurnsThePageToLandscapeAndBack)
     EXPECT_EQ(console.lines().count("1111"), 1) << "a window hiding writes nothing";
     settle();
     ASSERT_TRUE(kit::testing::waitForPage(page->contentWebView, articleShows(QString::fromLatin1(kVideoArticle))));
+    // Back where it was, the video is on the picture, which checks its box
+    // shows the poster above the controls.
+    const QVariantList box =
+        evaluate(page->contentWebView, QStringLiteral("var r = document.getElementById('video').getBoundingClientRect();"
+                                                      " [r.top, r.height, innerHeight]"))
+            .toList();
+    ASSERT_EQ(box.size(), 3);
+    EXPECT_GE(box[0].toDouble(), 0);
+    EXPECT_LE(box[0].toDouble() + box[1].toDouble() / 2, box[2].toDouble()) << "the video's upper half is off the view";
     kit::testing::webScreenshot(window, page->contentWebView, QStringLiteral("ArticleVideo"), QStringLiteral("back"));
 }
 

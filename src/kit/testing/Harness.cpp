@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QAbstractButton>
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -573,10 +575,49 @@ bool waitForAnswer(kit::WebView *web, const std::function<QString()> &state, con
     return false;
 }
 
+// A picture being checked, with the pixels the app's own widgets cover
+// left out of every count.
+class Canvas {
+public:
+    Canvas(const QImage &picture, const QList<QRect> &covered)
+        : m_image(picture.convertToFormat(QImage::Format_RGB32))
+    {
+        for (const QRect &r : covered) {
+            const QRect in = r & m_image.rect();
+            if (in.isEmpty())
+                continue;
+            if (m_out.empty())
+                m_out.assign(size_t(m_image.width()) * size_t(m_image.height()), false);
+            for (int y = in.top(); y <= in.bottom(); ++y)
+                std::fill_n(m_out.begin() + qsizetype(y) * m_image.width() + in.left(), in.width(), true);
+        }
+    }
+    QRect rect() const { return m_image.rect(); }
+    // Calls f with each pixel of `area` that is not covered.
+    template <typename F>
+    void forEach(const QRect &area, F &&f) const
+    {
+        const QRect in = area & m_image.rect();
+        for (int y = in.top(); y <= in.bottom(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(m_image.constScanLine(y));
+            const size_t row = size_t(y) * size_t(m_image.width());
+            for (int x = in.left(); x <= in.right(); ++x)
+                if (m_out.empty() || !m_out[row + size_t(x)])
+                    f(line[x] | 0xff000000u);
+        }
+    }
+
+private:
+    QImage m_image;
+    std::vector<bool> m_out;
+};
+
 // How one part of a picture is coloured: its most common colour, and the
-// share of pixels far from it and of pixels near `near`.
+// share of pixels far from it and of pixels near `near`, among the pixels
+// no widget covers (`shown` of them).
 struct Spread {
     QRgb common = 0;
+    qint64 shown = 0;
     double commonShare = 0;
     double offShare = 0;
     double nearShare = 0;
@@ -587,24 +628,24 @@ int channelDistance(QRgb a, QRgb b)
     return qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))), qAbs(qBlue(a) - qBlue(b)));
 }
 
-Spread spreadOf(const QImage &image, const QRect &area, const QColor &near = {})
+// Text and pictures are more than the anti-aliased edge of one shade.
+constexpr int kFar = 24;
+
+Spread spreadOf(const Canvas &canvas, const QRect &area, const QColor &near = {})
 {
     Spread s;
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[line[x] | 0xff000000u];
-    }
-    const double total = double(area.width()) * area.height();
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    QHash<QRgb, qint64> counts;
+    canvas.forEach(area, [&](QRgb c) { ++counts[c]; });
+    qint64 most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        s.shown += it.value();
         if (it.value() > most) {
             most = it.value();
             s.common = it.key();
         }
-    // Text and pictures are more than the anti-aliased edge of one shade.
-    constexpr int kFar = 24;
+    }
+    if (s.shown == 0)
+        return s;
     constexpr int kNear = 3;
     qint64 off = 0;
     qint64 nearCount = 0;
@@ -614,16 +655,258 @@ Spread spreadOf(const QImage &image, const QRect &area, const QColor &near = {})
         if (near.isValid() && channelDistance(it.key(), near.rgb()) <= kNear)
             nearCount += it.value();
     }
+    const double total = double(s.shown);
     s.commonShare = most / total;
     s.offShare = off / total;
     s.nearShare = nearCount / total;
     return s;
 }
 
+// The share of the uncovered pixels of `area` far from `ground`; -1 when
+// widgets cover all of it.
+double farShare(const Canvas &canvas, const QRect &area, QRgb ground)
+{
+    qint64 far = 0;
+    qint64 shown = 0;
+    canvas.forEach(area, [&](QRgb c) {
+        ++shown;
+        if (channelDistance(c, ground) > kFar)
+            ++far;
+    });
+    return shown ? double(far) / double(shown) : -1;
+}
+
 QString percent(double share)
 {
     return QString::number(share * 100, 'f', 1) + QStringLiteral(" %");
 }
+
+QString hex(QRgb c)
+{
+    return QColor(c).name();
+}
+
+QString placeOf(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The engine's controls at the bottom of a video and the shade it lays
+// over the picture above them, in CSS pixels.
+constexpr double kControlsHeight = 96;
+
+// `shape` scaled to fit whole in the middle of `box`, as a player fits its
+// frame.
+QRect fittedIn(const QSize &shape, const QRect &box)
+{
+    if (shape.isEmpty())
+        return box;
+    const QSizeF size = QSizeF(shape).scaled(QSizeF(box.size()), Qt::KeepAspectRatio);
+    const double left = box.left() + (box.width() - size.width()) / 2;
+    const double top = box.top() + (box.height() - size.height()) / 2;
+    return QRect(QPoint(qRound(left), qRound(top)),
+                 QPoint(qRound(left + size.width()) - 1, qRound(top + size.height()) - 1));
+}
+
+// The faults of one video on the area: no frame above its controls, one
+// flat colour, or a picture not fitted whole in the middle of its box.
+QStringList videoFaults(const Canvas &canvas, const QRect &inside, const VideoBox &video)
+{
+    const QRect &box = video.box;
+    const QString name = video.name + QStringLiteral(" at ") + placeOf(box);
+    // The controls (and the shade under them) draw over a black box too:
+    // what is above them tells a frame from none.
+    const int controls = qBound(0, video.controls, box.height() / 2);
+    const QRect shown = QRect(box.left(), box.top(), box.width(), box.height() - controls) & inside;
+    if (shown.width() < 8 || shown.height() < 8)
+        return {};
+    const QRgb ground = video.ground.isValid() ? video.ground.rgb() : qRgb(0, 0, 0);
+    // The picture's extent: inside the bands of the ground colour along
+    // each side.
+    const auto groundLine = [&](int at, bool column) {
+        const QRect line =
+            column ? QRect(at, shown.top(), 1, shown.height()) : QRect(shown.left(), at, shown.width(), 1);
+        return farShare(canvas, line, ground) <= 0.01;
+    };
+    const auto band = [&](int from, int step, int count, bool column) {
+        int n = 0;
+        while (n < count && groundLine(from + n * step, column))
+            ++n;
+        return n;
+    };
+    const int left = band(shown.left(), 1, shown.width(), true);
+    const int top = band(shown.top(), 1, shown.height(), false);
+    // A spinner or a play button on black is no frame either.
+    if (left == shown.width() || top == shown.height() || farShare(canvas, shown, ground) < 0.005) {
+        const Spread s = spreadOf(canvas, shown);
+        return {QStringLiteral("%1 shows no frame: it is one flat colour (%2 over %3)%4")
+                    .arg(name, hex(s.common), percent(s.commonShare),
+                         controls ? QStringLiteral(" above its controls") : QString())};
+    }
+    const int right = band(shown.right(), -1, shown.width() - left, true);
+    const int bottom = band(shown.bottom(), -1, shown.height() - top, false);
+    const QRect picture(QPoint(shown.left() + left, shown.top() + top),
+                        QPoint(shown.right() - right, shown.bottom() - bottom));
+    if (const Spread s = spreadOf(canvas, picture); s.shown && s.offShare < 0.01)
+        return {QStringLiteral("%1 shows one flat colour (%2 over %3), not a frame")
+                    .arg(name, hex(s.common), percent(s.commonShare))};
+    // Where it may lie: each shape fitted whole; with none, spanning the
+    // box's width or height, in the middle of the other, as far in as the
+    // bands measured show.
+    QList<QRect> places;
+    for (const QSize &shape : video.shapes)
+        places << fittedIn(shape, box);
+    if (video.shapes.isEmpty()) {
+        const int across = picture.left() - box.left();
+        const int down = picture.top() - box.top();
+        places << QRect(box.left(), box.top() + down, box.width(), box.height() - 2 * down)
+               << QRect(box.left() + across, box.top(), box.width() - 2 * across, box.height());
+    }
+    // A frame's edges blur a pixel or two when scaled.
+    const int slackX = qMax(3, box.width() / 50);
+    const int slackY = qMax(3, box.height() / 50);
+    for (const QRect &place : places) {
+        const QRect want = place & shown;
+        if (!want.isEmpty() && qAbs(want.left() - picture.left()) <= slackX &&
+            qAbs(want.right() - picture.right()) <= slackX && qAbs(want.top() - picture.top()) <= slackY &&
+            qAbs(want.bottom() - picture.bottom()) <= slackY)
+            return {};
+    }
+    QString fault = QStringLiteral("%1 shows its picture at %2, not fitted whole in the middle of its box: flat bands "
+                                   "left %3, right %4, top %5, bottom %6")
+                        .arg(name, placeOf(picture))
+                        .arg(left)
+                        .arg(right)
+                        .arg(top)
+                        .arg(bottom);
+    if (!video.shapes.isEmpty())
+        fault += QStringLiteral(" (fitted whole: %1)").arg(placeOf(places.first()));
+    return {fault};
+}
+
+// The app's widgets drawn over `content` (in `w`'s coordinates, cut to
+// it): those stacked above it, or above one of its ancestors, below `w`.
+QList<QRect> widgetsOver(QWidget *content, QWidget *w)
+{
+    const QPoint origin = w->mapToGlobal(QPoint(0, 0));
+    const QRect area(content->mapToGlobal(QPoint(0, 0)) - origin, content->size());
+    QList<QRect> over;
+    for (QWidget *child = content; child && child != w; child = child->parentWidget()) {
+        QWidget *parent = child->parentWidget();
+        if (!parent)
+            break;
+        const QObjectList &siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(child) + 1; i < siblings.size(); ++i) {
+            auto *above = qobject_cast<QWidget *>(siblings[i]);
+            if (!above || above->isWindow() || !above->isVisible())
+                continue;
+            const QRect at = QRect(above->mapToGlobal(QPoint(0, 0)) - origin, above->size()) & area;
+            if (!at.isEmpty())
+                over << at;
+        }
+    }
+    return over;
+}
+
+// What lists the videos a picture of the page shows: in full screen those
+// of the element in it, else every one with a box on the viewport.
+const char *const kVideosShown = R"JS(
+  function videosShown() {
+    var f = document.fullscreenElement;
+    var all = f ? (f.tagName === 'VIDEO' ? [f] : Array.from(f.querySelectorAll('video')))
+                : Array.from(document.querySelectorAll('video'));
+    return all.filter(function (v) {
+      var r = v.getBoundingClientRect();
+      return r.width >= 8 && r.height >= 8 && r.right > 0 && r.bottom > 0 && r.left < innerWidth &&
+             r.top < innerHeight && getComputedStyle(v).visibility === 'visible';
+    });
+  }
+  function nameOf(v, i) { return 'the video ' + (v.id ? '#' + v.id : String(i + 1)); }
+  // The poster shows until a frame is there, and then until it plays or seeks.
+  function posterShown(v) {
+    return !!v.poster && (v.readyState < 2 || (v.paused && !v.played.length && !v.currentTime));
+  }
+  // The poster's picture, loaded once (from the cache) to learn its size.
+  function posterOf(v) {
+    var all = window.__canyonPosters = window.__canyonPosters || {};
+    if (!all[v.poster]) { all[v.poster] = new Image(); all[v.poster].src = v.poster; }
+    return all[v.poster];
+  }
+)JS";
+
+// Answers "ready" once each video shown has what it shows: its poster in,
+// or a frame decoded (readyState 2) and, while it plays, one the engine
+// has presented. A decoded frame reaches the compositor on the player's
+// own path, after the page's frames: pictured then, the box is black under
+// drawn controls. A paused video presents nothing the page hears of (a
+// seek to the time shown is skipped, and one elsewhere snaps back to the
+// start where the server serves no ranges): the picture's check waits for
+// its frame.
+const char *const kVideosReady = R"JS(
+  var shown = videosShown();
+  for (var i = 0; i < shown.length; ++i) {
+    var v = shown[i], name = nameOf(v, i);
+    if (posterShown(v)) {
+      var p = posterOf(v);
+      if (!p.complete) return name + "'s poster is still coming: " + v.poster;
+      if (!p.naturalWidth) return name + "'s poster did not come: " + v.poster;
+      continue;
+    }
+    if (v.readyState < 2)
+      return name + ' has no frame' + (v.error ? ': error ' + v.error.code : ' yet, readyState ' + v.readyState);
+    if (!v.paused && v.__canyonPresented !== true) {
+      if (!v.__canyonAsked) {
+        v.__canyonAsked = true;
+        v.requestVideoFrameCallback(function () { v.__canyonPresented = true; });
+      }
+      return name + ' plays, and the engine has presented no frame yet';
+    }
+  }
+  return 'ready';
+)JS";
+
+// The page's background (when `page`), its pictures and its videos on
+// the viewport, as JSON.
+const char *const kLayout = R"JS(
+  function opaque(c) {
+    var m = c.match(/^rgb\((\d+), (\d+), (\d+)\)$/);
+    return m ? '#' + m.slice(1).map(function (n) { return (+n).toString(16).padStart(2, '0'); }).join('') : '';
+  }
+  var out = { background: '', pictures: [], videos: [] };
+  if (page) {
+    var c = getComputedStyle(document.body).backgroundColor;
+    if (c === 'rgba(0, 0, 0, 0)') c = getComputedStyle(document.documentElement).backgroundColor;
+    out.background = opaque(c);
+    out.pictures = Array.from(document.images).map(function (i) {
+      var r = i.getBoundingClientRect();
+      var l = Math.max(r.left, 0), t = Math.max(r.top, 0);
+      return [l, t, Math.min(r.right, innerWidth) - l, Math.min(r.bottom, innerHeight) - t];
+    }).filter(function (b) { return b[2] >= 8 && b[3] >= 8; });
+  }
+  var f = document.fullscreenElement;
+  out.videos = videosShown().map(function (v, i) {
+    var r = v.getBoundingClientRect(), s = getComputedStyle(v);
+    var px = function (n) { return parseFloat(s[n]) || 0; };
+    var l = r.left + px('borderLeftWidth') + px('paddingLeft'), t = r.top + px('borderTopWidth') + px('paddingTop');
+    var w = r.right - px('borderRightWidth') - px('paddingRight') - l;
+    var h = r.bottom - px('borderBottomWidth') - px('paddingBottom') - t;
+    var shapes = [];
+    if (s.objectFit === 'fill' || s.objectFit === 'cover') {
+      shapes.push([w, h]);
+    } else {
+      if (v.videoWidth) shapes.push([v.videoWidth, v.videoHeight]);
+      if (v.poster && posterOf(v).naturalWidth) shapes.push([posterOf(v).naturalWidth, posterOf(v).naturalHeight]);
+    }
+    // The bands beside its picture are the first opaque background behind
+    // it; in full screen, the backdrop's.
+    var ground = '';
+    for (var e = v; e && !ground; e = e === f ? null : e.parentElement)
+      ground = opaque(getComputedStyle(e).backgroundColor);
+    if (!ground) ground = f ? (opaque(getComputedStyle(f, '::backdrop').backgroundColor) || '#000000') : '#ffffff';
+    return { name: nameOf(v, i), box: [l, t, w, h], shapes: shapes, controls: v.controls || v === f, ground: ground };
+  });
+  return JSON.stringify(out);
+)JS";
 
 }  // namespace
 
@@ -703,69 +986,47 @@ bool waitForFullScreenPage(kit::WebView *web, int timeoutMs)
         "the content is not in full screen", timeoutMs);
 }
 
-QStringList webAreaFaults(const QImage &picture, const QRect &area, WebContent kind, const QColor &background,
-                          const QList<QRect> &pictures)
+QStringList webAreaFaults(const QImage &picture, const QRect &area, WebContent kind, const WebAreaLayout &layout)
 {
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    const QRect inside = area & image.rect();
+    const Canvas canvas(picture, layout.covered);
+    const QRect inside = area & canvas.rect();
     if (inside.width() < 2 || inside.height() < 2)
         return {QStringLiteral("the web area is not on the picture")};
-    const auto hex = [](QRgb c) { return QColor(c).name(); };
     QStringList faults;
-    if (kind == WebContent::Video) {
-        // Fitted whole, a player's picture lies in the middle: the flat
-        // bands beside it are as wide on the left as on the right, or as
-        // high at the top as at the bottom (its control bar lies over one).
-        const auto flatLine = [&](int at, bool column) {
-            const QRect line = column ? QRect(at, inside.top(), 1, inside.height())
-                                      : QRect(inside.left(), at, inside.width(), 1);
-            return spreadOf(image, line).offShare < 0.01;
-        };
-        const auto band = [&](int from, int step, int count, bool column) {
-            int n = 0;
-            while (n < count && flatLine(from + n * step, column))
-                ++n;
-            return n;
-        };
-        const int left = band(inside.left(), 1, inside.width(), true);
-        if (left == inside.width()) {
-            const Spread s = spreadOf(image, inside);
-            return {QStringLiteral("it is one flat colour (%1 over %2)").arg(hex(s.common), percent(s.commonShare))};
+    // Widgets over most of the area leave too little of the content to tell.
+    const double total = double(inside.width()) * inside.height();
+    qint64 uncovered = 0;
+    canvas.forEach(inside, [&](QRgb) { ++uncovered; });
+    if (uncovered < total / 2)
+        return {QStringLiteral("the app's widgets cover %1 of it").arg(percent(1 - uncovered / total))};
+    if (kind == WebContent::Page) {
+        const Spread all = spreadOf(canvas, inside, layout.background);
+        // Some lines of text; on a tablet more than a heading.
+        constexpr double kTextShare = 0.002;
+        constexpr double kTextPixels = 400;
+        const double needed = qMax(kTextPixels, kTextShare * all.shown);
+        if (all.offShare * all.shown < needed)
+            faults << QStringLiteral("it is one flat colour (%1 over %2): %3 of it is off that, a page of text makes %4")
+                          .arg(hex(all.common), percent(all.commonShare), percent(all.offShare),
+                               percent(needed / all.shown));
+        if (layout.background.isValid() && layout.background.alpha() == 255 && all.nearShare < 0.1)
+            faults << QStringLiteral("the page's background %1 shows over %2 only (%3 over %4)")
+                          .arg(layout.background.name(), percent(all.nearShare), hex(all.common),
+                               percent(all.commonShare));
+        for (const QRect &box : layout.pictures) {
+            const QRect shown = box & inside;
+            if (shown.width() < 2 || shown.height() < 2)
+                continue;
+            const Spread p = spreadOf(canvas, shown);
+            if (p.shown && p.offShare < 0.01)
+                faults << QStringLiteral("its picture at %1 is one flat colour (%2)").arg(placeOf(shown), hex(p.common));
         }
-        const int right = band(inside.right(), -1, inside.width(), true);
-        const int top = band(inside.top(), 1, inside.height(), false);
-        const int bottom = band(inside.bottom(), -1, inside.height(), false);
-        const bool across = qAbs(left - right) <= qMax(2, inside.width() / 50);
-        const bool down = qAbs(top - bottom) <= qMax(2, inside.height() / 50);
-        if (!across && !down)
-            faults << QStringLiteral("its picture is not in the middle: flat bands left %1, right %2, top %3, bottom %4")
-                          .arg(left)
-                          .arg(right)
-                          .arg(top)
-                          .arg(bottom);
-        return faults;
     }
-    const bool checkBackground = background.isValid() && background.alpha() == 255;
-    const Spread s = spreadOf(image, inside, checkBackground ? background : QColor());
-    // A line of text is some hundreds of pixels off the background.
-    if (s.offShare * inside.width() * inside.height() < 400)
-        faults << QStringLiteral("it is one flat colour (%1 over %2)").arg(hex(s.common), percent(s.commonShare));
-    if (checkBackground && s.nearShare < 0.1)
-        faults << QStringLiteral("the page's background %1 shows over %2 only (%3 over %4)")
-                      .arg(background.name(), percent(s.nearShare), hex(s.common), percent(s.commonShare));
-    for (const QRect &box : pictures) {
-        const QRect shown = box & inside;
-        if (shown.width() < 2 || shown.height() < 2)
-            continue;
-        const Spread p = spreadOf(image, shown);
-        if (p.offShare < 0.01)
-            faults << QStringLiteral("its picture at %1,%2 %3x%4 is one flat colour (%5)")
-                          .arg(shown.x())
-                          .arg(shown.y())
-                          .arg(shown.width())
-                          .arg(shown.height())
-                          .arg(hex(p.common));
-    }
+    QList<VideoBox> videos = layout.videos;
+    if (kind == WebContent::Video && videos.isEmpty())
+        videos << VideoBox{inside, {}, 0, QColor(Qt::black), QStringLiteral("the video")};
+    for (const VideoBox &video : videos)
+        faults << videoFaults(canvas, inside, video);
     return faults;
 }
 
@@ -779,29 +1040,25 @@ QString webScreenshot(QWidget *w, kit::WebView *web, const QString &test, const 
     }
     if (web->isFullScreen())
         kind = WebContent::Video;
-    // The page's own background, and where its pictures lie in its viewport
-    // (those it shows).
-    QColor background;
-    QList<QRectF> pictureBoxes;
-    if (kind == WebContent::Page) {
-        const QString css = evaluate(web, QStringLiteral(
-            "(function () { var c = getComputedStyle(document.body).backgroundColor;"
-            " if (c === 'rgba(0, 0, 0, 0)') c = getComputedStyle(document.documentElement).backgroundColor;"
-            " var m = c.match(/^rgb\\((\\d+), (\\d+), (\\d+)\\)$/); return m ? '#' + m.slice(1).map(function (n) {"
-            " return (+n).toString(16).padStart(2, '0'); }).join('') : ''; })()")).toString();
-        if (!css.isEmpty())
-            background = QColor(css);
-        const QVariantList boxes = evaluate(web, QStringLiteral(
-            "Array.from(document.images).map(function (i) { var r = i.getBoundingClientRect();"
-            " var l = Math.max(r.left, 0), t = Math.max(r.top, 0);"
-            " return [l, t, Math.min(r.right, innerWidth) - l, Math.min(r.bottom, innerHeight) - t]; })"
-            ".filter(function (b) { return b[2] >= 8 && b[3] >= 8; })")).toList();
-        for (const QVariant &b : boxes) {
-            const QVariantList v = b.toList();
-            if (v.size() == 4)
-                pictureBoxes << QRectF(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble());
-        }
-    }
+    const auto script = [](const char *body, const QString &argument) {
+        return QStringLiteral("(function (page) {%1%2})(%3)")
+            .arg(QLatin1String(kVideosShown), QLatin1String(body), argument);
+    };
+    if (!waitForAnswer(
+            web, [&] { return evaluate(web, script(kVideosReady, QString())).toString(); },
+            "a video on the page shows nothing", timeoutMs))
+        return {};
+    // What lies on the page's viewport, in its points.
+    const QJsonObject layout =
+        QJsonDocument::fromJson(
+            evaluate(web, script(kLayout, kind == WebContent::Page ? QStringLiteral("true") : QStringLiteral("false")))
+                .toString()
+                .toUtf8())
+            .object();
+    const auto rectOf = [](const QJsonValue &v) {
+        const QJsonArray a = v.toArray();
+        return a.size() == 4 ? QRectF(a[0].toDouble(), a[1].toDouble(), a[2].toDouble(), a[3].toDouble()) : QRectF();
+    };
     QWidget *drawing = content->focusProxy() ? content->focusProxy() : content;
     if (!waitForFrame(web, drawing))
         return {};
@@ -811,6 +1068,7 @@ QString webScreenshot(QWidget *w, kit::WebView *web, const QString &test, const 
     // content paints, whose web area shows the content.
     const QRectF points(QPointF(content->mapToGlobal(QPoint(0, 0)) - w->mapToGlobal(QPoint(0, 0))), content->size());
     const QRectF shown = points & QRectF(w->rect());
+    const QList<QRect> over = widgetsOver(content, w);
     QPixmap picture;
     QStringList faults;
     PaintCounter paints(drawing);
@@ -823,15 +1081,31 @@ QString webScreenshot(QWidget *w, kit::WebView *web, const QString &test, const 
             // The grab paints the content too.
             seen = paints.paints;
             const double scale = picture.width() / double(qMax(1, w->width()));
-            const QRect pixels(QPoint(qRound(shown.left() * scale), qRound(shown.top() * scale)),
-                               QPoint(qRound(shown.right() * scale) - 1, qRound(shown.bottom() * scale) - 1));
-            QList<QRect> pictures;
-            for (const QRectF &box : pictureBoxes) {
-                const QRectF at = box.translated(points.topLeft());
-                pictures << QRect(QPoint(qRound(at.left() * scale), qRound(at.top() * scale)),
-                                  QPoint(qRound(at.right() * scale) - 1, qRound(at.bottom() * scale) - 1));
+            const auto pixels = [scale](const QRectF &r) {
+                return QRect(QPoint(qRound(r.left() * scale), qRound(r.top() * scale)),
+                             QPoint(qRound(r.right() * scale) - 1, qRound(r.bottom() * scale) - 1));
+            };
+            WebAreaLayout on;
+            on.background = QColor(layout.value(QLatin1String("background")).toString());
+            for (const QJsonValue &box : layout.value(QLatin1String("pictures")).toArray())
+                on.pictures << pixels(rectOf(box).translated(points.topLeft()));
+            for (const QJsonValue &value : layout.value(QLatin1String("videos")).toArray()) {
+                const QJsonObject v = value.toObject();
+                VideoBox video;
+                video.box = pixels(rectOf(v.value(QLatin1String("box"))).translated(points.topLeft()));
+                for (const QJsonValue &shape : v.value(QLatin1String("shapes")).toArray())
+                    video.shapes << QSize(qRound(shape.toArray().at(0).toDouble()),
+                                          qRound(shape.toArray().at(1).toDouble()));
+                video.controls = v.value(QLatin1String("controls")).toBool() ? qRound(kControlsHeight * scale) : 0;
+                video.ground = QColor(v.value(QLatin1String("ground")).toString());
+                video.name = v.value(QLatin1String("name")).toString();
+                on.videos << video;
             }
-            faults = webAreaFaults(picture.toImage(), pixels, kind, background, pictures);
+            for (const QRect &r : over)
+                on.covered << pixels(r);
+            faults = webAreaFaults(picture.toImage(), pixels(shown), kind, on);
+            if (kind == WebContent::Video && on.videos.isEmpty())
+                faults << QStringLiteral("no video shows on it");
             return faults.isEmpty();
         },
         timeoutMs);

@@ -3,7 +3,9 @@
 #include <QPointF>
 #include <QString>
 #include <QList>
+#include <QColor>
 #include <QRect>
+#include <QSize>
 #include <QWidget>
 #include <QVariant>
 #include <functional>
@@ -98,27 +100,53 @@ bool waitForFullScreenPage(kit::WebView *web, int timeoutMs = 15000);
 
 // What the web content's area on a picture must show.
 enum class WebContent {
-    // A page of text: more than one flat colour (some hundreds of pixels far
-    // from the commonest), the page's own background over at least a tenth
-    // of the area (not a stale or foreign frame), and each picture it shows
-    // drawn.
+    // A page of text: more than one flat colour (a share of the area far
+    // from the commonest colour, as a few lines of text make), the page's own
+    // background over at least a tenth of the area (not a stale or foreign
+    // frame), each picture it shows drawn and each video showing its frame.
     Page,
-    // A player filling the area: its picture, fitted whole, lies in the
-    // middle, the flat bands beside it as wide left as right or as high at
-    // the top as at the bottom.
+    // A player: its videos (the whole area when none is given) each show
+    // a frame, fitted whole in the middle of the video's box.
     Video,
 };
+// A video on a picture of web content, in the picture's pixels.
+struct VideoBox {
+    // The element's box its picture is fitted in.
+    QRect box;
+    // The sizes of what it may show (its frame, its poster), each fitted
+    // whole in the middle of the box; with none, its picture spans the box's
+    // width or height and lies in the middle of the other.
+    QList<QSize> shapes;
+    // The height of the player's controls over the bottom of the box, left
+    // out: they draw over a black box too.
+    int controls = 0;
+    // The colour of the bands beside a fitted picture.
+    QColor ground = QColor(Qt::black);
+    // How the faults name it.
+    QString name = QStringLiteral("the video");
+};
+// What the page says lies on its area, and what the app draws over it.
+struct WebAreaLayout {
+    // The page's own background, checked when valid and opaque.
+    QColor background;
+    // The page's pictures: each shows more than one flat colour where it
+    // lies on the area.
+    QList<QRect> pictures;
+    // The page's videos on the area.
+    QList<VideoBox> videos;
+    // The app's own widgets drawn over the area: left out of every check.
+    QList<QRect> covered;
+};
 // The faults of `area` (in `picture`'s pixels) for content of `kind`, one
-// line each; `background` is the page's own, checked when valid and opaque;
-// each of `pictures` (the page's pictures, in the picture's pixels) shows
-// more than one flat colour where it lies on the area.
-QStringList webAreaFaults(const QImage &picture, const QRect &area, WebContent kind, const QColor &background = {},
-                          const QList<QRect> &pictures = {});
+// line each.
+QStringList webAreaFaults(const QImage &picture, const QRect &area, WebContent kind, const WebAreaLayout &layout = {});
 // A picture of web content: waits for a frame of the page in `web` (call it
-// after waitForPage or waitForFullScreenPage), then takes the picture as
+// after waitForPage or waitForFullScreenPage) and for each video on it to
+// have its poster or a frame presented, then takes the picture as
 // screenshot() does, once the content's area on it shows content: the
 // view's rectangle, or its full-screen window's, checked by webAreaFaults
-// (content in full screen as a video). The checked picture is the one saved.
+// (content in full screen as a video) with the page's pictures and videos
+// and the app's widgets over the area. The checked picture is the one saved.
 // Content that does not show within `timeoutMs` fails the running test,
 // naming it, the picture and the rectangle.
 QString webScreenshot(QWidget *w, kit::WebView *web, const QString &test, const QString &step,
