@@ -100,7 +100,9 @@ TEST(HeroVideo, TheClipFillsTheLargestScreensVideoBox)
     auto *cell = qobject_cast<TLHeroVideoCell *>(tab->tableView()->cellForRow(IndexPath::forRow(0, 1)));
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(runUntil([&] { return cell->webView->hasEngine() && !cell->webView->isLoading(); }, 15000));
-    // Its first picture is in.
+    // Its first frame is decoded, so its size is known. Drawn it may not be
+    // yet: the engine composites it on its own path, and the picture waits
+    // until the box shows it.
     ASSERT_TRUE(runUntil([&] {
         return evaluate(cell->webView, QString::fromLatin1(kVideoState)).toList().value(0).toInt() >= 2;
     }, 15000));
