@@ -389,6 +389,10 @@ protected:
     kit::testing::DeviceScope device{QStringLiteral("ipadpro")};
 };
 
+// How long a check looks at a page whose video shows a fault before it says
+// so; the engine's late frames of a former size must be past by then.
+constexpr int kFaultLookMs = 4000;
+
 TEST_F(WebPictureCheckOnTablet, APageThatDrawsOnlyAHeadingFails)
 {
     ASSERT_TRUE(
@@ -409,7 +413,7 @@ TEST_F(WebPictureCheckOnTablet, AVideoBlackUnderItsControlsFailsThePagesPicture)
 {
     ASSERT_TRUE(load(videoPage(kBlackPoster)));
     ASSERT_TRUE(kit::testing::waitForPage(web, {{}, {QStringLiteral("#video")}}));
-    EXPECT_NONFATAL_FAILURE(shoot(QStringLiteral("video-black"), 1000),
+    EXPECT_NONFATAL_FAILURE(shoot(QStringLiteral("video-black"), kFaultLookMs),
                             "the video #video at 0,99 1024x576 shows no frame: it is one flat colour (#000000");
 
     ASSERT_TRUE(load(videoPage(kGradientPoster)));
@@ -440,8 +444,11 @@ TEST_F(WebPictureCheckOnTablet, AFullScreenVideoBlackOrInACornerFails)
         ASSERT_TRUE(kit::testing::waitForPage(web, {{}, {QStringLiteral("#video")}}));
         ASSERT_TRUE(enterFullScreen());
         const QString step = QStringLiteral("fullscreen-%1").arg(&c - cases);
+        // A faulty picture never passes, so the check looks until its time is
+        // up: long enough for the full-screen window's first frames, which
+        // show the page's former size, to give way under load.
         if (*c.fault)
-            EXPECT_NONFATAL_FAILURE(shoot(step, 1000), c.fault);
+            EXPECT_NONFATAL_FAILURE(shoot(step, kFaultLookMs), c.fault);
         else
             shoot(step);
         web->exitFullScreen();

@@ -366,20 +366,7 @@ QStringList findCutText(QWidget *root, bool withAllowances)
             faults << QStringLiteral("cut by its label: \"%1\" shows \"%2\"").arg(name, lines.join(QLatin1Char('|')));
             continue;
         }
-        // Where the label draws its lines (as its paint does).
-        const QFontMetricsF fm(label->font());
-        const QRectF b = label->rect();
-        const double top = (b.height() - lines.size() * fm.height()) / 2;
-        QRectF drawn;
-        for (int i = 0; i < lines.size(); ++i) {
-            const double w = fm.horizontalAdvance(lines[i]);
-            double x = 0;
-            if (label->textAlignment() == TextAlignment::Center)
-                x = (b.width() - w) / 2;
-            else if (label->textAlignment() == TextAlignment::Right)
-                x = b.width() - w;
-            drawn |= QRectF(x, top + i * fm.height(), w, fm.height());
-        }
+        QRectF drawn = drawnText(label);
         // Glyph boxes carry a little air; a point of slack on each side.
         drawn.adjust(1, 1, -1, -1);
         if (const QString clip = clippedBy(label, drawn, root);

@@ -14,7 +14,17 @@ namespace {
 // Under half covering, what lies behind reads through more than the band.
 constexpr double kOpaqueEnough = 0.5;
 
-// Where `label` draws its lines (as its paint does), in its own coordinates.
+QString rectText(const QRectF &r)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(qRound(r.x()))
+        .arg(qRound(r.y()))
+        .arg(qRound(r.width()))
+        .arg(qRound(r.height()));
+}
+
+}  // namespace
+
 QRectF drawnText(const Label *label)
 {
     const QStringList lines = label->displayedLines();
@@ -33,17 +43,6 @@ QRectF drawnText(const Label *label)
     }
     return drawn;
 }
-
-QString rectText(const QRectF &r)
-{
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(qRound(r.x()))
-        .arg(qRound(r.y()))
-        .arg(qRound(r.width()))
-        .arg(qRound(r.height()));
-}
-
-}  // namespace
 
 QRectF bandOf(const QWidget *w)
 {

@@ -5,7 +5,14 @@
 
 class QWidget;
 
+namespace kit {
+class Label;
+}
+
 namespace kit::testing {
+
+// Where `label` draws its lines (as its paint does), in its own coordinates.
+QRectF drawnText(const Label *label);
 
 // Where a widget paints a band a text can sit on, in its own coordinates;
 // empty when it paints none: an opaque enough background colour or contents
