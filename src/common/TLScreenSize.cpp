@@ -16,15 +16,31 @@ double TLScreenSize::pick(double pad1366, double padOther, double phone568, doub
 double TLScreenSize::pick(const kit::DeviceProfile &d, double pad1366, double padOther, double phone568,
                           double phone667, double phone736, double phoneOther)
 {
+    const PerDevice<double> sizes{.pad1366 = pad1366,
+                                  .pad = padOther,
+                                  .phone568 = phone568,
+                                  .phone667 = phone667,
+                                  .phone736 = phone736,
+                                  .phoneOther = phoneOther};
+    return sizes.of(d);
+}
+
+TLScreenSize::Kind TLScreenSize::kindOf(const kit::DeviceProfile &d)
+{
     if (d.isPad())
-        return d.is(1024, 1366) ? pad1366 : padOther;
+        return d.is(1024, 1366) ? Kind::Pad1366 : Kind::Pad;
     if (d.is(320, 568))
-        return phone568;
+        return Kind::Phone568;
     if (d.is(375, 667))
-        return phone667;
+        return Kind::Phone667;
     if (d.is(414, 736))
-        return phone736;
-    return phoneOther;
+        return Kind::Phone736;
+    return Kind::PhoneOther;
+}
+
+TLScreenSize::Kind TLScreenSize::currentKind()
+{
+    return kindOf(kit::Device::current());
 }
 
 double TLScreenSize::byIdiom(double pad, double phone)

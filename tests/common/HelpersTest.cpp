@@ -1,6 +1,8 @@
 #include "AppSettings.h"
 #include "common/AppInfo.h"
 #include "common/TLColorFromHex.h"
+#include "common/TLScreenSize.h"
+#include "core/Device.h"
 
 #include <QSysInfo>
 #include <QUuid>
@@ -44,4 +46,36 @@ TEST(AppInfoTest, DeviceNamesAndIdentifiers)
     EXPECT_EQ(AppInfo::osVersion(), QSysInfo::productVersion());
     AppInfo::setProfileFlag(3);
     EXPECT_EQ(AppInfo::profileFlag(), 3);
+}
+
+// Every profile finds its own row, and the large
+// tablet falls back to the tablet row when it has none of its own.
+TEST(ScreenSizeTest, EachDeviceTakesItsNamedRow)
+{
+    struct Metrics {
+        int font;
+    };
+    const TLScreenSize::PerDevice<Metrics> withLarge{.pad1366 = Metrics{1},
+                                                     .pad = {2},
+                                                     .phone568 = {3},
+                                                     .phone667 = {4},
+                                                     .phone736 = {5},
+                                                     .phoneOther = {6}};
+    const TLScreenSize::PerDevice<Metrics> withoutLarge{
+        .pad = {2}, .phone568 = {3}, .phone667 = {4}, .phone736 = {5}, .phoneOther = {6}};
+    const struct {
+        const char *device;
+        int withLarge;
+        int withoutLarge;
+    } cases[] = {{"ipadpro", 1, 2}, {"ipad", 2, 2},        {"iphone5", 3, 3},
+                 {"iphone6", 4, 4}, {"iphone6plus", 5, 5}, {"iphone4", 6, 6}};
+    for (const auto &c : cases) {
+        const kit::DeviceProfile *device = kit::Device::find(QString::fromUtf8(c.device));
+        ASSERT_NE(device, nullptr) << c.device;
+        EXPECT_EQ(withLarge.of(*device).font, c.withLarge) << c.device;
+        EXPECT_EQ(withoutLarge.of(*device).font, c.withoutLarge) << c.device;
+        ASSERT_TRUE(kit::Device::setCurrent(QString::fromUtf8(c.device)));
+        EXPECT_EQ(withLarge.current().font, c.withLarge) << c.device;
+    }
+    kit::Device::setCurrent(kit::Device::defaultName());
 }
