@@ -3,13 +3,8 @@
 #include "article/TLArticleRowFill.h"
 #include "article/TLContentViewController.h"
 #include "article/TLHoldFoundCell.h"
-#include "article/TLNoPicTableCell.h"
-#include "article/TLNormalPadTableViewCell.h"
-#include "article/TLNormalTableViewCell.h"
-#include "article/TLNormalTableViewCellBase.h"
 #include "common/Palette.h"
 #include "common/TLColorFromHex.h"
-#include "common/TLGlobal.h"
 #include "common/TLScreenSize.h"
 #include "core/Device.h"
 #include "core/Font.h"
@@ -67,7 +62,16 @@ int filteredPosition(const QString &text, int pos)
 }
 }  // namespace
 
+const TLScreenSize::PerDevice<TLNormalTableViewViewController::Metrics> TLNormalTableViewViewController::kMetrics{
+    .pad = {.hotWordFont = 22},
+    .phone568 = {.hotWordFont = 15},
+    .phone667 = {.hotWordFont = 16},
+    .phone736 = {.hotWordFont = 17},
+    .phoneOther = {.hotWordFont = 15}};
+
 TLNormalTableViewViewController::TLNormalTableViewViewController(QObject *parent) : TLBasicViewController(parent) {}
+
+TLNormalTableViewViewController::~TLNormalTableViewViewController() = default;
 
 TLNormalTableViewViewController::Mode TLNormalTableViewViewController::modeFor(const QString &pageTitle,
                                                                                const QString &requestTypeID)
@@ -77,6 +81,25 @@ TLNormalTableViewViewController::Mode TLNormalTableViewViewController::modeFor(c
     if (pageTitle == kSearchTitle)
         return Mode::Search;
     return Mode::TypeList;
+}
+
+std::unique_ptr<TLNormalTableRows> TLNormalTableViewViewController::rowsFor(Mode mode)
+{
+    switch (mode) {
+    case Mode::Favourites:
+        return std::make_unique<TLFavouriteRows>();
+    case Mode::Search:
+        return std::make_unique<TLSearchResultRows>();
+    case Mode::TypeList:
+        break;
+    }
+    return std::make_unique<TLTypeListRows>();
+}
+
+const TLArticlePaging &TLNormalTableViewViewController::paging() const
+{
+    static const TLArticlePaging unloaded;
+    return m_rows ? m_rows->paging() : unloaded;
 }
 
 QString TLNormalTableViewViewController::keywordFor(const QString &searchText, const QString &barText)
@@ -91,30 +114,21 @@ QString TLNormalTableViewViewController::noResultText(const QString &keyword)
 
 double TLNormalTableViewViewController::rowHeight(int cellKind)
 {
-    const double base = TLGlobal::getPublicImageCellHeight();
-    if (!kit::Device::isPad())
-        return base;
-    const bool large = kit::Device::current().is(1024, 1366);
-    if (cellKind == 0)
-        return base * (large ? 1.8 : 1.5);
-    if (cellKind == 1)
-        return base + 70;
-    return base + (large ? 70 : 50);
+    return TLNormalTableCellKind(cellKind).rowHeight();
 }
 
 QList<QJsonObject> TLNormalTableViewViewController::favouriteRows()
 {
-    QList<QJsonObject> rows;
-    for (const QJsonValue &v : TLGlobal::collections())
-        if (v.isObject())
-            rows.append(v.toObject());
-    return rows;
+    return TLFavouriteRows::stored();
 }
 
 void TLNormalTableViewViewController::viewDidLoad()
 {
     TLBasicViewController::viewDidLoad();
     m_mode = modeFor(m_pageTitle, m_requestTypeID);
+    m_rows = rowsFor(m_mode);
+    m_cellKind = TLNormalTableCellKind(m_celltype);
+    m_metrics = kMetrics.current();
     requestHotWords();
 
     m_panel = new kit::View(view());
@@ -167,14 +181,7 @@ void TLNormalTableViewViewController::requestHotWords()
 void TLNormalTableViewViewController::setTableView()
 {
     m_tableView = TLMakeArticleTable(view(), this, this);
-    if (m_celltype == 1) {
-        m_tableView->registerCell(TLNoPicTableCell::kReuseIdentifier, [] { return new TLNoPicTableCell; });
-    } else if (kit::Device::isPad()) {
-        m_tableView->registerCell(TLNormalTableViewCell::kReuseIdentifier,
-                                  [] { return new TLNormalPadTableViewCell; });
-    } else {
-        m_tableView->registerCell(TLNormalTableViewCell::kReuseIdentifier, [] { return new TLNormalTableViewCell; });
-    }
+    m_cellKind.registerOn(m_tableView);
 }
 
 void TLNormalTableViewViewController::viewDidLayoutSubviews()
@@ -251,7 +258,7 @@ void TLNormalTableViewViewController::buildHotWords()
     m_holdWorldLabel = new kit::Label(QStringLiteral("  大家都在搜："), QRectF(0, 0, w, 0.077 * w), view());
     m_holdWorldLabel->setTextColor(TLColorFromHex(QStringLiteral("ABABAB")));
     m_holdWorldLabel->setBackgroundColor(Palette::white());
-    m_holdWorldLabel->setFont(kit::Font::system(TLScreenSize::pick(22, 15, 16, 17, 15)));
+    m_holdWorldLabel->setFont(kit::Font::system(m_metrics.hotWordFont));
     m_holdWorldLabel->show();
 
     auto *layout = new kit::FlowLayout;
@@ -298,8 +305,8 @@ void TLNormalTableViewViewController::buildNoResultView()
 void TLNormalTableViewViewController::showFavourites()
 {
     // Read once: changes made later show when the list is opened again.
-    m_favourites = favouriteRows();
-    if (!m_favourites.isEmpty()) {
+    static_cast<TLFavouriteRows &>(*m_rows).read();
+    if (m_rows->count() > 0) {
         m_tableView->show();
         m_tableView->reloadData();
         return;
@@ -402,17 +409,17 @@ void TLNormalTableViewViewController::textViewDidChange(kit::TextView *textView)
 
 void TLNormalTableViewViewController::loadDataWithID(const QString &id, bool reload)
 {
-    if (id.isEmpty() || id == kFavouritesId || m_mode == Mode::Favourites)
+    if (!m_rows || !m_rows->loads() || id.isEmpty() || id == kFavouritesId)
         return;
     if (!reload) {
-        send(m_paging.nextPage(int(m_rows.size()) - 1, int(m_rows.size())), id);
+        send(m_rows->nextPage(m_rows->count() - 1), id);
         return;
     }
-    m_rows.clear();
-    if (m_tableView)
-        m_tableView->reloadData();
     if (m_mode != Mode::Search) {
-        send(m_paging.reload(), id);
+        const TLArticlePaging::Ticket ticket = m_rows->reload(QString());
+        if (m_tableView)
+            m_tableView->reloadData();
+        send(ticket, id);
         return;
     }
     const QString keyword = keywordFor(m_searchText, m_searchBar ? m_searchBar->text() : QString());
@@ -422,10 +429,10 @@ void TLNormalTableViewViewController::loadDataWithID(const QString &id, bool rel
         m_searchText = QStringLiteral("");
     }
     // A new search replaces the old one even when it asks for nothing.
-    const TLArticlePaging::Ticket ticket = m_paging.reload(keyword);
-    if (keyword.isEmpty()) {
-        m_paging.fail(ticket);
-    } else {
+    const TLArticlePaging::Ticket ticket = m_rows->reload(keyword);
+    if (m_tableView)
+        m_tableView->reloadData();
+    if (ticket.valid()) {
         // The results show where the hot words were, whatever started the search.
         removeHotWords();
         send(ticket, id);
@@ -438,44 +445,44 @@ void TLNormalTableViewViewController::send(const TLArticlePaging::Ticket &ticket
     if (!ticket.valid())
         return;
     QPointer<TLNormalTableViewViewController> self(this);
-    const bool search = m_mode == Mode::Search;
-    auto complete = [self, ticket, search](const QList<TLKorvashItem> &items, int next) {
-        if (!self || !self->m_paging.reply(ticket, true, next))
-            return;
-        self->m_rows.append(items);
-        kit::TableView *table = self->m_tableView;
-        if (search) {
-            const bool none = self->m_rows.isEmpty();
-            table->setHidden(none);
-            self->m_noResultView->setHidden(!none);
-            if (none)
-                self->m_noResultLabel->setText(noResultText(ticket.keyword));
-            else
-                table->reloadData();
-        } else {
-            table->show();
-            if (!self->m_rows.isEmpty())
-                table->reloadData();
-        }
+    auto complete = [self, ticket](const QList<TLKorvashItem> &items, int next) {
+        if (self && self->m_rows->accept(ticket, items, next))
+            self->showReply();
     };
     auto error = [self, ticket](const TLNetError &) {
-        if (!self || !self->m_paging.isCurrent(ticket))
-            return;
-        self->m_paging.fail(ticket);
-        if (self->m_rows.isEmpty()) {
-            // A failed search is no "nothing found": the list area says why.
-            if (self->m_noResultView)
-                self->m_noResultView->setHidden(true);
-            self->m_tableView->show();
-            TLFailureNote::showOver(self->m_tableView);
-        }
+        if (self && self->m_rows->fail(ticket))
+            self->showFailure();
     };
     TLFailureNote::hideOver(m_tableView);
-    if (search)
-        TLNetworkTool::shareTool().requestSizePageDataWithTypeID(id, 10, ticket.page, ticket.keyword, complete,
-                                                                 error, this);
-    else
-        TLNetworkTool::shareTool().requestSizePageDataWithTypeID(id, 10, ticket.page, complete, error, this);
+    m_rows->request(id, ticket, complete, error, this);
+}
+
+void TLNormalTableViewViewController::showReply()
+{
+    const bool none = m_rows->count() == 0;
+    if (m_rows->saysNothingFound()) {
+        m_tableView->setHidden(none);
+        m_noResultView->setHidden(!none);
+        if (none)
+            m_noResultLabel->setText(noResultText(m_rows->paging().keyword()));
+        else
+            m_tableView->reloadData();
+        return;
+    }
+    m_tableView->show();
+    if (!none)
+        m_tableView->reloadData();
+}
+
+void TLNormalTableViewViewController::showFailure()
+{
+    if (m_rows->count() > 0)
+        return;
+    // A failed search is no "nothing found": the list area says why.
+    if (m_noResultView)
+        m_noResultView->setHidden(true);
+    m_tableView->show();
+    TLFailureNote::showOver(m_tableView);
 }
 
 int TLNormalTableViewViewController::numberOfRows(kit::TableView *, int)
@@ -485,45 +492,22 @@ int TLNormalTableViewViewController::numberOfRows(kit::TableView *, int)
 
 double TLNormalTableViewViewController::heightForRow(kit::TableView *, const kit::IndexPath &)
 {
-    return rowHeight(m_celltype);
+    return m_cellKind.rowHeight();
 }
 
 kit::TableViewCell *TLNormalTableViewViewController::cellForRow(kit::TableView *table,
                                                                 const kit::IndexPath &indexPath)
 {
-    const QString identifier =
-        m_celltype == 1 ? TLNoPicTableCell::kReuseIdentifier : TLNormalTableViewCell::kReuseIdentifier;
-    kit::TableViewCell *cell = TLDequeueArticleCell(table, identifier);
-    const int row = indexPath.row;
-    if (row < 0 || row >= rowCount())
-        return cell;
-
-    QString litpic, title, time;
-    if (m_mode == Mode::Favourites) {
-        const QJsonObject &record = m_favourites.at(row);
-        litpic = record.value(QStringLiteral("litpic")).toString();
-        title = record.value(QStringLiteral("title")).toString();
-        time = record.value(QStringLiteral("time")).toString();
-    } else {
-        const TLKorvashItem &item = m_rows.at(row);
-        litpic = item.litpic;
-        title = item.title;
-        time = item.pubdate;
-    }
-    if (auto *c = qobject_cast<TLNormalTableViewCellBase *>(cell))
-        TLFillArticleRow(c->thumbImage, c->longTitle, c->updateTime, litpic, title, time);
-    else if (auto *c = qobject_cast<TLNoPicTableCell *>(cell))
-        TLFillArticleRow(nullptr, c->titleLabel, c->updateTime, {}, title, time);
+    kit::TableViewCell *cell = TLDequeueArticleCell(table, m_cellKind.identifier());
+    if (indexPath.row >= 0 && indexPath.row < rowCount())
+        m_cellKind.fill(cell, m_rows->row(indexPath.row));
     return cell;
 }
 
 void TLNormalTableViewViewController::willDisplayCell(kit::TableView *, kit::TableViewCell *,
                                                       const kit::IndexPath &indexPath)
 {
-    if (m_mode == Mode::Favourites)
-        return;
-    const int count = int(m_rows.size());
-    if (indexPath.row == count - 1 && m_paging.next() != 0)
+    if (m_rows && indexPath.row == m_rows->count() - 1 && m_rows->paging().next() != 0)
         loadDataWithID(m_requestTypeID, false);
 }
 
@@ -533,23 +517,7 @@ void TLNormalTableViewViewController::didSelectRow(kit::TableView *, const kit::
     kit::NavigationController *nav = navigationController();
     if (!nav || row < 0 || row >= rowCount())
         return;
-    TLContentViewController *page = nullptr;
-    if (m_mode == Mode::Favourites) {
-        const QJsonObject &record = m_favourites.at(row);
-        page = new TLContentViewController;
-        // A key the record lacks stays unset, so the page fetches it.
-        auto field = [&record](const char *key) {
-            const QJsonValue v = record.value(QString::fromLatin1(key));
-            return v.isString() ? v.toString() : QString();
-        };
-        page->m_aid = field("aid");
-        page->m_time = field("time");
-        page->m_title = field("title");
-        page->m_litpic = field("litpic");
-    } else {
-        page = TLContentViewController::withItem(m_rows.at(row));
-    }
-    nav->push(page, true);
+    nav->push(m_rows->articlePage(row), true);
 }
 
 int TLNormalTableViewViewController::numberOfItems(kit::CollectionView *, int)

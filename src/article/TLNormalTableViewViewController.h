@@ -2,6 +2,9 @@
 
 #include "screen/TLBasicViewController.h"
 #include "article/TLArticlePaging.h"
+#include "article/TLNormalTableCellKind.h"
+#include "article/TLNormalTableRows.h"
+#include "common/TLScreenSize.h"
 #include "kit/CollectionView.h"
 #include "kit/CollectionViewDataSource.h"
 #include "kit/ImageView.h"
@@ -16,6 +19,7 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <memory>
 
 // One list screen in three modes, chosen by two strings set before it loads:
 // the article search (hot words, keyword search, the no-result view), the
@@ -30,6 +34,7 @@ public:
     enum class Mode { Favourites, Search, TypeList };
 
     explicit TLNormalTableViewViewController(QObject *parent = nullptr);
+    ~TLNormalTableViewViewController() override;
 
     QString pageTitle() const { return m_pageTitle; }
     void setPageTitle(const QString &title) { m_pageTitle = title; }
@@ -66,6 +71,8 @@ public:
 
     // Decisions kept apart from the screen.
     static Mode modeFor(const QString &pageTitle, const QString &requestTypeID);
+    // Where a mode's rows come from.
+    static std::unique_ptr<TLNormalTableRows> rowsFor(Mode mode);
     // The keyword a new search asks for: the one-off text, else the bar's.
     static QString keywordFor(const QString &searchText, const QString &barText);
     static QString noResultText(const QString &keyword);
@@ -75,8 +82,8 @@ public:
     static QList<QJsonObject> favouriteRows();
 
     // State, for the screen's tests.
-    const TLArticlePaging &paging() const { return m_paging; }
-    int rowCount() const { return int(m_mode == Mode::Favourites ? m_favourites.size() : m_rows.size()); }
+    const TLArticlePaging &paging() const;
+    int rowCount() const { return m_rows ? m_rows->count() : 0; }
     const QStringList &hotWords() const { return m_hotWords; }
     kit::TableView *tableView() const { return m_tableView; }
     kit::SearchBar *searchBar() const { return m_searchBar; }
@@ -108,6 +115,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Sizes that differ by device.
+    struct Metrics {
+        double hotWordFont;
+    };
+    static const TLScreenSize::PerDevice<Metrics> kMetrics;
+
     void requestHotWords();
     void setTableView();
     void buildSearchBar();
@@ -116,6 +129,8 @@ private:
     void buildNoResultView();
     void showFavourites();
     void send(const TLArticlePaging::Ticket &ticket, const QString &id);
+    void showReply();
+    void showFailure();
     void setRightCancel();
 
     QString m_pageTitle;
@@ -125,11 +140,12 @@ private:
     QString m_holdFound;
     int m_celltype = 0;
     Mode m_mode = Mode::TypeList;
+    Metrics m_metrics{};
 
-    QList<TLKorvashItem> m_rows;
-    QList<QJsonObject> m_favourites;
+    // Chosen when the screen loads.
+    std::unique_ptr<TLNormalTableRows> m_rows;
+    TLNormalTableCellKind m_cellKind;
     QStringList m_hotWords;
-    TLArticlePaging m_paging;
 
     QPointer<kit::View> m_panel;
     QPointer<kit::TableView> m_tableView;
