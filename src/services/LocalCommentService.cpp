@@ -5,8 +5,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QPointer>
-#include <QStandardPaths>
 
 namespace {
 
@@ -47,11 +45,11 @@ std::optional<qint64> idFromText(const QString &text)
 
 QString LocalCommentService::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/comments.sqlite");
+    return LocalStore::pathInDataFolder(QStringLiteral("comments.sqlite"));
 }
 
 LocalCommentService::LocalCommentService(const QString &path, QObject *parent)
-    : CommentService(parent), m_db(path)
+    : CommentService(parent), m_store(path, kSchema, QStringLiteral("comment"))
 {
 }
 
@@ -72,7 +70,7 @@ QString LocalCommentService::loginNotificationName() const
 
 bool LocalCommentService::ready() const
 {
-    return m_db.open(kSchema);
+    return m_store.ready();
 }
 
 std::optional<LocalCommentService::User> LocalCommentService::currentUser() const
@@ -80,7 +78,7 @@ std::optional<LocalCommentService::User> LocalCommentService::currentUser() cons
     if (!m_user) {
         if (!ready())
             return std::nullopt;  // unknown: ask again next time
-        const auto rows = m_db.query("SELECT user_id, nickname, img_url FROM session WHERE slot = 1");
+        const auto rows = m_store.db().query("SELECT user_id, nickname, img_url FROM session WHERE slot = 1");
         if (!rows)
             return std::nullopt;
         if (rows->isEmpty())
@@ -99,21 +97,15 @@ bool LocalCommentService::isSignedIn() const
 
 void LocalCommentService::signOut()
 {
-    if (ready() && m_db.exec("DELETE FROM session"))
+    if (ready() && m_store.db().exec("DELETE FROM session"))
         m_user = std::optional<User>();
 }
 
 void LocalCommentService::respondLater(QObject *context, std::function<Result()> work, Answer answer)
 {
-    // The work is done even when the caller has gone: a sign-on or a comment
-    // must not depend on the screen that asked still being there.
-    const bool guarded = context != nullptr;
-    QPointer<QObject> ctx(context);
-    postLater(this, nullptr, [guarded, ctx, work = std::move(work), answer = std::move(answer)] {
-        const Result result = work();
-        if ((guarded && !ctx) || !answer)
-            return;
-        answer(result.status, QString::fromUtf8(QJsonDocument(result.body).toJson(QJsonDocument::Compact)));
+    workLater(this, context, std::move(work), [answer = std::move(answer)](const Result &result) {
+        if (answer)
+            answer(result.status, QString::fromUtf8(QJsonDocument(result.body).toJson(QJsonDocument::Compact)));
     });
 }
 
@@ -124,8 +116,7 @@ LocalCommentService::Result LocalCommentService::failure(int status, const QStri
 
 LocalCommentService::Result LocalCommentService::storeFailure() const
 {
-    qWarning("comment store: %s", qPrintable(m_db.errorMessage()));
-    return failure(StoreFailed, QStringLiteral("comment store unavailable"));
+    return failure(StoreFailed, m_store.unavailable());
 }
 
 void LocalCommentService::singleSignOn(const QString &userId, const QString &userName, const QString &,
@@ -141,7 +132,7 @@ LocalCommentService::Result LocalCommentService::doSignOn(const QString &userId,
         return failure(BadRequest, QStringLiteral("user id missing"));
     if (!ready())
         return storeFailure();
-    if (!m_db.exec("INSERT OR REPLACE INTO session (slot, user_id, nickname, img_url) VALUES (1, ?, ?, ?)",
+    if (!m_store.db().exec("INSERT OR REPLACE INTO session (slot, user_id, nickname, img_url) VALUES (1, ?, ?, ?)",
                    {userId, userName, avatarUrl}))
         return storeFailure();
     m_user = User{userId, userName, avatarUrl};
@@ -161,10 +152,10 @@ LocalCommentService::Result LocalCommentService::doLoadTopic(const QString &topi
         return failure(BadRequest, QStringLiteral("topic source id missing"));
     if (!ready())
         return storeFailure();
-    if (!m_db.exec("INSERT OR IGNORE INTO topics (source_id, url, title) VALUES (?, ?, ?)",
+    if (!m_store.db().exec("INSERT OR IGNORE INTO topics (source_id, url, title) VALUES (?, ?, ?)",
                    {sourceId, topicUrl, title}))
         return storeFailure();
-    const auto rows = m_db.query(
+    const auto rows = m_store.db().query(
         "SELECT t.id, (SELECT COUNT(*) FROM comments c WHERE c.topic_id = t.id) FROM topics t WHERE t.source_id = ?",
         {sourceId});
     if (!rows || rows->isEmpty())
@@ -186,7 +177,7 @@ LocalCommentService::Result LocalCommentService::doCount(const QString &topicId)
         return failure(NotFound, QStringLiteral("no such topic"));
     if (!ready())
         return storeFailure();
-    const auto rows = m_db.query(
+    const auto rows = m_store.db().query(
         "SELECT (SELECT COUNT(*) FROM comments c WHERE c.topic_id = t.id) FROM topics t WHERE t.id = ?", {*id});
     if (!rows)
         return storeFailure();
@@ -211,7 +202,7 @@ LocalCommentService::Result LocalCommentService::doPage(const QString &topicId, 
         return failure(BadRequest, QStringLiteral("bad page"));
     if (!ready())
         return storeFailure();
-    const auto rows = m_db.query("SELECT id, content, create_time, support_count, user_id, nickname, img_url"
+    const auto rows = m_store.db().query("SELECT id, content, create_time, support_count, user_id, nickname, img_url"
                                  " FROM comments WHERE topic_id = ?"
                                  " ORDER BY create_time DESC, id DESC LIMIT ? OFFSET ?",
                                  {*id, pageSize, qint64(page - 1) * pageSize});
@@ -245,12 +236,12 @@ LocalCommentService::Result LocalCommentService::doLike(const QString &topicId, 
         return failure(NotFound, QStringLiteral("no such comment"));
     if (!ready())
         return storeFailure();
-    if (!m_db.exec("UPDATE comments SET support_count = support_count + 1 WHERE id = ? AND topic_id = ?",
+    if (!m_store.db().exec("UPDATE comments SET support_count = support_count + 1 WHERE id = ? AND topic_id = ?",
                    {*comment, *topic}))
         return storeFailure();
-    if (m_db.changes() == 0)
+    if (m_store.db().changes() == 0)
         return failure(NotFound, QStringLiteral("no such comment"));
-    const auto rows = m_db.query("SELECT support_count FROM comments WHERE id = ?", {*comment});
+    const auto rows = m_store.db().query("SELECT support_count FROM comments WHERE id = ?", {*comment});
     if (!rows || rows->isEmpty())
         return storeFailure();
     return {Ok, QJsonObject{{QStringLiteral("count"), rows->first().at(0).toLongLong()}}};
@@ -274,14 +265,14 @@ LocalCommentService::Result LocalCommentService::doSubmit(const QString &topicId
     const auto user = currentUser();
     if (!user)
         return failure(NotSignedIn, QStringLiteral("not signed in"));
-    const auto known = m_db.query("SELECT 1 FROM topics WHERE id = ?", {*topic});
+    const auto known = m_store.db().query("SELECT 1 FROM topics WHERE id = ?", {*topic});
     if (!known)
         return storeFailure();
     if (known->isEmpty())
         return failure(NotFound, QStringLiteral("no such topic"));
-    if (!m_db.exec("INSERT INTO comments (topic_id, content, create_time, user_id, nickname, img_url)"
+    if (!m_store.db().exec("INSERT INTO comments (topic_id, content, create_time, user_id, nickname, img_url)"
                    " VALUES (?, ?, ?, ?, ?, ?)",
                    {*topic, content, kit::Clock::nowMs() / 1000, user->id, user->name, user->avatarUrl}))
         return storeFailure();
-    return {Ok, QJsonObject{{QStringLiteral("id"), m_db.lastInsertId()}}};
+    return {Ok, QJsonObject{{QStringLiteral("id"), m_store.db().lastInsertId()}}};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/CommentService.h"
-#include "services/LocalDatabase.h"
+#include "services/LocalStore.h"
 
 #include <QJsonObject>
 #include <optional>
@@ -57,7 +57,7 @@ private:
     Result doLike(const QString &topicId, const QString &commentId);
     Result doSubmit(const QString &topicId, const QString &content);
 
-    mutable LocalDatabase m_db;
+    mutable LocalStore m_store;
     ScreenFactory m_loginScreen;
     mutable std::optional<std::optional<User>> m_user;  // cached session: unknown / none / someone
 };

@@ -3,8 +3,6 @@
 #include "core/Clock.h"
 #include "services/Later.h"
 
-#include <QPointer>
-#include <QStandardPaths>
 #include <QUuid>
 
 namespace {
@@ -28,11 +26,11 @@ QString textOf(const QJsonObject &o, const QString &key)
 
 QString LocalFeedbackService::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/feedback.sqlite");
+    return LocalStore::pathInDataFolder(QStringLiteral("feedback.sqlite"));
 }
 
 LocalFeedbackService::LocalFeedbackService(const QString &path, QObject *parent)
-    : FeedbackService(parent), m_db(path)
+    : FeedbackService(parent), m_store(path, kSchema, QStringLiteral("feedback"))
 {
 }
 
@@ -54,13 +52,13 @@ void LocalFeedbackService::setLaunchPayload(const QJsonObject &) {}
 
 QString LocalFeedbackService::deviceId()
 {
-    if (!m_db.open(kSchema))
+    if (!m_store.ready())
         return {};
-    const auto rows = m_db.query("SELECT value FROM meta WHERE key = 'device_id'");
+    const auto rows = m_store.db().query("SELECT value FROM meta WHERE key = 'device_id'");
     if (rows && !rows->isEmpty())
         return rows->first().at(0).toString();
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    m_db.exec("INSERT OR IGNORE INTO meta (key, value) VALUES ('device_id', ?)", {id});
+    m_store.db().exec("INSERT OR IGNORE INTO meta (key, value) VALUES ('device_id', ?)", {id});
     return id;
 }
 
@@ -71,21 +69,15 @@ QString LocalFeedbackService::messageType() const
 
 void LocalFeedbackService::finishLater(QObject *context, std::function<QString()> work, Done done)
 {
-    const bool guarded = context != nullptr;
-    QPointer<QObject> ctx(context);
-    postLater(this, nullptr, [guarded, ctx, work = std::move(work), done = std::move(done)] {
-        const QString error = work();
-        if ((guarded && !ctx) || !done)
-            return;
-        done(error);
+    workLater(this, context, std::move(work), [done = std::move(done)](const QString &error) {
+        if (done)
+            done(error);
     });
 }
 
 QString LocalFeedbackService::storeError()
 {
-    if (m_log)
-        qWarning("feedback store: %s", qPrintable(m_db.errorMessage()));
-    return QStringLiteral("feedback store unavailable");
+    return m_store.unavailable(m_log);
 }
 
 void LocalFeedbackService::fetchConversation(QObject *context, Done done)
@@ -95,9 +87,9 @@ void LocalFeedbackService::fetchConversation(QObject *context, Done done)
 
 QString LocalFeedbackService::doFetch()
 {
-    if (!m_db.open(kSchema))
+    if (!m_store.ready())
         return storeError();
-    const auto rows = m_db.query("SELECT content, type, gender, age_group, created FROM messages ORDER BY id");
+    const auto rows = m_store.db().query("SELECT content, type, gender, age_group, created FROM messages ORDER BY id");
     if (!rows)
         return storeError();
     QJsonArray entries;
@@ -125,9 +117,9 @@ QString LocalFeedbackService::doPost(const QJsonObject &message)
     QString type = textOf(message, QStringLiteral("type"));
     if (type.isEmpty())
         type = QStringLiteral("user_reply");
-    if (!m_db.open(kSchema))
+    if (!m_store.ready())
         return storeError();
-    if (!m_db.exec("INSERT INTO messages (content, type, gender, age_group, created) VALUES (?, ?, ?, ?, ?)",
+    if (!m_store.db().exec("INSERT INTO messages (content, type, gender, age_group, created) VALUES (?, ?, ?, ?, ?)",
                    {content, type, textOf(message, QStringLiteral("gender")),
                     textOf(message, QStringLiteral("age_group")), kit::Clock::nowMs() / 1000}))
         return storeError();

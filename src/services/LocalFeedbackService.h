@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/FeedbackService.h"
-#include "services/LocalDatabase.h"
+#include "services/LocalStore.h"
 
 // The feedback conversation kept on this machine, in a SQLite file in the
 // user's data folder. Nobody answers from the other side here: the
@@ -30,7 +30,7 @@ private:
     QString doPost(const QJsonObject &message);
     QString storeError();
 
-    LocalDatabase m_db;
+    LocalStore m_store;
     QJsonArray m_entries;
     ScreenFactory m_screen;
     bool m_log = true;
