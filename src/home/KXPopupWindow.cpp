@@ -16,123 +16,13 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
-#include <QPainter>
 #include <QPointer>
 #include <QShortcut>
 #include <QStringDecoder>
 #include <QUrl>
 
 namespace {
-
-// ---- Frame rules -----------------------------------------------------------
-
-enum class Attribute { Top, Right, Width, Height, CenterX, CenterY };
-
-// item.attribute = view.attribute * multiplier + constant, in the view's bounds.
-struct Rule {
-    QPointer<QWidget> item;
-    Attribute attribute;
-    double multiplier;
-    double constant;
-};
-
-// The rules installed on one view; re-applied whenever that view resizes.
-class RuleBook : public QObject {
-public:
-    static RuleBook *of(QWidget *view)
-    {
-        for (QObject *child : view->children()) {
-            if (auto *book = dynamic_cast<RuleBook *>(child))
-                return book;
-        }
-        return new RuleBook(view);
-    }
-
-    void replace(const Rule &rule)
-    {
-        m_rules.removeIf([&](const Rule &r) { return !r.item || (r.item == rule.item && r.attribute == rule.attribute); });
-        m_rules.append(rule);
-    }
-
-    void apply(QWidget *item) const
-    {
-        const QSizeF bounds = kit::frameOf(m_view).size();
-        auto value = [&](Attribute a) {
-            switch (a) {
-            case Attribute::Top:
-                return 0.0;
-            case Attribute::Right:
-            case Attribute::Width:
-                return bounds.width();
-            case Attribute::Height:
-                return bounds.height();
-            case Attribute::CenterX:
-                return bounds.width() / 2;
-            case Attribute::CenterY:
-                return bounds.height() / 2;
-            }
-            return 0.0;
-        };
-        QRectF f = kit::frameOf(item);
-        QHash<int, double> solved;
-        for (const Rule &r : m_rules) {
-            if (r.item == item)
-                solved[int(r.attribute)] = value(r.attribute) * r.multiplier + r.constant;
-        }
-        if (solved.contains(int(Attribute::Width)))
-            f.setWidth(qMax(0.0, solved[int(Attribute::Width)]));
-        if (solved.contains(int(Attribute::Height)))
-            f.setHeight(qMax(0.0, solved[int(Attribute::Height)]));
-        if (solved.contains(int(Attribute::CenterX)))
-            f.moveLeft(solved[int(Attribute::CenterX)] - f.width() / 2);
-        else if (solved.contains(int(Attribute::Right)))
-            f.moveLeft(solved[int(Attribute::Right)] - f.width());
-        if (solved.contains(int(Attribute::CenterY)))
-            f.moveTop(solved[int(Attribute::CenterY)] - f.height() / 2);
-        else if (solved.contains(int(Attribute::Top)))
-            f.moveTop(solved[int(Attribute::Top)]);
-        kit::setFrameOf(item, f);
-    }
-
-    void applyAll() const
-    {
-        QList<QWidget *> done;
-        for (const Rule &r : m_rules) {
-            if (r.item && !done.contains(r.item.data())) {
-                done.append(r.item);
-                apply(r.item);
-            }
-        }
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_view && event->type() == QEvent::Resize)
-            applyAll();
-        return false;
-    }
-
-private:
-    explicit RuleBook(QWidget *view) : QObject(view), m_view(view) { view->installEventFilter(this); }
-
-    QWidget *m_view;
-    QList<Rule> m_rules;
-};
-
-void install(QWidget *receiver, QWidget *view, std::initializer_list<Rule> rules)
-{
-    if (!receiver || !view)
-        return;
-    RuleBook *book = RuleBook::of(view);
-    for (Rule r : rules) {
-        r.item = receiver;
-        book->replace(r);
-    }
-    book->apply(receiver);
-}
 
 // ---- Transitions -----------------------------------------------------------
 
@@ -165,64 +55,6 @@ QWidget *keyRootView()
 }
 
 }  // namespace
-
-// ---- Layout shortcuts --------------------------------------------------------
-
-void layoutCenterInView(QWidget *receiver, QWidget *view)
-{
-    install(receiver, view, {{{}, Attribute::CenterX, 1, 0}, {{}, Attribute::CenterY, 1, 0}});
-}
-
-void layoutInViewSetSize(QWidget *receiver, QWidget *view, const QSizeF &size)
-{
-    install(receiver, view, {{{}, Attribute::Width, 0, size.width()}, {{}, Attribute::Height, 0, size.height()}});
-}
-
-void layoutMaximizeInView(QWidget *receiver, QWidget *view, float inset)
-{
-    layoutMaximizeInView(receiver, view, QSizeF(inset, inset));
-}
-
-void layoutMaximizeInView(QWidget *receiver, QWidget *view, const QSizeF &insetSize)
-{
-    install(receiver, view,
-            {{{}, Attribute::CenterX, 1, 0},
-             {{}, Attribute::CenterY, 1, 0},
-             {{}, Attribute::Width, 1, -insetSize.width()},
-             {{}, Attribute::Height, 1, -insetSize.height()}});
-}
-
-// ---- Close button ------------------------------------------------------------
-
-KXPopupWindowCloseButton *KXPopupWindowCloseButton::buttonInView(QWidget *view)
-{
-    auto *button = new KXPopupWindowCloseButton(view);
-    install(button, view,
-            {{{}, Attribute::Right, 1, -kInset},
-             {{}, Attribute::Top, 1, kInset},
-             {{}, Attribute::Width, 0, kSize},
-             {{}, Attribute::Height, 0, kSize}});
-    button->raise();
-    button->QWidget::show();
-    return button;
-}
-
-void KXPopupWindowCloseButton::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    const QRectF disc(0, 0, width(), height());
-    p.setBrush(QColor::fromRgbF(0.66f, 0.66f, 0.66f));
-    p.drawEllipse(disc);
-    p.setBrush(QColor::fromRgbF(0.3f, 0.3f, 0.3f));
-    p.drawEllipse(disc.adjusted(1, 1, -1, -1));
-    p.setBrush(Qt::white);
-    p.drawEllipse(disc.adjusted(4, 4, -4, -4));
-    p.setPen(QPen(QColor::fromRgbF(0.2f, 0.2f, 0.2f), 3, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(8, 8), QPointF(22, 22));
-    p.drawLine(QPointF(22, 8), QPointF(8, 22));
-}
 
 // ---- Pop-up window -----------------------------------------------------------
 

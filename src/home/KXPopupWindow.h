@@ -1,5 +1,7 @@
 #pragma once
 
+#include "home/KXPopupWindowCloseButton.h"
+#include "home/KXPopupWindowLayoutShortcuts.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/Button.h"
 #include "kit/Guarded.h"
@@ -10,30 +12,6 @@
 #include <QPointer>
 #include <QSizeF>
 #include <QString>
-
-// Frame rules for a view relative to another view (normally its superview),
-// kept up whenever that view is resized. A rule replaces the receiver's
-// earlier rule for the same attribute.
-void layoutCenterInView(QWidget *receiver, QWidget *view);
-void layoutInViewSetSize(QWidget *receiver, QWidget *view, const QSizeF &size);
-void layoutMaximizeInView(QWidget *receiver, QWidget *view, float inset);
-// Centred, smaller than the view by the inset size (split between opposite edges).
-void layoutMaximizeInView(QWidget *receiver, QWidget *view, const QSizeF &insetSize);
-
-// The round close button in the pop-up's top right corner.
-class KXPopupWindowCloseButton : public kit::Button {
-    Q_OBJECT
-public:
-    static constexpr double kSize = 30;
-    static constexpr double kInset = 5;
-
-    using kit::Button::Button;
-    // A new button in `view`, 5 points inside its top right corner.
-    static KXPopupWindowCloseButton *buttonInView(QWidget *view);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-};
 
 // An ad pop-up: over a host view it lays a dim backdrop and a stage, then
 // flips in a window showing a web page (an HTML file of the app's resources
