@@ -1,6 +1,9 @@
 #pragma once
 
-#include "article/TLArticleVote.h"
+#include "article/TLArticleAdBand.h"
+#include "article/TLArticleCommentButton.h"
+#include "article/TLArticleContentApi.h"
+#include "article/TLArticleVoteButton.h"
 #include "core/NotificationCenter.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/Button.h"
@@ -18,11 +21,18 @@
 #include <QUrl>
 #include <QVariant>
 
+class TLArticleBottomBar;
+class TLArticleNavItems;
+class TLArticlePictureTap;
+class TLArticleTitleBlock;
+class TLArticleVideoRotation;
+
 // The article reader: the server's article page in a web view with the
 // article's title and date, like and dislike buttons with count badges, the
 // comment button with the comment count, a favourite and a share item, and
 // a full-screen viewer for pictures tapped in the article. While a video of
-// the article plays full screen the device is held in landscape.
+// the article plays full screen the device is held in landscape. Each of
+// these is a part of its own; the page lays them out and wires them.
 class TLContentViewController : public TLBasicViewController {
     Q_OBJECT
 public:
@@ -65,12 +75,12 @@ public:
     QPointer<kit::ImageViewer> imageViewer;
 
     QString url() const { return m_url; }
-    QString zanCount() const { return m_zan.count(); }
-    QString caiCount() const { return m_cai.count(); }
-    int zanTimes() const { return m_zan.times(); }
-    int caiTimes() const { return m_cai.times(); }
-    QString commenCount() const { return m_commenCount; }
-    QString topicID() const { return m_topicID; }
+    QString zanCount() const { return m_zan ? m_zan->count() : QString(); }
+    QString caiCount() const { return m_cai ? m_cai->count() : QString(); }
+    int zanTimes() const { return m_zan ? m_zan->times() : 0; }
+    int caiTimes() const { return m_cai ? m_cai->times() : 0; }
+    QString commenCount() const { return m_comment ? m_comment->count() : QString(); }
+    QString topicID() const { return m_comment ? m_comment->topicID() : QString(); }
 
     // Actions.
     void zan();
@@ -91,27 +101,15 @@ public:
     // app.
     void showBottomADWithPicUrl(const QString &picUrl, const QString &adUrl);
     void jumpToAppstore();
-    QString bottomAdUrl() const { return m_bottomAdUrl; }
+    QString bottomAdUrl() const { return m_adBand ? m_adBand->adUrl() : QString(); }
 
     // Decisions kept apart from the screen.
     static bool needsTitleAndDate(const QString &title, const QString &time);
     // The article id of a content-API article page address, or "" for any
     // other address.
-    static QString articleIdOf(const QUrl &address);
+    static QString articleIdOf(const QUrl &address) { return TLArticleContentApi::articleIdOf(address); }
     // The page address of an article id, or "" when the id is not a number.
-    static QString pageAddress(const QString &aid);
-    // The script that asks the picture address under a point; numbers in the
-    // C locale, whatever the user's locale.
-    static QString pictureScript(const QPointF &point);
-    // The picture a script result names: an http(s) address holding ".jpg",
-    // else an empty URL.
-    static QUrl pictureAddress(const QVariant &scriptResult);
-    // The favourite record of what the page knows; unknown values left out.
-    static QJsonObject favouriteRecord(const QString &aid, const QString &time, const QString &title,
-                                       const QString &litpic);
-    // Title and date font sizes of the current screen.
-    static double titleFontSize();
-    static double dateFontSize();
+    static QString pageAddress(const QString &aid) { return TLArticleContentApi::pageAddress(aid); }
 
 protected:
     void viewDidLoad() override;
@@ -128,19 +126,19 @@ private:
     void getCommenCount();
     void getDingData();
     void updateDingVisiable();
-    void vote(TLArticleVote &vote, kit::Button *button, kit::CountBadge *badge, const QString &type,
-              const QString &votedImage, const QString &limitText, const QString &doneLine);
-    void requestContent(const QVariantMap &params, std::function<void(const QJsonObject &)> done,
-                        std::function<void()> failed = {});
-    void showPicture(const QUrl &address);
     // A link inside the page (such as "下一篇文章") has loaded another
     // article: the header, likes, comments and favourite follow it.
     void followArticle(const QString &aid);
 
     QString m_url;
-    QString m_commenCount;
-    QString m_topicID;
-    QString m_bottomAdUrl;
-    TLArticleVote m_zan{10};
-    TLArticleVote m_cai{1};
+    TLArticleContentApi *m_api = nullptr;
+    QPointer<TLArticleTitleBlock> m_titleBlock;
+    QPointer<TLArticleBottomBar> m_bar;
+    QPointer<TLArticleCommentButton> m_comment;
+    QPointer<TLArticleVoteButton> m_zan;
+    QPointer<TLArticleVoteButton> m_cai;
+    QPointer<TLArticleAdBand> m_adBand;
+    QPointer<TLArticleNavItems> m_navItems;
+    QPointer<TLArticlePictureTap> m_pictureTap;
+    TLArticleVideoRotation *m_rotation = nullptr;
 };

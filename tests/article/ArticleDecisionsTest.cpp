@@ -1,3 +1,5 @@
+#include "article/TLArticleNavItems.h"
+#include "article/TLArticlePictureTap.h"
 #include "article/TLArticleVote.h"
 #include "article/TLContentViewController.h"
 #include "article/TLNormalTableViewViewController.h"
@@ -128,8 +130,8 @@ TEST(ArticleRowHeights, ByCellKindAndScreen)
 TEST(ArticleFavourites, AddRemoveAndListInStoredOrder)
 {
     EXPECT_TRUE(TLNormalTableViewViewController::favouriteRows().isEmpty());
-    const QJsonObject a = TLContentViewController::favouriteRecord("1", "2016-05-01 12:30:00", "甲", "http://p/1.jpg");
-    const QJsonObject b = TLContentViewController::favouriteRecord("2", QString(), QString(), QString());
+    const QJsonObject a = TLArticleNavItems::favouriteRecord("1", "2016-05-01 12:30:00", "甲", "http://p/1.jpg");
+    const QJsonObject b = TLArticleNavItems::favouriteRecord("2", QString(), QString(), QString());
     EXPECT_EQ(b, QJsonObject({{"aid", "2"}})) << "values the page lacks are left out";
     TLGlobal::setLocalCollection(a, false);
     TLGlobal::setLocalCollection(b, false);
@@ -177,7 +179,7 @@ TEST(ArticlePageDecisions, PictureScriptUsesAPointWhateverTheLocale)
     const char *cBefore = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = cBefore ? cBefore : "C";
     std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    const QString script = TLContentViewController::pictureScript(QPointF(12.5, 300.25));
+    const QString script = TLArticlePictureTap::pictureScript(QPointF(12.5, 300.25));
     std::setlocale(LC_NUMERIC, saved.c_str());
     QLocale::setDefault(before);
     EXPECT_EQ(script, "document.elementFromPoint(12.500000, 300.250000).src");
@@ -200,7 +202,7 @@ TEST(ArticlePageDecisions, OnlyHttpJpegPicturesOpenTheViewer)
         {QVariant(42), false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(!TLContentViewController::pictureAddress(c.result).isEmpty(), c.opens)
+        EXPECT_EQ(!TLArticlePictureTap::pictureAddress(c.result).isEmpty(), c.opens)
             << c.result.toString().toStdString();
 }
 
