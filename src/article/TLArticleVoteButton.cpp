@@ -1,7 +1,6 @@
 #include "article/TLArticleVoteButton.h"
 
 #include "common/ConsoleLog.h"
-#include "core/Resources.h"
 #include "kit/Animation.h"
 #include "kit/ImageView.h"
 #include "kit/Toast.h"
@@ -9,19 +8,27 @@
 
 const TLArticleVoteButton::Kind &TLArticleVoteButton::like()
 {
-    static const Kind kind{QStringLiteral("good"),        10,
-                           QStringLiteral("bar_zan"),     QStringLiteral("42"),
-                           false,                         QStringLiteral("太热情啦！下次再来吧！"),
-                           QStringLiteral("点赞失败"),    QStringLiteral("点赞成功！")};
+    static const Kind kind{.type = QStringLiteral("good"),
+                           .limit = 10,
+                           .image = QStringLiteral("bar_zan"),
+                           .votedImage = QStringLiteral("42"),
+                           .tintsBadge = false,
+                           .limitText = QStringLiteral("太热情啦！下次再来吧！"),
+                           .failedText = QStringLiteral("点赞失败"),
+                           .doneLine = QStringLiteral("点赞成功！")};
     return kind;
 }
 
 const TLArticleVoteButton::Kind &TLArticleVoteButton::dislike()
 {
-    static const Kind kind{QStringLiteral("bad"),         1,
-                           QStringLiteral("bar_cai"),     QStringLiteral("62"),
-                           true,                          QStringLiteral("只能踩一次,手下留情哦！"),
-                           QStringLiteral("踩踏失败"),    QStringLiteral("踩踏成功")};
+    static const Kind kind{.type = QStringLiteral("bad"),
+                           .limit = 1,
+                           .image = QStringLiteral("bar_cai"),
+                           .votedImage = QStringLiteral("62"),
+                           .tintsBadge = true,
+                           .limitText = QStringLiteral("只能踩一次,手下留情哦！"),
+                           .failedText = QStringLiteral("踩踏失败"),
+                           .doneLine = QStringLiteral("踩踏成功")};
     return kind;
 }
 
