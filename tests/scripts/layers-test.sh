@@ -10,7 +10,9 @@
 #  - core, common, net and gamedb include no Qt widget module: they build
 #    without one, so <QPushButton> does not compile there, but the module
 #    path (<QtWidgets/QPushButton>) would, as Qt's headers share one root;
-#  - only the test harness itself includes kit/testing.
+#  - only the test harness itself includes kit/testing;
+#  - a layer links another PUBLIC only when one of its headers includes that
+#    layer's headers: what only its sources use, its users need not link.
 # On the tree, and on small fixtures that must fail, so the check bites.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -39,6 +41,21 @@ read_uses() {
   for word in $(tr '\n' ' ' < "$file" | grep -oE "target_link_libraries\($2[[:space:]]+(PUBLIC|PRIVATE)[^)]*\)" |
                 sed -E 's/^[^(]*\([^[:space:]]+//; s/\)$//'); do
     [ -n "${rank[$word]+x}" ] && out+=("$word")
+  done
+  echo "${out[*]:-}"
+}
+
+# The layers $2 links PUBLIC (or INTERFACE): those its users link with it.
+read_public() {
+  local file=$1/$2/CMakeLists.txt word public=0 out=()
+  [ -f "$file" ] || return 0
+  for word in $(tr '\n' ' ' < "$file" | grep -oE "target_link_libraries\($2[[:space:]]+(PUBLIC|PRIVATE)[^)]*\)" |
+                sed -E 's/^[^(]*\([^[:space:]]+//; s/\)$//'); do
+    case $word in
+      PUBLIC | INTERFACE) public=1 ;;
+      PRIVATE) public=0 ;;
+      *) [ "$public" = 1 ] && [ -n "${rank[$word]+x}" ] && out+=("$word") ;;
+    esac
   done
   echo "${out[*]:-}"
 }
@@ -72,6 +89,12 @@ check() {
       if [ "${rank[$dep]}" -gt "${rank[$layer]}" ] ||
          { [ "${rank[$dep]}" -eq "${rank[$layer]}" ] && [[ $sideways != *" ${rank[$layer]} "* ]]; }; then
         echo "$layer/CMakeLists.txt: uses $dep, which is not below it"
+        found=1
+      fi
+    done
+    for dep in $(read_public "$src" "$layer"); do
+      if ! grep -rqE --include='*.h' "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]$dep/" "$src/$layer"; then
+        echo "$layer/CMakeLists.txt: links $dep PUBLIC, but none of its headers includes $dep"
         found=1
       fi
     done
@@ -129,7 +152,12 @@ fixture() {
   echo '#include "kit/testing/Harness.h"' > "$tmp/src/kit/testing/Harness.cpp"
   printf '#include "home/Home.h"\n#include "screen/Base.h"\n#include <common/Fine.h>\n#include <sys/types.h>\n' \
     > "$tmp/src/home/Home.cpp"
-  echo '#include <QtWidgets/QWidget>' > "$tmp/src/screen/Base.h"
+  printf '#include <QtWidgets/QWidget>\n#include "kit/View.h"\n' > "$tmp/src/screen/Base.h"
+  # What each layer links PUBLIC, its headers include.
+  echo '#include "core/Clock.h"' > "$tmp/src/kit/View.h"
+  echo '#include "screen/Base.h"' > "$tmp/src/hero/Hero.h"
+  echo '#include <screen/Base.h>' > "$tmp/src/rune/Rune.h"
+  echo '#include "hero/Hero.h"' > "$tmp/src/home/Home.h"
   printf '#include "Local.h"\n#include "./Local.h"\n' > "$tmp/src/hero/Hero.cpp"
 }
 fixture
@@ -153,6 +181,9 @@ faults=(
   'echo "target_link_libraries(hero PUBLIC screen home)" > "$tmp/src/hero/CMakeLists.txt"'
   'echo "target_link_libraries(hero PUBLIC screen PRIVATE home)" > "$tmp/src/hero/CMakeLists.txt"'
   'echo "target_link_libraries(core PRIVATE kit)" > "$tmp/src/core/CMakeLists.txt"'
+  # hero's sources include common, but none of its headers: PRIVATE would do.
+  'echo "target_link_libraries(hero PUBLIC screen common)" > "$tmp/src/hero/CMakeLists.txt"
+   echo "#include \"common/Fine.h\"" > "$tmp/src/hero/Fine.cpp"'
 )
 for fault in "${faults[@]}"; do
   fixture
