@@ -9,6 +9,21 @@
 
 #include <QFontMetricsF>
 
+namespace {
+const TLScreenSize::PerDevice<TLFuwenMetrics> kMetrics{
+    .pad1366 = TLFuwenMetrics{.textFont = 24, .levelFont = 23},
+    .pad = {.textFont = 22, .levelFont = 23},
+    .phone568 = {.textFont = 14, .levelFont = 15},
+    .phone667 = {.textFont = 15, .levelFont = 16},
+    .phone736 = {.textFont = 16, .levelFont = 17},
+    .phoneOther = {.textFont = 14, .levelFont = 15}};
+}  // namespace
+
+const TLFuwenMetrics &TLFuwenMetrics::current()
+{
+    return kMetrics.current();
+}
+
 TLFuwenCell::TLFuwenCell(QWidget *parent) : kit::TableViewCell(QStringLiteral("TLFuwenCell"), parent)
 {
     iconWidthConstraint = TLScreenSize::byIdiom(40, 30);
@@ -40,7 +55,7 @@ double TLFuwenCell::textMargin()
 
 double TLFuwenCell::detailFontSize()
 {
-    return TLScreenSize::pick(24, 22, 14, 15, 16, 14);
+    return TLFuwenMetrics::current().textFont;
 }
 
 QString TLFuwenCell::breakBetweenWords(const QString &text, const QFont &font, double width)

@@ -13,6 +13,16 @@ class Label;
 
 class TLFuwenCell;
 
+// The rune screen's sizes by device.
+struct TLFuwenMetrics {
+    // The rune rows, the totals and the clear button.
+    double textFont;
+    // The level headers.
+    double levelFont;
+
+    static const TLFuwenMetrics &current();
+};
+
 class TLFuwenCellDelegate {
 public:
     virtual ~TLFuwenCellDelegate() = default;

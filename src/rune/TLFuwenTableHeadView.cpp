@@ -1,19 +1,19 @@
 #include "rune/TLFuwenTableHeadView.h"
 
 #include "common/TLColorFromHex.h"
-#include "common/TLScreenSize.h"
 #include "core/Font.h"
 #include "core/Resources.h"
 #include "kit/Button.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
+#include "rune/TLFuwenCell.h"
 
 TLFuwenTableHeadView::TLFuwenTableHeadView(const QRectF &frame, const QString &name, QWidget *parent)
     : kit::View(frame, parent)
 {
-    setBackgroundColor(TLColorFromHex(QStringLiteral("DDDDDD")));
+    setBackgroundColor(TLColorFromHex(QStringLiteral("#DDDDDD")));
     titleLabel = new kit::Label(QStringLiteral("   %1").arg(name), QRectF(), this);
-    titleLabel->setFont(kit::Font::system(TLScreenSize::pick(23, 15, 16, 17, 15)));
+    titleLabel->setFont(kit::Font::system(TLFuwenMetrics::current().levelFont));
     imageView = new kit::ImageView(this);
     setOpen(false);
     headBtn = new kit::Button(this);

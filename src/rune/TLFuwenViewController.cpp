@@ -9,6 +9,7 @@
 #include "kit/Button.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
+#include "kit/NavigationBarAppearance.h"
 #include "kit/TableView.h"
 #include "rune/TLFuwenTotals.h"
 #include "rune/TLHejiCell.h"
@@ -86,10 +87,10 @@ void TLFuwenViewController::viewDidLoad()
     m_hejiTableView->registerCell(QStringLiteral("TLHejiCell"), [] { return new TLHejiCell; });
 
     m_cleanBtn = new kit::Button(QRectF(0.653 * W, H - 0.15 * W - 64, 0.297 * W, 0.1 * W), view());
-    m_cleanBtn->setBackgroundColor(TLColorFromHex(QStringLiteral("40A2DC")));
+    m_cleanBtn->setBackgroundColor(TLColorFromHex(QStringLiteral("#40A2DC")));
     m_cleanBtn->setTitle(QStringLiteral("一件卸载"));
     m_cleanBtn->setTitleColor(Qt::white);
-    m_cleanBtn->setFont(kit::Font::system(TLScreenSize::pick(24, 22, 14, 15, 16, 14)));
+    m_cleanBtn->setFont(kit::Font::system(m_metrics.textFont));
     m_cleanBtn->setCornerRadius(5);
     m_cleanBtn->setClipsToBounds(true);
     connect(m_cleanBtn, &kit::Button::tapped, this, [this] { cleanBtnClick(); });
@@ -100,7 +101,8 @@ void TLFuwenViewController::viewDidLoad()
         tab->setTag(kTabTagBase + i);
         tab->setTitle(tabTitles[i]);
         tab->setTitleColor(Qt::black);
-        tab->setTitleColor(QColor(0x00, 0x7A, 0xFF), kit::Button::Selected);
+        // The kit's own blue: a bar's tint before the app sets its own.
+        tab->setTitleColor(kit::NavigationBarAppearance().tintColor, kit::Button::Selected);
         tab->setFont(kit::Font::system(tabFont));
         connect(tab, &kit::Button::tapped, this, [this, tab] { headerBtnClick(tab); });
         m_tabs.append(tab);

@@ -78,6 +78,8 @@ private:
     void reloadBoth();
     void relayHejiTable(const QList<QStringList> &values);
 
+    // Taken once, when the screen is made.
+    TLFuwenMetrics m_metrics = TLFuwenMetrics::current();
     TLFuwenPlacements m_placements;
     int m_selectedBtnTag = 0;
     int m_selectSection = 0;

@@ -1,6 +1,7 @@
 #include "rune/TLHejiCell.h"
 
 #include "core/Font.h"
+#include "kit/CountBadge.h"
 #include "kit/Label.h"
 #include "rune/TLFuwenCell.h"
 
@@ -8,7 +9,8 @@ TLHejiCell::TLHejiCell(QWidget *parent) : kit::TableViewCell(QStringLiteral("TLH
 {
     typeLabel = new kit::Label(contentView());
     typeLabel->setFont(kit::Font::system(fontSize()));
-    typeLabel->setTextColor(QColor(0xFF, 0x3B, 0x30));
+    // The kit's own red, that of its count badges.
+    typeLabel->setTextColor(kit::CountBadge::defaultColor());
     typeLabel->setNumberOfLines(0);
     contentLabel = new kit::Label(contentView());
     contentLabel->setFont(kit::Font::system(fontSize()));
