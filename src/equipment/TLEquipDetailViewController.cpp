@@ -15,7 +15,20 @@
 #include "screen/CustomBarButtonItem.h"
 #include "screen/TLSectionHeader.h"
 
-TLEquipDetailViewController::TLEquipDetailViewController(QObject *parent) : TLBasicViewController(parent) {}
+namespace {
+const TLScreenSize::PerDevice<TLEquipDetailViewController::Metrics> kMetrics{
+    .pad1366 = TLEquipDetailViewController::Metrics{.descriptionFont = 22},
+    .pad = {.descriptionFont = 20},
+    .phone568 = {.descriptionFont = 15},
+    .phone667 = {.descriptionFont = 16},
+    .phone736 = {.descriptionFont = 17},
+    .phoneOther = {.descriptionFont = 15}};
+}  // namespace
+
+TLEquipDetailViewController::TLEquipDetailViewController(QObject *parent)
+    : TLBasicViewController(parent), m_metrics(kMetrics.current())
+{
+}
 
 QList<TLEquipment> TLEquipDetailViewController::equipmentForIds(const QString &ids)
 {
@@ -34,9 +47,9 @@ QList<TLEquipDetailViewController::GridSection> TLEquipDetailViewController::gri
     return sections;
 }
 
-double TLEquipDetailViewController::descriptionHeight(const QString &text)
+double TLEquipDetailViewController::descriptionHeight(const QString &text) const
 {
-    const QFont font = kit::Font::named(QStringLiteral("Heiti SC"), TLScreenSize::pick(22, 20, 15, 16, 17, 15));
+    const QFont font = kit::Font::named(QStringLiteral("Heiti SC"), m_metrics.descriptionFont);
     return kit::Font::textHeight(text, font, TLScreenSize::width() - 24);
 }
 
@@ -51,7 +64,7 @@ void TLEquipDetailViewController::viewDidLoad()
     m_bgImage = new kit::ImageView(QRectF(0, 0, W, H), view());
     m_bgImage->setBackgroundColor(Palette::paleGray());
     m_headImage = new kit::ImageView(QRectF(0, 0, W, 0.307 * W), view());
-    m_headImage->setBackgroundColor(TLColorFromHex(QStringLiteral("182A4E")));
+    m_headImage->setBackgroundColor(TLColorFromHex(QStringLiteral("#182A4E")));
     m_tableView = new kit::TableView(QRectF(0, 0.307 * W, W, H - 0.307 * W - 64), kit::TableView::Style::Grouped,
                                      view());
     m_tableView->setDataSource(this);

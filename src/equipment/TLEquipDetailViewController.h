@@ -51,13 +51,21 @@ public:
     double heightForHeader(kit::TableView *table, int section) override;
     QWidget *viewForHeader(kit::TableView *table, int section) override;
 
+    // The screen's sizes by device.
+    struct Metrics {
+        // The font the description's height is measured in.
+        double descriptionFont;
+    };
+
     // Text height of the description at the screen's width less 24.
-    static double descriptionHeight(const QString &text);
+    double descriptionHeight(const QString &text) const;
 
 protected:
     void viewDidLoad() override;
 
 private:
+    // Taken once, when the screen is made.
+    Metrics m_metrics;
     TLEquipment m_equipment;
     QList<GridSection> m_sections;
     kit::ImageView *m_bgImage = nullptr;

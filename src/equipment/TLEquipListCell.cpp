@@ -11,17 +11,31 @@
 
 #include <cmath>
 
+namespace {
+const TLScreenSize::PerDevice<TLEquipListCell::Metrics> kMetrics{
+    .pad = {.coinSize = 20, .nameFont = 22, .goldFont = 17},
+    .phone568 = {.coinSize = 10, .nameFont = 11, .goldFont = 10},
+    .phone667 = {.coinSize = 12, .nameFont = 13, .goldFont = 12},
+    .phone736 = {.coinSize = 15, .nameFont = 15, .goldFont = 13},
+    .phoneOther = {.coinSize = 10, .nameFont = 11, .goldFont = 10}};
+}  // namespace
+
+const TLEquipListCell::Metrics &TLEquipListCell::metrics()
+{
+    return kMetrics.current();
+}
+
 TLEquipListCell::TLEquipListCell(QWidget *parent) : kit::CollectionViewCell(QStringLiteral("TLEquipListCell"), parent)
 {
-    widthConstraint = TLScreenSize::pick(20, 10, 12, 15, 10);
+    widthConstraint = m_metrics.coinSize;
     bgImage = new kit::ImageView(contentView());
     iconImage = new kit::ImageView(contentView());
     nameLabel = new kit::Label(contentView());
     nameLabel->setTextAlignment(kit::TextAlignment::Center);
-    nameLabel->setFont(kit::Font::system(TLScreenSize::pick(22, 11, 13, 15, 11)));
+    nameLabel->setFont(kit::Font::system(m_metrics.nameFont));
     goldImage = new kit::ImageView(contentView());
     goldLabel = new kit::Label(contentView());
-    goldLabel->setFont(kit::Font::system(TLScreenSize::pick(17, 10, 12, 13, 10)));
+    goldLabel->setFont(kit::Font::system(m_metrics.goldFont));
     goldLabel->setTextColor(QColor(0x99, 0x66, 0x00));
 }
 
@@ -46,7 +60,7 @@ void TLEquipListCell::layoutSubviews()
     const double line = (h - w) / 2;
     // The cell clips what leaves it: a name wider than the cell is drawn a
     // little smaller so that it shows whole.
-    nameLabel->setFont(kit::Font::fittingSystem(nameLabel->text(), TLScreenSize::pick(22, 11, 13, 15, 11), w));
+    nameLabel->setFont(kit::Font::fittingSystem(nameLabel->text(), m_metrics.nameFont, w));
     nameLabel->setFrame({0, w, w, line});
     const double coin = widthConstraint;
     const double goldWidth = kit::Font::textWidth(goldLabel->text(), goldLabel->font());

@@ -15,6 +15,14 @@ class TLEquipListCell : public kit::CollectionViewCell {
 public:
     explicit TLEquipListCell(QWidget *parent = nullptr);
 
+    // The tile's sizes by device; the upgrade grid names its items in the same size.
+    struct Metrics {
+        double coinSize;
+        double nameFont;
+        double goldFont;
+    };
+    static const Metrics &metrics();
+
     kit::ImageView *bgImage = nullptr;
     kit::ImageView *iconImage = nullptr;
     kit::Label *nameLabel = nullptr;
@@ -27,4 +35,7 @@ public:
     void fill(const TLEquipment &equipment);
 
     void layoutSubviews() override;
+
+private:
+    Metrics m_metrics = metrics();
 };

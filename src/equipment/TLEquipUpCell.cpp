@@ -3,6 +3,7 @@
 #include "common/TLScreenSize.h"
 #include "core/Device.h"
 #include "core/Font.h"
+#include "equipment/TLEquipListCell.h"
 #include "gamedb/TLPictureAddress.h"
 #include "kit/Button.h"
 #include "kit/Label.h"
@@ -16,7 +17,7 @@ TLEquipUpCell::TLEquipUpCell(const QString &reuseIdentifier, const QList<TLEquip
     const double step = pad ? 0.23 : 0.25;
     const double buttonTop = pad ? 0.05 : 0.06;
     const double labelTop = pad ? 0.21 : 0.22;
-    const double fontSize = TLScreenSize::pick(22, 11, 13, 15, 11);
+    const double fontSize = TLEquipListCell::metrics().nameFont;
     for (int i = 0; i < m_items.size(); ++i) {
         const int c = i % 4;
         const int r = i / 4;

@@ -5,17 +5,23 @@
 #include "core/Font.h"
 #include "kit/Label.h"
 
+namespace {
+struct Metrics {
+    double textFont;
+};
+const TLScreenSize::PerDevice<Metrics> kMetrics{.pad = {.textFont = 20},
+                                                .phone568 = {.textFont = 15},
+                                                .phone667 = {.textFont = 16},
+                                                .phone736 = {.textFont = 17},
+                                                .phoneOther = {.textFont = 15}};
+}  // namespace
+
 TLHeroStoryCell::TLHeroStoryCell(QWidget *parent) : kit::TableViewCell(QStringLiteral("TLHeroStoryCell"), parent)
 {
     textlabel = new kit::Label(contentView());
     textlabel->setNumberOfLines(0);
-    textlabel->setFont(kit::Font::system(fontSize()));
+    textlabel->setFont(kit::Font::system(kMetrics.current().textFont));
     textlabel->setTextColor(Palette::text());
-}
-
-double TLHeroStoryCell::fontSize()
-{
-    return TLScreenSize::pick(20, 15, 16, 17, 15);
 }
 
 void TLHeroStoryCell::layoutSubviews()

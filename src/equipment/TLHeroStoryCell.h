@@ -15,7 +15,6 @@ public:
 
     kit::Label *textlabel = nullptr;
 
-    static double fontSize();
     // Left and right margin of the text.
     static constexpr double kMargin = 12;
 
