@@ -1,8 +1,8 @@
 #include "hero/TLBasicAttrCell.h"
 
 #include "common/TLColorFromHex.h"
-#include "common/TLScreenSize.h"
 #include "core/Font.h"
+#include "hero/TLHeroDetailMetrics.h"
 #include "kit/Label.h"
 
 #include <cmath>
@@ -10,9 +10,9 @@
 TLBasicAttrCell::TLBasicAttrCell(QWidget *parent) : kit::TableViewCell(QStringLiteral("TLBasicAttrCell"), parent)
 {
     headLabel = new kit::Label(contentView());
-    headLabel->setFont(kit::Font::system(TLScreenSize::pick(20, 15, 16, 17, 15)));
+    headLabel->setFont(kit::Font::system(TLHeroDetailMetrics::current().rowTitleFont));
     bgView = new kit::View(contentView());
-    bgView->setBackgroundColor(TLColorFromHex(QStringLiteral("DCDCDC")));
+    bgView->setBackgroundColor(TLColorFromHex(QStringLiteral("#DCDCDC")));
     subLabel = new kit::Label(bgView);
 }
 

@@ -1,10 +1,10 @@
 #include "hero/TLHeaderView.h"
 
 #include "common/Palette.h"
-#include "common/TLScreenSize.h"
 #include "core/Font.h"
 #include "core/Resources.h"
 #include "gamedb/TLHero.h"
+#include "hero/TLHeroDetailMetrics.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
 
@@ -53,11 +53,12 @@ TLHeaderView::TLHeaderView(const QRectF &frame, const TLHero &hero, QWidget *par
     const double V = frame.width();
     // Name and prices reach past the given width; the view is widened so they are not clipped.
     setFrame({frame.x(), frame.y(), 1.25 * V, frame.height()});
-    const double small = TLScreenSize::pick(20, 14, 15, 16, 14);
+    const TLHeroDetailMetrics &metrics = TLHeroDetailMetrics::current();
+    const double small = metrics.detailFont;
     const QColor white = Palette::white();
     addLabel(this, {0.15 * V, 0.01 * V, 0.45 * V, 0.2 * V}, hero.nickname, QColor(0xE9, 0xA7, 0x2C),
-             TLScreenSize::pick(22, 14, 16, 18, 14));
-    addLabel(this, {0.65 * V, 0.01 * V, 0.55 * V, 0.2 * V}, hero.name, white, TLScreenSize::pick(24, 17, 18, 19, 17));
+             metrics.nicknameFont);
+    addLabel(this, {0.65 * V, 0.01 * V, 0.55 * V, 0.2 * V}, hero.name, white, metrics.nameFont);
     addLabel(this, {0.15 * V, 0.21 * V, 0.8 * V, 0.2 * V}, typeNames(hero.herotype), white, small);
     if (!hero.price_text.isEmpty()) {
         // A price given in words ("完成新手引导赠送") may be wider than its

@@ -38,7 +38,10 @@ const QString kVideoCell = QStringLiteral("videoCell");
 const QString kGuideCell = QStringLiteral("TLNormalTableViewCell");
 }  // namespace
 
-TLHeroIntroduceViewController::TLHeroIntroduceViewController(QObject *parent) : TLBasicViewController(parent) {}
+TLHeroIntroduceViewController::TLHeroIntroduceViewController(QObject *parent)
+    : TLBasicViewController(parent), m_metrics(TLHeroDetailMetrics::current())
+{
+}
 
 QList<QStringList> TLHeroIntroduceViewController::sectionHeadTexts()
 {
@@ -76,7 +79,7 @@ QString TLHeroIntroduceViewController::dateOf(const QString &pubdate)
 
 double TLHeroIntroduceViewController::plotCellHeightWithText(const QString &text) const
 {
-    const QFont font = kit::Font::named(QStringLiteral("Heiti SC"), TLScreenSize::pick(22, 20, 15, 16, 17, 15));
+    const QFont font = kit::Font::named(QStringLiteral("Heiti SC"), m_metrics.measureFont);
     return kit::Font::textHeight(text, font, TLScreenSize::width() - 24, kit::Font::UseLeading);
 }
 
@@ -227,8 +230,8 @@ kit::TableViewCell *TLHeroIntroduceViewController::introduceCell(kit::TableView 
     if (indexPath.section == 0) {
         static const QStringList heads = {QStringLiteral("   基本能力"), QStringLiteral("   攻击伤害"),
                                           QStringLiteral("   技能效果"), QStringLiteral("   上手难度")};
-        static const QStringList colours = {QStringLiteral("63C84B"), QStringLiteral("DF5559"),
-                                            QStringLiteral("549EDE"), QStringLiteral("9F56DE")};
+        static const QStringList colours = {QStringLiteral("#63C84B"), QStringLiteral("#DF5559"),
+                                            QStringLiteral("#549EDE"), QStringLiteral("#9F56DE")};
         const QString values[] = {m_hero.life, m_hero.attack, m_hero.skill_effect, m_hero.hard_degree};
         auto *cell = static_cast<TLBasicAttrCell *>(table->dequeueReusableCell(QStringLiteral("TLBasicAttrCell")));
         cell->headLabel->setText(heads.value(indexPath.row));
@@ -381,7 +384,7 @@ QWidget *TLHeroIntroduceViewController::viewForHeader(kit::TableView *, int sect
     if (m_heroAttributeType == Guides)
         return nullptr;
     const QString title = sectionHeadTexts().value(int(m_heroAttributeType)).value(section);
-    return TLSectionHeader::make(QStringLiteral("    %1").arg(title), TLScreenSize::pick(25, 17, 18, 20, 17));
+    return TLSectionHeader::make(QStringLiteral("    %1").arg(title), m_metrics.sectionFont);
 }
 
 void TLHeroIntroduceViewController::willDisplayCell(kit::TableView *, kit::TableViewCell *,

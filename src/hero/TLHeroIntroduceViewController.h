@@ -7,6 +7,7 @@
 #include "gamedb/TLHero.h"
 #include "gamedb/TLHeroType.h"
 #include "hero/TLHeroConfrontCell.h"
+#include "hero/TLHeroDetailMetrics.h"
 #include "hero/TLSkillDescCell.h"
 #include "hero/TLTJEquipmentCell.h"
 #include "kit/TableViewDataSource.h"
@@ -89,6 +90,8 @@ private:
     kit::TableViewCell *introduceCell(kit::TableView *table, const kit::IndexPath &indexPath);
     kit::TableViewCell *storyCell(kit::TableView *table, const QString &text);
 
+    // Taken once, when the tab is made.
+    TLHeroDetailMetrics m_metrics;
     TLHero m_hero;
     qint64 m_heroAttributeType = 0;
     QString m_titleName;

@@ -19,7 +19,16 @@
 
 namespace {
 const QString kPlaceholder = QStringLiteral("请输入搜索内容");
-}
+
+struct Metrics {
+    double noResultFont;
+};
+const TLScreenSize::PerDevice<Metrics> kMetrics{.pad = {.noResultFont = 25},
+                                                .phone568 = {.noResultFont = 18},
+                                                .phone667 = {.noResultFont = 19},
+                                                .phone736 = {.noResultFont = 20},
+                                                .phoneOther = {.noResultFont = 18}};
+}  // namespace
 
 TLSearchViewController::TLSearchViewController(QObject *parent) : TLBasicViewController(parent) {}
 
@@ -87,7 +96,7 @@ void TLSearchViewController::viewDidLoad()
     m_noResultLabel->setNumberOfLines(0);
     m_noResultLabel->setTextAlignment(kit::TextAlignment::Center);
     m_noResultLabel->setTextColor(Palette::placeholderText());
-    m_noResultLabel->setFont(kit::Font::system(TLScreenSize::pick(25, 18, 19, 20, 18)));
+    m_noResultLabel->setFont(kit::Font::system(kMetrics.current().noResultFont));
     m_noResultLabel->setFrame({centre.x() - W * 0.4, centre.y() + W * 0.2 - W * 0.4, W * 0.8, W * 0.8});
 
     searchResult();

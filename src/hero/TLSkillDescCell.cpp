@@ -2,12 +2,14 @@
 
 #include "common/TLScreenSize.h"
 #include "core/Font.h"
+#include "hero/TLHeroDetailMetrics.h"
 #include "kit/Button.h"
 #include "kit/Label.h"
 
 TLSkillDescCell::TLSkillDescCell(QWidget *parent) : kit::TableViewCell(QStringLiteral("TLSkillDescCell"), parent)
 {
     const double W = TLScreenSize::width();
+    const TLHeroDetailMetrics &metrics = TLHeroDetailMetrics::current();
     awayConstraint = away1Constraint = away2Constraint = TLScreenSize::byIdiom(0.067, 0.057) * W;
     leftConstraint = rightConstraint = TLScreenSize::byIdiom(0.057, 0.047) * W;
 
@@ -19,22 +21,12 @@ TLSkillDescCell::TLSkillDescCell(QWidget *parent) : kit::TableViewCell(QStringLi
         *buttons[i] = button;
     }
     skillNameLabel = new kit::Label(contentView());
-    skillNameLabel->setFont(kit::Font::system(nameFontSize()));
+    skillNameLabel->setFont(kit::Font::system(metrics.skillNameFont));
     skillNameLabel->setNumberOfLines(0);
     skillDescLabel = new kit::Label(contentView());
-    skillDescLabel->setFont(kit::Font::system(descFontSize()));
+    skillDescLabel->setFont(kit::Font::system(metrics.skillTextFont));
     skillDescLabel->setNumberOfLines(0);
     skillDescLabel->setTextColor(QColor(0x55, 0x55, 0x55));
-}
-
-double TLSkillDescCell::nameFontSize()
-{
-    return TLScreenSize::pick(22, 17, 18, 19, 17);
-}
-
-double TLSkillDescCell::descFontSize()
-{
-    return TLScreenSize::pick(20, 15, 16, 17, 15);
 }
 
 double TLSkillDescCell::iconBandHeight()

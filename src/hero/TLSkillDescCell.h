@@ -42,8 +42,6 @@ public:
 
     // Height of the icon band above the name.
     static double iconBandHeight();
-    static double nameFontSize();
-    static double descFontSize();
 
     void layoutSubviews() override;
 

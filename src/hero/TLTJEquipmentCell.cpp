@@ -1,7 +1,7 @@
 #include "hero/TLTJEquipmentCell.h"
 
-#include "common/TLScreenSize.h"
 #include "core/Font.h"
+#include "hero/TLHeroDetailMetrics.h"
 #include "kit/Button.h"
 #include "kit/Label.h"
 
@@ -9,7 +9,7 @@ TLTJEquipmentCell::TLTJEquipmentCell(QWidget *parent)
     : kit::TableViewCell(QStringLiteral("TLTJEquipmentCell"), parent)
 {
     headLabel = new kit::Label(contentView());
-    headLabel->setFont(kit::Font::system(TLScreenSize::pick(20, 15, 16, 17, 15)));
+    headLabel->setFont(kit::Font::system(TLHeroDetailMetrics::current().rowTitleFont));
     kit::Button **all[] = {&zbBtn1, &zbBtn2, &zbBtn3, &zbBtn4};
     for (int i = 0; i < 4; ++i) {
         auto *button = new kit::Button(contentView());
