@@ -57,7 +57,7 @@ void TLAboutUsViewController::viewDidLoad()
     TLBasicViewController::viewDidLoad();
     buildInterface();
     view()->setContentsImage({});
-    view()->setBackgroundColor(QColor(240, 240, 240));
+    view()->setBackgroundColor(Palette::pageBackground());
     setTitle(QStringLiteral("关于我们"));
     CustomBarButtonItem::setRightItemWithEmpty(navigationItem());
     appNameLabel->setText(appNameText());

@@ -26,8 +26,8 @@ const QString kNumberPlaceholder = QStringLiteral("请输入联系号码");
 const QString kNamePlaceholder = QStringLiteral("请输入昵称");
 const QString kBriefPlaceholder = QStringLiteral("请输入个人介绍(最多输入20个字)");
 const QColor kPostColor = Palette::appBlue();
-// The platform's light grey (white level 2/3).
-const QColor kBusyColor(170, 170, 170);
+// The placeholder grey while a post is on its way.
+const QColor kBusyColor = Palette::placeholderText();
 
 // The check box picture at `box` points, followed by `gap` clear points so
 // the caption does not touch it.

@@ -1,5 +1,6 @@
 #include "feedback/TLSuggestionViewController.h"
 
+#include "common/Palette.h"
 #include "common/TLColorFromHex.h"
 #include "core/Device.h"
 #include "core/Font.h"
@@ -33,7 +34,7 @@ void TLSuggestionViewController::viewDidLoad()
 {
     TLBasicViewController::viewDidLoad();
     view()->setContentsImage(QPixmap());
-    view()->setBackgroundColor(QColor(240, 240, 240));
+    view()->setBackgroundColor(Palette::pageBackground());
     setNavigationItems();
 
     m_replyColor = Qt::black;
@@ -73,9 +74,9 @@ void TLSuggestionViewController::setTextField()
 {
     const double w = kit::Device::screenWidth();
     bgView = new kit::View(view());
-    bgView->setBackgroundColor(TLColorFromHex(QStringLiteral("EBECEE")));
+    bgView->setBackgroundColor(TLColorFromHex(QStringLiteral("#EBECEE")));
     auto *line = new kit::View(QRectF(0, 0, w, 1), bgView);
-    line->setBackgroundColor(TLColorFromHex(QStringLiteral("D3D3D2")));
+    line->setBackgroundColor(TLColorFromHex(QStringLiteral("#D3D3D2")));
 
     m_textField = new kit::TextField(TLSuggestionLayout::fieldFrame(w), bgView);
     m_textField->setBackgroundColor(Qt::white);
@@ -93,7 +94,7 @@ void TLSuggestionViewController::setButton()
     m_button = new kit::Button(TLSuggestionLayout::buttonFrame(w), bgView);
     m_button->setTitle(QStringLiteral("发送"));
     m_button->setTitleColor(Qt::black);
-    m_button->setBackgroundColor(TLColorFromHex(QStringLiteral("D2D2D2")));
+    m_button->setBackgroundColor(TLColorFromHex(QStringLiteral("#D2D2D2")));
     m_button->setCornerRadius(6);
     m_button->setFont(kit::Font::system(TLSuggestionLayout::buttonFontSize(w, kit::Device::screenHeight())));
     connect(m_button, &kit::Button::tapped, this, [this] { clicked(); });
