@@ -1,6 +1,5 @@
 #include "kit/ImageView.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -23,7 +22,7 @@ bool opaque(const QImage &premultiplied)
 
 }  // namespace
 
-ImageView::ImageView(QWidget *parent) : View(parent)
+ImageView::ImageView(QWidget *parent) : Control(parent)
 {
     setUserInteractionEnabled(false);
 }
@@ -48,14 +47,6 @@ void ImageView::setHighlightedImage(const QPixmap &image)
     update();
 }
 
-void ImageView::setHighlighted(bool highlighted)
-{
-    if (m_highlighted == highlighted)
-        return;
-    m_highlighted = highlighted;
-    update();
-}
-
 void ImageView::forgetStaleDrawing()
 {
     // Frees the buffer early; paint would redraw it anyway.
@@ -65,7 +56,7 @@ void ImageView::forgetStaleDrawing()
 
 QPixmap ImageView::displayedImage() const
 {
-    if (m_highlighted && !m_highlightedImage.isNull())
+    if (isHighlighted() && !m_highlightedImage.isNull())
         return m_highlightedImage;
     return m_image;
 }
@@ -190,21 +181,6 @@ void ImageView::paintBuffered(QPainter &painter, const QPixmap &image, const QRe
         painter.setClipping(false);
     painter.drawImage(m_drawn.area.topLeft(), m_drawn.pixels);
     painter.restore();
-}
-
-void ImageView::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void ImageView::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
-    event->accept();
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit tapped(event->position());
 }
 
 }  // namespace kit

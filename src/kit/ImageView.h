@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/View.h"
+#include "kit/Control.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -12,8 +12,8 @@ enum class ContentMode { ScaleToFill, AspectFit, AspectFill, Center };
 
 // A picture in a view, with an optional highlighted picture. Like the phone
 // platform's image view it takes no touches until told to; with touches on,
-// a tap inside sends `tapped`.
-class ImageView : public View {
+// it is a control: a tap inside sends `tapped()`.
+class ImageView : public Control {
     Q_OBJECT
 public:
     explicit ImageView(QWidget *parent = nullptr);
@@ -23,9 +23,9 @@ public:
     void setImage(const QPixmap &image);
     QPixmap highlightedImage() const { return m_highlightedImage; }
     void setHighlightedImage(const QPixmap &image);
-    bool isHighlighted() const { return m_highlighted; }
-    void setHighlighted(bool highlighted);
     // The picture drawn now: the highlighted one while highlighted (when set).
+    // Highlighted is the control's state: set by the owner (a cell shows its
+    // pressed look with it), and while a touch-enabled picture is pressed.
     QPixmap displayedImage() const;
 
     ContentMode contentMode() const { return m_mode; }
@@ -41,13 +41,8 @@ public:
     // Draws `image` into `bounds` for `mode` (nothing for a null image).
     static void drawImage(QPainter &painter, const QPixmap &image, ContentMode mode, const QRectF &bounds);
 
-signals:
-    void tapped(QPointF position);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     // The displayed picture as resampled (and clipped) into the bounds, kept
@@ -67,8 +62,6 @@ private:
     Drawn m_drawn;
     QPixmap m_image;
     QPixmap m_highlightedImage;
-    bool m_highlighted = false;
-    bool m_pressed = false;
     ContentMode m_mode = ContentMode::ScaleToFill;
 };
 

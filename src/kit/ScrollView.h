@@ -68,7 +68,9 @@ public:
     void setDelegate(ScrollViewDelegate *delegate) { m_delegate.set(delegate); }
 
 signals:
-    // A tap (press and release without a drag) at a point in content coordinates.
+    // A tap (press and release without a drag). Unlike a control's tap it
+    // carries where it landed, in content coordinates: what a scroll view
+    // holds is told apart by position (the carousel's page, a list's row).
     void tapped(const QPointF &contentPoint);
     // After every offset change, before the delegate's didScroll.
     void scrolled();

@@ -89,8 +89,10 @@ signals:
     void didFinishLoad();
     void didFailLoad(const QString &error);
     // A short press and release without moving on the web content, in
-    // this view's coordinates; the page gets the touch as usual.
-    void tapped(QPointF position);
+    // this view's coordinates; the page gets the touch as usual. Unlike a
+    // control's tap it carries where it landed: the listener asks the page
+    // what lies under the finger there.
+    void tapped(const QPointF &position);
     void fullScreenChanged(bool fullScreen);
 
 protected:

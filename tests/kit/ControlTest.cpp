@@ -154,17 +154,18 @@ TEST(ImageView, TakesTapsOnlyWhenAllowed)
     root.installEventFilter(&catcher);
     auto *image = new ImageView(QRectF(50, 50, 100, 100), &root);
     root.show();
-    QList<QPointF> taps;
-    QObject::connect(image, &ImageView::tapped, [&](QPointF p) { taps << p; });
+    int taps = 0;
+    QObject::connect(image, &ImageView::tapped, [&] { ++taps; });
 
     EXPECT_FALSE(image->userInteractionEnabled());
     tap(image);
-    EXPECT_TRUE(taps.isEmpty());
+    EXPECT_EQ(taps, 0);
     EXPECT_EQ(rootPresses, 1);  // the touch went through to what lies beneath
 
     image->setUserInteractionEnabled(true);
     tap(image, {10, 20});
-    EXPECT_EQ(taps, QList<QPointF>{QPointF(10, 20)});
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(rootPresses, 1) << "the picture took the touch";
 }
 
 TEST(ImageView, HighlightedPictureShowsWhileHighlighted)

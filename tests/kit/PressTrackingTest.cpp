@@ -2,6 +2,7 @@
 // touches, played on each kind of control.
 #include "kit/Button.h"
 #include "kit/IconSheetButton.h"
+#include "kit/ImageView.h"
 #include "kit/OverlayText.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,7 @@ using namespace kit;
 
 namespace {
 
-enum class Kind { Button, IconSheetButton, OverlayText };
+enum class Kind { Button, IconSheetButton, OverlayText, ImageView };
 
 enum class Touch { Press, Move, Release, RightPress, RightRelease, Disable, Enable };
 
@@ -55,6 +56,10 @@ Control *make(Kind kind, QWidget *parent)
     case Kind::OverlayText:
         control = new OverlayText(QStringLiteral("确定"), QFont(), Qt::black, parent);
         break;
+    case Kind::ImageView:
+        control = new ImageView(parent);
+        control->setUserInteractionEnabled(true);  // pictures take no touches until told to
+        break;
     }
     control->setFrame(QRectF(20, 20, 100, 60));
     return control;
@@ -62,7 +67,7 @@ Control *make(Kind kind, QWidget *parent)
 
 std::string caseName(Kind kind, const PressCase &c)
 {
-    static const char *kinds[] = {"Button", "IconSheetButton", "OverlayText"};
+    static const char *kinds[] = {"Button", "IconSheetButton", "OverlayText", "ImageView"};
     return std::string(kinds[int(kind)]) + "_" + c.name;
 }
 
@@ -111,7 +116,7 @@ using Do = Touch;
 INSTANTIATE_TEST_SUITE_P(
     Controls, PressTracking,
     ::testing::Combine(
-        ::testing::Values(Kind::Button, Kind::IconSheetButton, Kind::OverlayText),
+        ::testing::Values(Kind::Button, Kind::IconSheetButton, Kind::OverlayText, Kind::ImageView),
         ::testing::Values(
             PressCase{"releaseInside", {{Do::Press, kInside, true}, {Do::Release, kInside, false}}, 1},
             PressCase{"slideWithinThenRelease",
