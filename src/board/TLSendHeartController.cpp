@@ -76,10 +76,8 @@ void TLSendHeartController::viewDidLoad()
     });
     refreshHeader->beginRefreshing();
 
-    kit::BarButtonItem *mine = kit::BarButtonItem::withTitle(QStringLiteral("我的信息"), [self] {
-        if (self)
-            self->myInformationButtonClick();
-    }, navigationItem());
+    kit::BarButtonItem *mine = kit::BarButtonItem::withTitle(QStringLiteral("我的信息"), navigationItem());
+    connect(mine, &kit::BarButtonItem::tapped, this, &TLSendHeartController::myInformationButtonClick);
     mine->setTitleColor(Qt::white);
     navigationItem()->setRightBarButtonItem(mine);
 

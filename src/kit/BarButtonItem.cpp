@@ -1,9 +1,8 @@
 #include "kit/BarButtonItem.h"
 
 #include "core/Font.h"
+#include "kit/BarButton.h"
 #include "kit/View.h"
-
-#include <QPushButton>
 
 namespace kit {
 
@@ -25,15 +24,21 @@ BarButtonItem *BarButtonItem::withView(QWidget *view, QObject *parent)
     item->m_view = view;
     if (view)
         view->hide();
+    if (auto *control = qobject_cast<Control *>(view))
+        item->sendTapsOf(control);
     return item;
 }
 
-BarButtonItem *BarButtonItem::withTitle(const QString &title, std::function<void()> action, QObject *parent)
+BarButtonItem *BarButtonItem::withTitle(const QString &title, QObject *parent)
 {
     auto *item = new BarButtonItem(Kind::Text, parent);
     item->m_title = title;
-    item->m_action = std::move(action);
     return item;
+}
+
+void BarButtonItem::sendTapsOf(Control *control)
+{
+    connect(control, &Control::tapped, this, &BarButtonItem::trigger);
 }
 
 BarButtonItem *BarButtonItem::empty(QObject *parent)
@@ -63,11 +68,8 @@ QWidget *BarButtonItem::view()
         m_view->resize(0, 0);
         m_view->setAttribute(Qt::WA_TransparentForMouseEvents);
     } else {
-        auto *button = new QPushButton;
-        button->setFlat(true);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setCursor(Qt::PointingHandCursor);
-        connect(button, &QPushButton::clicked, this, &BarButtonItem::trigger);
+        auto *button = new BarButton;
+        sendTapsOf(button);
         m_view = button;
         applyLook();
     }
@@ -77,22 +79,20 @@ QWidget *BarButtonItem::view()
 
 void BarButtonItem::applyLook()
 {
-    auto *button = qobject_cast<QPushButton *>(m_view.data());
+    auto *button = qobject_cast<Button *>(m_view.data());
     if (!button || m_kind != Kind::Text)
         return;
     const QFont font = Font::system(17);
     button->setFont(font);
-    button->setText(m_title);
+    button->setTitle(m_title);
     const QColor color = m_titleColor.isValid() ? m_titleColor : (m_tint.isValid() ? m_tint : QColor(0, 122, 255));
     QColor pressed = color;
     pressed.setAlphaF(color.alphaF() * 0.5);
     QColor disabled = color;
     disabled.setAlphaF(color.alphaF() * 0.35);
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 0; }"
-                                         "QPushButton:pressed { color: %2; }"
-                                         "QPushButton:disabled { color: %3; }")
-                              .arg(color.name(QColor::HexArgb), pressed.name(QColor::HexArgb),
-                                   disabled.name(QColor::HexArgb)));
+    button->setTitleColor(color, Button::Normal);
+    button->setTitleColor(pressed, Button::Highlighted);
+    button->setTitleColor(disabled, Button::Disabled);
     button->setEnabled(m_enabled);
     button->resize(qRound(Font::textWidth(m_title, font) + 2 * kTextPadding), int(kBarItemHeight));
 }
@@ -136,13 +136,7 @@ void BarButtonItem::trigger()
 {
     if (!m_enabled)
         return;
-    // The action may replace this item; keep it alive for the signal.
-    QPointer<BarButtonItem> self(this);
-    auto action = m_action;
-    if (action)
-        action();
-    if (self)
-        emit triggered();
+    emit tapped();
 }
 
 }  // namespace kit

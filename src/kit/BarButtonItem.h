@@ -6,23 +6,27 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <functional>
 
 class QWidget;
 
 namespace kit {
 
+class Button;
+class Control;
+
 // One item of a navigation bar: a view the app made (usually a 44 x 44
-// button), a text button with an action, or an empty item that takes no
-// room. The item owns its view; the bar only shows it.
+// button), a text button, or an empty item that takes no room. The item owns
+// its view; the bar only shows it. A tap on the item's control is the item's
+// tapped().
 class BarButtonItem : public QObject {
     Q_OBJECT
 public:
     enum class Kind { Custom, Text, Empty };
 
+    // A view that is a control taps for the item; a view that holds one
+    // names it with sendTapsOf.
     static BarButtonItem *withView(QWidget *view, QObject *parent = nullptr);
-    static BarButtonItem *withTitle(const QString &title, std::function<void()> action,
-                                    QObject *parent = nullptr);
+    static BarButtonItem *withTitle(const QString &title, QObject *parent = nullptr);
     static BarButtonItem *empty(QObject *parent = nullptr);
     ~BarButtonItem() override;
 
@@ -52,12 +56,14 @@ public:
     // view's frame less the alignment insets.
     QRectF placedFrame() const;
 
-    // What a tap on a text item does.
+    // Taps on `control` (inside the item's view) are the item's.
+    void sendTapsOf(Control *control);
+    // Sends tapped() as a tap would, unless the item is disabled.
     void trigger();
 
 signals:
     void changed();
-    void triggered();
+    void tapped();
 
 private:
     BarButtonItem(Kind kind, QObject *parent);
@@ -71,7 +77,6 @@ private:
     bool m_hidden = false;
     bool m_enabled = true;
     EdgeInsets m_alignmentInsets;
-    std::function<void()> m_action;
 
     friend class NavigationBar;
     void setTint(const QColor &tint);

@@ -3,13 +3,13 @@
 #include "core/Device.h"
 #include "core/Font.h"
 #include "kit/BarButtonItem.h"
+#include "kit/BarButton.h"
 #include "kit/NavigationItem.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 
 namespace kit {
 
@@ -22,15 +22,13 @@ const QString kBackArrow = QStringLiteral("‹ ");
 
 NavigationBar::NavigationBar(QWidget *parent)
     : View(parent), m_look(NavigationBarAppearance::shared()), m_titleLabel(new QLabel(this)),
-      m_backButton(new QPushButton(this))
+      m_backButton(new BarButton(this))
 {
     m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->hide();
-    m_backButton->setFlat(true);
-    m_backButton->setFocusPolicy(Qt::NoFocus);
     m_backButton->hide();
-    connect(m_backButton, &QPushButton::clicked, this, &NavigationBar::backRequested);
+    connect(m_backButton, &Button::tapped, this, &NavigationBar::backRequested);
 }
 
 NavigationBar::~NavigationBar()
@@ -175,10 +173,9 @@ void NavigationBar::layoutSubviews()
         const QString text = kBackArrow + backTitle();
         const QFont font = Font::system(17);
         m_backButton->setFont(font);
-        m_backButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")
-                                        .arg(m_look.tintColor.name(QColor::HexArgb)));
+        m_backButton->setTitleColor(m_look.tintColor);
         const double bw = qMin(Font::textWidth(text, font) + 16, w / 3);
-        m_backButton->setText(QFontMetricsF(font).elidedText(text, Qt::ElideRight, bw - 16));
+        m_backButton->setTitle(QFontMetricsF(font).elidedText(text, Qt::ElideRight, bw - 16));
         place(m_backButton, margin() / 2, bw, kBarHeight);
         m_backButton->show();
         m_backButton->raise();
@@ -226,12 +223,12 @@ QList<ShownText::Text> NavigationBar::shownTexts() const
     if (m_item && !m_titleLabel->isHidden())
         texts.append({m_item->title(), m_titleLabel->text(), m_titleLabel->geometry()});
     if (!m_backButton->isHidden())
-        texts.append({backTitle(), m_backButton->text().mid(kBackArrow.size()), m_backButton->geometry()});
+        texts.append({backTitle(), m_backButton->currentTitle().mid(kBackArrow.size()), m_backButton->geometry()});
     if (m_item) {
         for (BarButtonItem *i : m_item->leftBarButtonItems() + m_item->rightBarButtonItems()) {
-            auto *button = i->kind() == BarButtonItem::Kind::Text ? qobject_cast<QPushButton *>(i->view()) : nullptr;
+            auto *button = i->kind() == BarButtonItem::Kind::Text ? qobject_cast<Button *>(i->view()) : nullptr;
             if (button && !button->isHidden())
-                texts.append({i->title(), button->text(), button->geometry()});
+                texts.append({i->title(), button->currentTitle(), button->geometry()});
         }
     }
     return texts;

@@ -8,9 +8,10 @@
 #include <QPointer>
 
 class QLabel;
-class QPushButton;
 
 namespace kit {
+
+class Button;
 
 // The bar at the top of a navigation controller: a 20-point status-bar
 // strip and the 44-point bar proper, which shows one navigation item.
@@ -44,7 +45,7 @@ public:
     void setItem(NavigationItem *item, bool showsBack = false, const QString &backTitle = {});
 
     QLabel *titleLabel() const { return m_titleLabel; }
-    QPushButton *backButton() const { return m_backButton; }
+    Button *backButton() const { return m_backButton; }
 
     // The title, the back button's and the text items' titles, as drawn.
     QList<Text> shownTexts() const override;
@@ -69,7 +70,7 @@ private:
     bool m_showsBack = false;
     QString m_backTitle;
     QLabel *m_titleLabel;
-    QPushButton *m_backButton;
+    Button *m_backButton;
     QList<QPointer<QWidget>> m_shown;
 };
 

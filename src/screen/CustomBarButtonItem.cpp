@@ -18,23 +18,44 @@ namespace {
 // The image sits 8.8 points nearer the screen edge it is on.
 constexpr double kEdgeShift = 8.8;
 
-kit::BarButtonItem *wrap(kit::Button *button)
+// The title beside a left image item.
+struct Metrics {
+    double sideTitleFont;
+};
+const TLScreenSize::PerDevice<Metrics> kMetrics{.pad = {.sideTitleFont = 18},
+                                                .phone568 = {.sideTitleFont = 18},
+                                                .phone667 = {.sideTitleFont = 20},
+                                                .phone736 = {.sideTitleFont = 22},
+                                                .phoneOther = {.sideTitleFont = 18}};
+
+// The item shows `view`; taps on `button` are the item's and run `action`
+// while the item lives.
+kit::BarButtonItem *itemWith(QWidget *view, kit::Button *button, CustomBarButtonItem::Action action)
 {
-    return kit::BarButtonItem::withView(button);
+    kit::BarButtonItem *item = kit::BarButtonItem::withView(view);
+    if (view != button)
+        item->sendTapsOf(button);
+    if (action)
+        QObject::connect(item, &kit::BarButtonItem::tapped, item, std::move(action));
+    return item;
 }
 
-kit::Button *imageButton(CustomBarButtonItem::Action action, const QString &image)
+kit::Button *builtButton(NavBarButtonItem *builder)
+{
+    // The builder is not kept, only its button.
+    std::unique_ptr<NavBarButtonItem> owned(builder);
+    return owned->button();
+}
+
+kit::Button *imageButton(const QString &image)
 {
     const QStringList looks = CustomBarButtonItem::pictures(BarImage{image});
-    std::unique_ptr<NavBarButtonItem> builder(
-        NavBarButtonItem::defaultItemWithTarget(std::move(action), looks[0], looks[1]));
-    return builder->button();
+    return builtButton(NavBarButtonItem::defaultItemWithTarget({}, looks[0], looks[1]));
 }
 
-kit::Button *titleButton(CustomBarButtonItem::Action action, const QString &title)
+kit::Button *titleButton(const QString &title)
 {
-    std::unique_ptr<NavBarButtonItem> builder(NavBarButtonItem::defaultItemWithTarget(std::move(action), title));
-    return builder->button();
+    return builtButton(NavBarButtonItem::defaultItemWithTarget({}, title));
 }
 
 }  // namespace
@@ -90,14 +111,15 @@ void CustomBarButtonItem::setRightItemhidden(kit::NavigationItem *item, bool hid
 
 void CustomBarButtonItem::setLeftItemWithTarget(kit::NavigationItem *item, Action action, const BarTitle &title)
 {
-    item->setLeftBarButtonItem(wrap(titleButton(std::move(action), title.text)));
+    kit::Button *button = titleButton(title.text);
+    item->setLeftBarButtonItem(itemWith(button, button, std::move(action)));
 }
 
 void CustomBarButtonItem::setLeftItemWithTarget(kit::NavigationItem *item, Action action, const BarImage &image)
 {
-    kit::Button *button = imageButton(std::move(action), image.name);
+    kit::Button *button = imageButton(image.name);
     button->setContentEdgeInsets({0, -kEdgeShift, 0, kEdgeShift});
-    item->setLeftBarButtonItem(wrap(button));
+    item->setLeftBarButtonItem(itemWith(button, button, std::move(action)));
 }
 
 void CustomBarButtonItem::setLeftItemWithTarget(kit::NavigationItem *item, Action action, const BarImage &image,
@@ -105,48 +127,49 @@ void CustomBarButtonItem::setLeftItemWithTarget(kit::NavigationItem *item, Actio
 {
     const double w = kit::Device::screenWidth();
     auto *container = new kit::View(QRectF(0, 0, 44, 44));
-    kit::Button *button = imageButton(std::move(action), image.name);
+    kit::Button *button = imageButton(image.name);
     container->addSubview(button);
     button->setFrame(QRectF(0, 0, 44, 44));
     if (!title.isEmpty()) {
-        const double size = TLScreenSize::pick(18, 18, 20, 22, 18);
+        const Metrics metrics = kMetrics.current();
         auto *label = new kit::Label;
         label->setFrame(QRectF(44, 0, 0.3 * w, 44));
         label->setTextColor(Qt::white);
         label->setTextAlignment(kit::TextAlignment::Left);
-        label->setFont(kit::Font::system(size));
+        label->setFont(kit::Font::system(metrics.sideTitleFont));
         label->setText(title);
         container->addSubview(label);
         container->setFrame(QRectF(0, 0, 44 + 0.3 * w, 44));
     }
-    item->setLeftBarButtonItem(kit::BarButtonItem::withView(container));
+    item->setLeftBarButtonItem(itemWith(container, button, std::move(action)));
 }
 
 void CustomBarButtonItem::setRightItemWithTarget(kit::NavigationItem *item, Action action, const BarTitle &title)
 {
-    item->setRightBarButtonItem(wrap(titleButton(std::move(action), title.text)));
+    kit::Button *button = titleButton(title.text);
+    item->setRightBarButtonItem(itemWith(button, button, std::move(action)));
 }
 
 void CustomBarButtonItem::setRightItemWithTarget(kit::NavigationItem *item, Action action, const BarImage &image)
 {
-    kit::Button *button = imageButton(std::move(action), image.name);
+    kit::Button *button = imageButton(image.name);
     button->setContentEdgeInsets({0, kEdgeShift, 0, -kEdgeShift});
-    item->setRightBarButtonItem(wrap(button));
+    item->setRightBarButtonItem(itemWith(button, button, std::move(action)));
 }
 
 void CustomBarButtonItem::setLeftItemWithButtonItem(kit::NavigationItem *item, NavBarButtonItem *button)
 {
-    item->setLeftBarButtonItem(wrap(button->button()));
+    item->setLeftBarButtonItem(kit::BarButtonItem::withView(button->button()));
 }
 
 void CustomBarButtonItem::setRightItemWithButtonItem(kit::NavigationItem *item, NavBarButtonItem *button)
 {
-    item->setRightBarButtonItem(wrap(button->button()));
+    item->setRightBarButtonItem(kit::BarButtonItem::withView(button->button()));
 }
 
 void CustomBarButtonItem::setBackItemWithTarget(kit::NavigationItem *item, Action action, const QString &title)
 {
-    std::unique_ptr<NavBarButtonItem> builder(
-        NavBarButtonItem::backItemWithTarget(std::move(action), title.isNull() ? QStringLiteral("返回") : title));
-    item->setLeftBarButtonItem(wrap(builder->button()));
+    kit::Button *button =
+        builtButton(NavBarButtonItem::backItemWithTarget({}, title.isNull() ? QStringLiteral("返回") : title));
+    item->setLeftBarButtonItem(itemWith(button, button, std::move(action)));
 }

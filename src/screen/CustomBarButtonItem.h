@@ -21,6 +21,7 @@ struct BarImage {
 
 class CustomBarButtonItem {
 public:
+    // Runs on the bar item's tapped() for as long as the item lives.
     using Action = std::function<void()>;
 
     // Title views: a 180 x 20 white label, or a view of a named picture.

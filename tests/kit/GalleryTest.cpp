@@ -236,7 +236,7 @@ protected:
         auto *search = new SearchBar(QRectF(0, 0, Device::screenWidth() - 160, 32));
         search->setPlaceholder(QStringLiteral("请输入搜索内容"));
         pager->navigationItem()->setTitleView(search);
-        pager->navigationItem()->setRightBarButtonItem(BarButtonItem::withTitle(QStringLiteral("搜索"), [] {}));
+        pager->navigationItem()->setRightBarButtonItem(BarButtonItem::withTitle(QStringLiteral("搜索")));
         nav = new NavigationController(pager);
         auto *menu = new ViewController;
         container = new SideMenuContainer(nav, menu);

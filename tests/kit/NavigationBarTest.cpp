@@ -3,6 +3,7 @@
 #include "core/Device.h"
 #include "core/Font.h"
 #include "kit/BarButtonItem.h"
+#include "kit/Button.h"
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
@@ -139,7 +140,7 @@ TEST_F(NavigationBarTest, TitleViewIsCentredAndNarrowedBetweenItems)
 
     // A title view wider than the room left is narrowed to fit, as the home
     // search bar (screen width less 80) is next to its items.
-    item->setRightBarButtonItem(BarButtonItem::withTitle(QStringLiteral("搜索"), [] {}));
+    item->setRightBarButtonItem(BarButtonItem::withTitle(QStringLiteral("搜索")));
     auto *wide = new QWidget;
     wide->resize(320 - 80, 40);
     QPointer<QWidget> oldTitleView = titleView;
@@ -159,7 +160,8 @@ TEST_F(NavigationBarTest, TextItemsAndHiddenItems)
     Stage stage;
     auto *root = new Recorder(QStringLiteral("root"), &log);
     int taps = 0;
-    auto *text = BarButtonItem::withTitle(QStringLiteral("我的信息"), [&] { ++taps; });
+    auto *text = BarButtonItem::withTitle(QStringLiteral("我的信息"));
+    QObject::connect(text, &BarButtonItem::tapped, [&] { ++taps; });
     text->setTitleColor(Qt::white);
     auto *hidden = BarButtonItem::withView(square("hide me"));
     root->navigationItem()->setRightBarButtonItems({text, hidden});
@@ -202,9 +204,9 @@ TEST_F(NavigationBarTest, TheBarShowsTheTopItemAndItsOwnBackButton)
     flush();
     EXPECT_TRUE(findByText(stage.window, QStringLiteral("第二页")));
     EXPECT_FALSE(findByText(stage.window, QStringLiteral("首页")));
-    QPushButton *back = nav->navigationBar()->backButton();
+    Button *back = nav->navigationBar()->backButton();
     ASSERT_TRUE(back->isVisible());
-    EXPECT_TRUE(back->text().contains(QStringLiteral("首页")));
+    EXPECT_TRUE(back->currentTitle().contains(QStringLiteral("首页")));
 
     // Hidden by the item, or replaced by a left item.
     second->navigationItem()->setHidesBackButton(true);
