@@ -19,9 +19,17 @@ void changeColor(QColor &kept, const QColor &color, Apply apply)
     kept = color;
     apply(color);
 }
+
+using Metrics = NXCycleScrollView::Metrics;
+const TLScreenSize::PerDevice<Metrics> kMetrics{.pad1366 = Metrics{.captionFont = 37},
+                                                .pad = {.captionFont = 27},
+                                                .phone568 = {.captionFont = 14},
+                                                .phone667 = {.captionFont = 17},
+                                                .phone736 = {.captionFont = 19},
+                                                .phoneOther = {.captionFont = 14}};
 }  // namespace
 
-NXCycleScrollView::NXCycleScrollView(QWidget *parent) : kit::View(parent)
+NXCycleScrollView::NXCycleScrollView(QWidget *parent) : kit::View(parent), m_metrics(kMetrics.current())
 {
     setBackgroundColor(Qt::transparent);
     m_scrollView = new kit::ScrollView(this);
@@ -39,7 +47,7 @@ NXCycleScrollView::NXCycleScrollView(QWidget *parent) : kit::View(parent)
 
     m_frontBar = new kit::View(this);
     m_desc = new kit::Label(m_frontBar);
-    m_desc->setFont(kit::Font::system(captionFontSize()));
+    m_desc->setFont(kit::Font::system(m_metrics.captionFont));
     m_desc->setTextAlignment(kit::TextAlignment::Left);
     m_indicator = new NXDotPageControl(m_frontBar);
 }
@@ -48,11 +56,6 @@ NXCycleScrollView::~NXCycleScrollView()
 {
     // The scroll view reports its last moves while it goes.
     m_scrollView->setDelegate(nullptr);
-}
-
-double NXCycleScrollView::captionFontSize()
-{
-    return TLScreenSize::pick(37, 27, 14, 17, 19, 14);
 }
 
 qint64 NXCycleScrollView::getpageWithIndex(qint64 index, qint64 totalCount)

@@ -27,6 +27,10 @@ class NXCycleScrollView : public kit::View, public kit::ScrollViewDelegate {
 public:
     static constexpr int kContainers = 5;
     static constexpr double kDefaultInterval = 5.0;
+    // Sizes by device, taken once when the carousel is made.
+    struct Metrics {
+        double captionFont;
+    };
 
     explicit NXCycleScrollView(QWidget *parent = nullptr);
     ~NXCycleScrollView() override;
@@ -68,8 +72,6 @@ public:
     NXDotPageControl *indicator() const { return m_indicator; }
     kit::Timer *animationTimer() const { return m_animationTimer; }
     double timeInterVal() const { return m_timeInterVal; }
-    // The caption's font size on this screen.
-    static double captionFontSize();
 
     // i mod n in 0 ... n - 1 (negative i too); 0 when n is 0.
     static qint64 getpageWithIndex(qint64 index, qint64 totalCount);
@@ -97,6 +99,7 @@ private:
     double pageWidth() const;
     qint64 shownPage() const;
 
+    Metrics m_metrics;
     qint64 m_containerOneIndex = 0;
     qint64 m_totalPageCount = 0;
     kit::View *m_frontBar = nullptr;

@@ -1,4 +1,5 @@
 #include "core/Clock.h"
+#include "core/Font.h"
 #include "core/Timer.h"
 #include "home/NXCycleScrollView.h"
 #include "home/NXDotPageControl.h"
@@ -309,7 +310,8 @@ TEST(CarouselLook, DotsAndCaptionFollowTheScreen)
         kit::testing::DeviceScope device(QString::fromLatin1(c.device));
         NXDotPageControl dots;
         EXPECT_DOUBLE_EQ(dots.dotDiameter(), c.dot) << c.device;
-        EXPECT_DOUBLE_EQ(NXCycleScrollView::captionFontSize(), c.caption) << c.device;
+        NXCycleScrollView carousel;
+        EXPECT_EQ(carousel.desc()->font(), kit::Font::system(c.caption)) << c.device;
     }
 }
 
