@@ -23,9 +23,15 @@ double listFontSize()
     return TLGlobal::getPublicTableViewFontSize();
 }
 
-double byPhoneScreen(double at375x667, double at414x736, double otherwise)
+const NoPicPhoneSizes &noPicPhoneSizes()
 {
-    return TLScreenSize::pick(otherwise, otherwise, at375x667, at414x736, otherwise);
+    static const TLScreenSize::PerDevice<NoPicPhoneSizes> sizes{
+        .pad = {.dateFont = 13, .summaryFont = 13},
+        .phone568 = {.dateFont = 13, .summaryFont = 13},
+        .phone667 = {.dateFont = 14, .summaryFont = 13.65},
+        .phone736 = {.dateFont = 15, .summaryFont = 15.6},
+        .phoneOther = {.dateFont = 13, .summaryFont = 13}};
+    return sizes.current();
 }
 
 QFont cellFont(double size)

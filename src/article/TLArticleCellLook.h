@@ -20,8 +20,13 @@ namespace TLArticleCellLook {
 bool isLargePad();
 // The list font size of this screen.
 double listFontSize();
-// A size by phone screen: 375 x 667, 414 x 736, any other.
-double byPhoneScreen(double at375x667, double at414x736, double otherwise);
+// The phone row without picture's date and summary sizes, which follow the
+// phone's screen.
+struct NoPicPhoneSizes {
+    double dateFont;
+    double summaryFont;
+};
+const NoPicPhoneSizes &noPicPhoneSizes();
 QFont cellFont(double size);
 
 kit::Label *makeLabel(QWidget *parent, int lines, const QColor &textColor);

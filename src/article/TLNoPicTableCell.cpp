@@ -22,12 +22,12 @@ double TLNoPicTableCell::titleFontSize()
 
 double TLNoPicTableCell::dateFontSize()
 {
-    return byPhoneScreen(14, 15, 13);
+    return noPicPhoneSizes().dateFont;
 }
 
 double TLNoPicTableCell::summaryFontSize()
 {
-    return byPhoneScreen(13.65, 15.6, 13);
+    return noPicPhoneSizes().summaryFont;
 }
 
 void TLNoPicTableCell::layoutSubviews()

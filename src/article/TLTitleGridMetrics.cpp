@@ -2,11 +2,141 @@
 
 #include "common/TLScreenSize.h"
 
-double TLTitleGridMetrics::pick(const kit::DeviceProfile &d, double pad1366, double padOther, double phone568,
-                                double phone667, double phone736, double phoneOther)
-{
-    return TLScreenSize::pick(d, pad1366, padOther, phone568, phone667, phone736, phoneOther);
-}
+namespace {
+
+// The framed grid of one type id and its cells.
+struct ChooseSizes {
+    QSizeF item;
+    double cellFont;
+};
+const TLScreenSize::PerDevice<ChooseSizes> kChoose{.pad = {.item = {75, 30}, .cellFont = 30},
+                                                   .phone568 = {.item = {75, 30}, .cellFont = 13},
+                                                   .phone667 = {.item = {95, 38}, .cellFont = 13},
+                                                   .phone736 = {.item = {105, 42}, .cellFont = 13},
+                                                   .phoneOther = {.item = {75, 30}, .cellFont = 13}};
+
+// The two-button switch screen: its header, the line under it and the grid.
+struct SwitchSizes {
+    double headerHeight;
+    double buttonLeft;
+    double buttonGap;
+    double buttonTop;
+    double buttonBottom;
+    double lineX;
+    double lineY;
+    double lineNarrower;
+    double gridX;
+    double gridY;
+    double gridNarrower;
+    double gridShorter;
+    double lineSpacing;
+    QSizeF style1Item;
+    QSizeF otherItem;
+};
+const TLScreenSize::PerDevice<SwitchSizes> kSwitch{
+    .pad1366 = SwitchSizes{.headerHeight = 100,
+                           .buttonLeft = 100,
+                           .buttonGap = 50,
+                           .buttonTop = 40,
+                           .buttonBottom = 0,
+                           .lineX = 30,
+                           .lineY = 108,
+                           .lineNarrower = 60,
+                           .gridX = 60,
+                           .gridY = 135,
+                           .gridNarrower = 120,
+                           .gridShorter = 239,
+                           .lineSpacing = 25,
+                           .style1Item = {250, 80},
+                           .otherItem = {197, 65}},
+    .pad = {.headerHeight = 80,
+            .buttonLeft = 80,
+            .buttonGap = 40,
+            .buttonTop = 30,
+            .buttonBottom = 0,
+            .lineX = 20,
+            .lineY = 88,
+            .lineNarrower = 40,
+            .gridX = 40,
+            .gridY = 105,
+            .gridNarrower = 80,
+            .gridShorter = 209,
+            .lineSpacing = 25,
+            .style1Item = {200, 60},
+            .otherItem = {145, 50}},
+    .phone568 = {.headerHeight = 63,
+                 .buttonLeft = 30,
+                 .buttonGap = 40,
+                 .buttonTop = 25,
+                 .buttonBottom = 10,
+                 .lineX = 20,
+                 .lineY = 66,
+                 .lineNarrower = 40,
+                 .gridX = 25,
+                 .gridY = 85,
+                 .gridNarrower = 50,
+                 .gridShorter = 204,
+                 .lineSpacing = 15,
+                 .style1Item = {60, 25},
+                 .otherItem = {78, 32}},
+    .phone667 = {.headerHeight = 70,
+                 .buttonLeft = 30,
+                 .buttonGap = 40,
+                 .buttonTop = 25,
+                 .buttonBottom = 10,
+                 .lineX = 20,
+                 .lineY = 70,
+                 .lineNarrower = 40,
+                 .gridX = 25,
+                 .gridY = 90,
+                 .gridNarrower = 50,
+                 .gridShorter = 204,
+                 .lineSpacing = 20,
+                 .style1Item = {72, 30},
+                 .otherItem = {93, 40}},
+    .phone736 = {.headerHeight = 75,
+                 .buttonLeft = 30,
+                 .buttonGap = 40,
+                 .buttonTop = 25,
+                 .buttonBottom = 10,
+                 .lineX = 20,
+                 .lineY = 75,
+                 .lineNarrower = 40,
+                 .gridX = 25,
+                 .gridY = 95,
+                 .gridNarrower = 50,
+                 .gridShorter = 204,
+                 .lineSpacing = 20,
+                 .style1Item = {80, 33},
+                 .otherItem = {105, 42}},
+    .phoneOther = {.headerHeight = 63,
+                   .buttonLeft = 30,
+                   .buttonGap = 40,
+                   .buttonTop = 25,
+                   .buttonBottom = 10,
+                   .lineX = 20,
+                   .lineY = 66,
+                   .lineNarrower = 40,
+                   .gridX = 25,
+                   .gridY = 85,
+                   .gridNarrower = 50,
+                   .gridShorter = 204,
+                   .lineSpacing = 15,
+                   .style1Item = {60, 28},
+                   .otherItem = {80, 35}}};
+
+// The grid on a framed background and its cells.
+struct MySizes {
+    QSizeF item;
+    double cellFont;
+};
+const TLScreenSize::PerDevice<MySizes> kMy{.pad = {.item = {70, 28}, .cellFont = 17},
+                                           .phone568 = {.item = {75, 40}, .cellFont = 15},
+                                           .phone667 = {.item = {90, 45}, .cellFont = 18},
+                                           .phone736 = {.item = {102, 51}, .cellFont = 19},
+                                           .phoneOther = {.item = {70, 28}, .cellFont = 17}};
+
+}  // namespace
 
 TLGridFlow TLTitleGridMetrics::titleGrid(int itemType, double W)
 {
@@ -31,25 +161,21 @@ TLGridFlow TLTitleGridMetrics::titleGrid(int itemType, double W)
 TLGridFlow TLTitleGridMetrics::chooseGrid(const kit::DeviceProfile &d)
 {
     TLGridFlow flow;
-    if (!d.isPad() && d.is(375, 667))
-        flow.itemSize = {95, 38};
-    else if (!d.isPad() && d.is(414, 736))
-        flow.itemSize = {105, 42};
-    else
-        flow.itemSize = {75, 30};
+    flow.itemSize = kChoose.of(d).item;
     flow.lineSpacing = 20;
     return flow;
 }
 
 TLTitleGridMetrics::SwitchHeader TLTitleGridMetrics::switchHeader(const kit::DeviceProfile &d)
 {
+    const SwitchSizes &sizes = kSwitch.of(d);
     SwitchHeader header;
-    header.height = pick(d, 100, 80, 63, 70, 75, 63);
-    const double left = pick(d, 100, 80, 30, 30, 30, 30);
-    const double between = pick(d, 50, 40, 40, 40, 40, 40);
+    header.height = sizes.headerHeight;
+    const double left = sizes.buttonLeft;
+    const double between = sizes.buttonGap;
     const double right = left;
-    const double top = pick(d, 40, 30, 25, 25, 25, 25);
-    const double bottom = pick(d, 0, 0, 10, 10, 10, 10);
+    const double top = sizes.buttonTop;
+    const double bottom = sizes.buttonBottom;
     const double width = (d.width - left - between - right) / 2;
     const double height = header.height - top - bottom;
     header.leftButton = {left, top, width, height};
@@ -64,29 +190,22 @@ QRectF TLTitleGridMetrics::switchBackground(const kit::DeviceProfile &d)
 
 QRectF TLTitleGridMetrics::switchLine(const kit::DeviceProfile &d)
 {
-    const double x = pick(d, 30, 20, 20, 20, 20, 20);
-    const double y = pick(d, 108, 88, 66, 70, 75, 66);
-    const double narrower = pick(d, 60, 40, 40, 40, 40, 40);
-    return {x, y, d.width - narrower, 3};
+    const SwitchSizes &sizes = kSwitch.of(d);
+    return {sizes.lineX, sizes.lineY, d.width - sizes.lineNarrower, 3};
 }
 
 QRectF TLTitleGridMetrics::switchGridFrame(const kit::DeviceProfile &d)
 {
-    const double x = pick(d, 60, 40, 25, 25, 25, 25);
-    const double y = pick(d, 135, 105, 85, 90, 95, 85);
-    const double narrower = pick(d, 120, 80, 50, 50, 50, 50);
-    const double shorter = pick(d, 239, 209, 204, 204, 204, 204);
-    return {x, y, d.width - narrower, d.height - shorter};
+    const SwitchSizes &sizes = kSwitch.of(d);
+    return {sizes.gridX, sizes.gridY, d.width - sizes.gridNarrower, d.height - sizes.gridShorter};
 }
 
 TLGridFlow TLTitleGridMetrics::switchGrid(const kit::DeviceProfile &d, int style)
 {
+    const SwitchSizes &sizes = kSwitch.of(d);
     TLGridFlow flow;
-    flow.lineSpacing = pick(d, 25, 25, 15, 20, 20, 15);
-    if (style == 1)
-        flow.itemSize = {pick(d, 250, 200, 60, 72, 80, 60), pick(d, 80, 60, 25, 30, 33, 28)};
-    else
-        flow.itemSize = {pick(d, 197, 145, 78, 93, 105, 80), pick(d, 65, 50, 32, 40, 42, 35)};
+    flow.lineSpacing = sizes.lineSpacing;
+    flow.itemSize = style == 1 ? sizes.style1Item : sizes.otherItem;
     return flow;
 }
 
@@ -104,17 +223,17 @@ QRectF TLTitleGridMetrics::myFrameImage(const kit::DeviceProfile &d)
 TLGridFlow TLTitleGridMetrics::myGrid(const kit::DeviceProfile &d)
 {
     TLGridFlow flow;
-    flow.itemSize = {pick(d, 70, 70, 75, 90, 102, 70), pick(d, 28, 28, 40, 45, 51, 28)};
+    flow.itemSize = kMy.of(d).item;
     flow.lineSpacing = flow.itemSize.height() / 2;
     return flow;
 }
 
 double TLTitleGridMetrics::myCellFontSize(const kit::DeviceProfile &d)
 {
-    return pick(d, 17, 17, 15, 18, 19, 17);
+    return kMy.of(d).cellFont;
 }
 
 double TLTitleGridMetrics::chooseCellFontSize(const kit::DeviceProfile &d)
 {
-    return d.isPad() ? 30 : 13;
+    return kChoose.of(d).cellFont;
 }

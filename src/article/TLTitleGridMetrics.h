@@ -47,9 +47,4 @@ public:
 
     // The title font of the grid cell with an icon; the tablet size is fixed.
     static double chooseCellFontSize(const kit::DeviceProfile &d);
-
-    // The tablet value (the 1024 x 1366 one apart), then the phone values for
-    // 320 x 568, 375 x 667, 414 x 736 and any other phone.
-    static double pick(const kit::DeviceProfile &d, double pad1366, double padOther, double phone568,
-                       double phone667, double phone736, double phoneOther);
 };
