@@ -115,7 +115,7 @@ bool TLAppDelegate::didFinishLaunchingWithOptions(const QJsonObject &launchOptio
     ScreenFactories::registerAll();
     const QJsonObject launchPayload = launchOptions.value(PushClient::kRemoteNotificationKey).toObject();
     if (!launchPayload.isEmpty())
-        m_pushDic = launchPayload;
+        m_inbox.hold(launchPayload);
     kit::KeyboardManager::instance().setToolbarEnabled(false);
     shouldEnterHome();
     // Until the first frame is up, work it does not need waits (see below).
@@ -319,40 +319,12 @@ void TLAppDelegate::jumpToADWithURLString(const QString &url, const QString &aid
     TLAdClick::open(url, aid);
 }
 
-QString TLAppDelegate::payloadText(const QJsonObject &payload, const QString &key)
-{
-    const QJsonValue value = payload.value(key);
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return value.toVariant().toString();
-    return QString();
-}
-
-QString TLAppDelegate::alertText(const QJsonObject &payload)
-{
-    const QJsonValue alert = payload.value(QStringLiteral("aps")).toObject().value(QStringLiteral("alert"));
-    if (!alert.isObject())
-        return payloadText(payload.value(QStringLiteral("aps")).toObject(), QStringLiteral("alert"));
-    // The dictionary form of an alert: a title and a body.
-    const QJsonObject parts = alert.toObject();
-    QStringList lines;
-    for (const QString &key : {QStringLiteral("title"), QStringLiteral("body")}) {
-        const QString line = payloadText(parts, key);
-        if (!line.isEmpty())
-            lines << line;
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
 void TLAppDelegate::didReceiveRemoteNotification(const QJsonObject &payload)
 {
     PushClient &push = PushClient::shared();
     push.setAutoAlert(false);
     push.handlePayload(payload);
-    m_pushDic = payload;
-    // Equal payloads are still two pushes: each banner knows its own by number.
-    m_pushSerial = ++m_lastPushSerial;
+    m_inbox.hold(payload);
     ConsoleLog::write(lcPush(), compact(payload));
     // While the cover is up the payload waits for the home shell.
     if (!isHomeShown())
@@ -367,27 +339,26 @@ void TLAppDelegate::presentBanner(const QJsonObject &payload)
         // The earlier banner goes; its payload was replaced already.
         m_notification->dismiss(false);
     }
-    const QString alert = alertText(payload);
+    const QString alert = TLPushInbox::alertText(payload);
     auto *banner = new kit::DropDownBanner(m_window, QStringLiteral("通知"), alert,
                                            kit::Resources::image(QStringLiteral("notifIcon.png")),
                                            QStringLiteral("去看看"), QStringLiteral("取消"), bannerColors());
     m_notification = banner;
-    const quint64 serial = m_pushSerial;
-    m_bannerSerial = serial;
+    const quint64 serial = m_inbox.number();
+    m_inbox.bannerShown(serial);
     QPointer<kit::DropDownBanner> guard(banner);
     banner->setOnTopButton([this, serial] {
         ConsoleLog::write(lcPush(), QStringLiteral("Top button tapped"));
-        if (m_pushSerial == serial && !m_pushDic.isEmpty())
+        if (m_inbox.holds(serial))
             jumpToPushService();
     });
     banner->setOnBottomButton([] { ConsoleLog::write(lcPush(), QStringLiteral("Bottom button tapped")); });
     banner->setOnDismissed([this, serial, guard] {
         // Only the banner's own payload goes with it.
-        if (m_pushSerial == serial)
-            m_pushDic = QJsonObject();
+        m_inbox.forget(serial);
         if (m_notification == guard || !m_notification) {
             m_notification = nullptr;
-            m_bannerSerial = 0;
+            m_inbox.bannerGone();
         }
     });
     banner->present(false, kBannerSeconds);
@@ -400,10 +371,10 @@ void TLAppDelegate::applicationDidBecomeActive()
 
 void TLAppDelegate::actOnHeldPayload()
 {
-    if (m_pushDic.isEmpty() || !isHomeShown() || !TLApplicationState::instance().isActive())
+    if (m_inbox.isEmpty() || !isHomeShown() || !TLApplicationState::instance().isActive())
         return;
     // A payload whose banner is up waits for the user's tap.
-    if (m_notification && m_bannerSerial == m_pushSerial)
+    if (m_notification && m_inbox.waitsForItsBanner())
         return;
     jumpToPushService();
 }
@@ -412,10 +383,9 @@ void TLAppDelegate::jumpToPushService()
 {
     if (!isHomeShown())
         return;
-    const QJsonObject payload = m_pushDic;
-    m_pushDic = QJsonObject();
-    const QString url = payloadText(payload, QStringLiteral("url"));
-    const QString aid = payloadText(payload, QStringLiteral("aid"));
+    const QJsonObject payload = m_inbox.take();
+    const QString url = TLPushInbox::payloadText(payload, QStringLiteral("url"));
+    const QString aid = TLPushInbox::payloadText(payload, QStringLiteral("aid"));
     if (!url.isEmpty()) {
         kit::UrlOpener::open(QUrl(url));
     } else if (!aid.isEmpty()) {

@@ -6,6 +6,7 @@
 #include "kit/ImageView.h"
 #include "kit/Button.h"
 #include "kit/Screen.h"
+#include "app/TLPushInbox.h"
 #include "home/TLHomeViewController.h"
 #include "net/TLADResponse.h"
 #include "services/ShareClient.h"
@@ -68,10 +69,6 @@ public:
     static void jumpToADWithURLString(const QString &url, const QString &aid);
     // The ad-click report's query.
     static QVariantMap adClickParams(const QString &aid);
-    // A payload value as text: strings, and numbers by their text form.
-    static QString payloadText(const QJsonObject &payload, const QString &key);
-    // The banner text of "aps"."alert": a text, or a dictionary's title and body.
-    static QString alertText(const QJsonObject &payload);
     // Acts on the current payload: its address, else its article.
     void jumpToPushService();
 
@@ -79,7 +76,7 @@ public:
     TLHomeViewController *homeVC() const { return m_homeVC; }
     kit::SideMenuContainer *slide() const { return m_slide; }
     kit::ViewController *launchVC() const { return m_launchVC; }
-    QJsonObject pushDic() const { return m_pushDic; }
+    QJsonObject pushDic() const { return m_inbox.payload(); }
     const TLADResponse &adResponse() const { return m_adResponse; }
     kit::DropDownBanner *notification() const { return m_notification; }
     kit::ImageView *adImageView() const { return m_adView; }
@@ -112,13 +109,10 @@ private:
     QPointer<TLHomeViewController> m_homeVC;
     QPointer<kit::SideMenuContainer> m_slide;
     QPointer<kit::ViewController> m_launchVC;
-    QJsonObject m_pushDic;
+    // pushDic and the push its banner shows.
+    TLPushInbox m_inbox;
     TLADResponse m_adResponse;
     QPointer<kit::DropDownBanner> m_notification;
-    // Which push m_pushDic holds, and which one the banner now up shows.
-    quint64 m_pushSerial = 0;
-    quint64 m_lastPushSerial = 0;
-    quint64 m_bannerSerial = 0;
     QPointer<kit::ImageView> m_adView;
     QPointer<kit::Button> m_skipButton;
     bool m_giftRequestFinished = false;

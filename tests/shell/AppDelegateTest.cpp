@@ -2,6 +2,7 @@
 
 #include "AppSettings.h"
 #include "app/TLAppDelegate.h"
+#include "app/TLPushInbox.h"
 #include "article/TLContentViewController.h"
 #include "common/AppInfo.h"
 #include "core/Device.h"
@@ -318,8 +319,8 @@ TEST_F(AppDelegateTest, PayloadValuesAreTakenAsText)
     };
     for (const auto &c : cases) {
         const QJsonObject payload = json(c.payload);
-        EXPECT_EQ(TLAppDelegate::payloadText(payload, QStringLiteral("url")), QString::fromUtf8(c.url)) << c.payload;
-        EXPECT_EQ(TLAppDelegate::payloadText(payload, QStringLiteral("aid")), QString::fromUtf8(c.aid)) << c.payload;
+        EXPECT_EQ(TLPushInbox::payloadText(payload, QStringLiteral("url")), QString::fromUtf8(c.url)) << c.payload;
+        EXPECT_EQ(TLPushInbox::payloadText(payload, QStringLiteral("aid")), QString::fromUtf8(c.aid)) << c.payload;
     }
 }
 
@@ -423,7 +424,7 @@ TEST_F(AppDelegateTest, AnOlderBannerGoingAwayKeepsTheNewerPayload)
     EXPECT_TRUE(first.isNull() || !first->isShowing());
     ASSERT_NE(delegate->notification(), nullptr);
     EXPECT_EQ(delegate->notification()->subtitle(), QStringLiteral("second"));
-    EXPECT_EQ(TLAppDelegate::payloadText(delegate->pushDic(), QStringLiteral("url")), QStringLiteral("http://example.com/2"));
+    EXPECT_EQ(TLPushInbox::payloadText(delegate->pushDic(), QStringLiteral("url")), QStringLiteral("http://example.com/2"));
 
     tap(kit::testing::findByText(delegate->notification(), QStringLiteral("去看看")));
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("http://example.com/2"))});
@@ -460,7 +461,7 @@ TEST_F(AppDelegateTest, AlertTextOfEveryForm)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.payload);
-        EXPECT_EQ(TLAppDelegate::alertText(json(c.payload)), QString::fromUtf8(c.text));
+        EXPECT_EQ(TLPushInbox::alertText(json(c.payload)), QString::fromUtf8(c.text));
     }
 }
 
