@@ -38,7 +38,7 @@ BarButtonItem *BarButtonItem::withTitle(const QString &title, QObject *parent)
 
 void BarButtonItem::sendTapsOf(Control *control)
 {
-    connect(control, &Control::tapped, this, &BarButtonItem::trigger);
+    connect(control, &Control::tapped, this, &BarButtonItem::controlTapped);
 }
 
 BarButtonItem *BarButtonItem::empty(QObject *parent)
@@ -134,9 +134,14 @@ void BarButtonItem::setEnabled(bool enabled)
 
 void BarButtonItem::trigger()
 {
-    if (!m_enabled)
-        return;
-    emit tapped();
+    if (m_kind == Kind::Text)
+        controlTapped();
+}
+
+void BarButtonItem::controlTapped()
+{
+    if (m_enabled)
+        emit tapped();
 }
 
 }  // namespace kit

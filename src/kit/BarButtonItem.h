@@ -58,7 +58,8 @@ public:
 
     // Taps on `control` (inside the item's view) are the item's.
     void sendTapsOf(Control *control);
-    // Sends tapped() as a tap would, unless the item is disabled.
+    // A tap on a text item's button, sent by the program. A custom item is
+    // tapped only through its own control.
     void trigger();
 
 signals:
@@ -68,6 +69,7 @@ signals:
 private:
     BarButtonItem(Kind kind, QObject *parent);
     void applyLook();
+    void controlTapped();
 
     Kind m_kind;
     QPointer<QWidget> m_view;
