@@ -1,6 +1,5 @@
 #include "kit/SearchBar.h"
 
-#include "core/Font.h"
 #include "kit/LineEditSupport.h"
 
 #include <QLineEdit>
@@ -16,13 +15,11 @@ constexpr double kGlyphSpace = 26;  // magnifier and its margins, left of the te
 const QColor kGlyphColor(0x8E, 0x8E, 0x93);
 }  // namespace
 
-SearchBar::SearchBar(QWidget *parent) : View(parent), m_edit(new QLineEdit(this))
+SearchBar::SearchBar(QWidget *parent) : LineInput(14, parent)
 {
-    QWidget::setFont(Font::system(14));
-    LineEditSupport::setUp(m_edit, this);
-    LineEditSupport::setColors(m_edit, Qt::black, kGlyphColor);
-    connect(m_edit, &QLineEdit::textEdited, this, &SearchBar::textDidChange);
-    connect(m_edit, &QLineEdit::returnPressed, this, &SearchBar::searchButtonClicked);
+    LineEditSupport::setColors(lineEdit(), Qt::black, kGlyphColor);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &SearchBar::textDidChange);
+    connect(lineEdit(), &QLineEdit::returnPressed, this, &SearchBar::searchButtonClicked);
     layoutSubviews();
 }
 
@@ -31,45 +28,10 @@ SearchBar::SearchBar(const QRectF &frame, QWidget *parent) : SearchBar(parent)
     setFrame(frame);
 }
 
-QString SearchBar::text() const
-{
-    return m_edit->text();
-}
-
-void SearchBar::setText(const QString &text)
-{
-    m_edit->setText(text);
-}
-
-QString SearchBar::placeholder() const
-{
-    return m_edit->placeholderText();
-}
-
-void SearchBar::setPlaceholder(const QString &placeholder)
-{
-    m_edit->setPlaceholderText(placeholder);
-}
-
 void SearchBar::setBarTintColor(const QColor &color)
 {
     m_barTint = color;
     update();
-}
-
-bool SearchBar::becomeFirstResponder()
-{
-    return LineEditSupport::becomeFirstResponder(this, m_edit);
-}
-
-void SearchBar::resignFirstResponder()
-{
-    LineEditSupport::resignFirstResponder(m_edit);
-}
-
-bool SearchBar::isFirstResponder() const
-{
-    return m_edit->hasFocus();
 }
 
 QRectF SearchBar::fieldRect() const
@@ -82,18 +44,7 @@ QRectF SearchBar::fieldRect() const
 void SearchBar::layoutSubviews()
 {
     const QRectF field = fieldRect();
-    setFrameOf(m_edit, field.adjusted(kGlyphSpace, 0, -6, 0));
-}
-
-bool SearchBar::eventFilter(QObject *watched, QEvent *event)
-{
-    using Editing = LineEditSupport::Editing;
-    const Editing change = watched == m_edit ? LineEditSupport::editingChange(event) : Editing::Unchanged;
-    if (change == Editing::Began)
-        emit textDidBeginEditing();
-    else if (change == Editing::Ended)
-        emit textDidEndEditing();
-    return View::eventFilter(watched, event);
+    setFrameOf(lineEdit(), field.adjusted(kGlyphSpace, 0, -6, 0));
 }
 
 void SearchBar::paintEvent(QPaintEvent *)

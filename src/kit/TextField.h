@@ -1,10 +1,8 @@
 #pragma once
 
-#include "kit/View.h"
+#include "kit/LineInput.h"
 
 #include <QColor>
-
-class QLineEdit;
 
 namespace kit {
 
@@ -12,22 +10,15 @@ namespace kit {
 // optional rounded-rectangle border. Editing signals follow the phone
 // platform: begin and end with the keyboard focus, text changes only from the
 // user's typing, Return sends returnPressed. The font is the widget font
-// (system 17 by default).
-class TextField : public View {
+// (system 17 by default). setText sends no textChanged, as the platform does.
+class TextField : public LineInput {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText)
-    Q_PROPERTY(QString placeholder READ placeholder WRITE setPlaceholder)
 public:
     enum class BorderStyle { None, RoundedRect };
 
     explicit TextField(QWidget *parent = nullptr);
     explicit TextField(const QRectF &frame, QWidget *parent = nullptr);
 
-    QString text() const;
-    // Sets the text without sending textChanged, as the platform does.
-    void setText(const QString &text);
-    QString placeholder() const;
-    void setPlaceholder(const QString &placeholder);
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor &color);
 
@@ -38,11 +29,6 @@ public:
     BorderStyle borderStyle() const { return m_borderStyle; }
     void setBorderStyle(BorderStyle style);
 
-    bool becomeFirstResponder();
-    void resignFirstResponder();
-    bool isFirstResponder() const;
-
-    QLineEdit *lineEdit() const { return m_edit; }
     void layoutSubviews() override;
 
 signals:
@@ -52,13 +38,13 @@ signals:
     void returnPressed();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void editingBegan() override { emit didBeginEditing(); }
+    void editingEnded() override { emit didEndEditing(); }
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void applyPalette();
 
-    QLineEdit *m_edit;
     QColor m_textColor = Qt::black;
     bool m_secure = false;
     BorderStyle m_borderStyle = BorderStyle::None;
