@@ -69,12 +69,12 @@ void CollectionView::setDelegate(CollectionViewDelegate *delegate)
 
 void CollectionView::registerCell(const QString &identifier, CellFactory factory)
 {
-    m_pool.registerCell(identifier, std::move(factory));
+    m_cells.registerCell(identifier, std::move(factory));
 }
 
 CollectionViewCell *CollectionView::dequeueReusableCell(const QString &identifier)
 {
-    return m_pool.dequeue(identifier, contentView());
+    return m_cells.dequeue(identifier, contentView());
 }
 
 void CollectionView::reloadData()
@@ -101,17 +101,18 @@ bool CollectionView::isValid(const IndexPath &p) const
 
 CollectionViewCell *CollectionView::cellForItem(const IndexPath &indexPath) const
 {
-    return isValid(indexPath) ? m_visible.value(indexPath).data() : nullptr;
+    return isValid(indexPath) ? m_cells.at(indexPath) : nullptr;
 }
 
 IndexPath CollectionView::indexPathForCell(const CollectionViewCell *cell) const
 {
-    return ReusePool<CollectionViewCell>::indexPathOf(m_visible, cell);
+    return m_cells.indexPathOf(cell);
 }
 
 IndexPath CollectionView::indexPathForItemAt(const QPointF &p) const
 {
-    for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
+    const auto &visible = m_cells.visible();
+    for (auto it = visible.cbegin(); it != visible.cend(); ++it) {
         if (it.value() && it.value()->isVisible() && frameOf(it.value()).contains(p))
             return it.key();
     }
@@ -120,7 +121,7 @@ IndexPath CollectionView::indexPathForItemAt(const QPointF &p) const
 
 QList<CollectionViewCell *> CollectionView::visibleCells() const
 {
-    return ReusePool<CollectionViewCell>::cellsIn(m_visible);
+    return m_cells.cells();
 }
 
 void CollectionView::contentOffsetChanged()
@@ -135,11 +136,7 @@ void CollectionView::tile()
         if (m_needsReload) {
             m_needsReload = false;
             m_needsPrepare = true;
-            for (const auto &cell : std::as_const(m_visible)) {
-                if (cell)
-                    recycle(cell);
-            }
-            m_visible.clear();
+            m_cells.recycleAll();
             m_counts.clear();
             CollectionViewDataSource *source = m_dataSource.get();
             const int sections = source ? qMax(0, source->numberOfSections(this)) : 0;
@@ -178,51 +175,32 @@ void CollectionView::tileOnce()
                 wanted.insert(a.indexPath, a);
         }
     }
-    for (auto it = m_visible.begin(); it != m_visible.end();) {
-        if (!it.value() || !wanted.contains(it.key())) {
-            if (it.value())
-                recycle(it.value());
-            it = m_visible.erase(it);
-        } else {
-            it.value()->setFrame(wanted[it.key()].frame);
-            ++it;
-        }
-    }
-    QPointer<CollectionView> self(this);
-    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
-        if (m_visible.contains(it.key()))
-            continue;
-        CollectionViewDataSource *source = m_dataSource.get();
-        CollectionViewCell *cell = source ? source->cellForItem(this, it.key()) : nullptr;
-        if (!self)
-            return;
-        if (m_needsReload || m_passes.wantsAgain()) {
-            if (cell && !m_visible.values().contains(cell))
-                recycle(cell);
-            return;
-        }
-        if (!cell) {
-            qWarning("kit::CollectionView: no cell for item %d in section %d", it.key().row, it.key().section);
-            continue;
-        }
-        m_pool.take(cell);
-        if (cell->parentWidget() != contentView())
-            cell->setParent(contentView());
-        cell->setFrame(it->frame);
-        cell->show();
-        m_visible.insert(it.key(), cell);
-        if (CollectionViewDelegate *d = m_delegate.get())
-            d->willDisplayCell(this, cell, it.key());
-        if (!self || m_needsReload)
-            return;
-    }
+    m_cells.keepOnly([&](const IndexPath &p) { return wanted.contains(p); },
+                     [&](CollectionViewCell *cell, const IndexPath &p) { cell->setFrame(wanted[p].frame); });
+    const bool filled = m_cells.fill(
+        this, wanted.keys(), m_needsReload, m_passes,
+        [this](const IndexPath &p) {
+            CollectionViewDataSource *source = m_dataSource.get();
+            return source ? source->cellForItem(this, p) : nullptr;
+        },
+        [&](CollectionViewCell *cell, const IndexPath &p) {
+            m_cells.place(cell, contentView(), wanted[p].frame);
+            cell->show();
+        },
+        [this](CollectionViewCell *cell, const IndexPath &p) {
+            if (CollectionViewDelegate *d = m_delegate.get())
+                d->willDisplayCell(this, cell, p);
+        },
+        "kit::CollectionView: no cell for item");
+    if (!filled)
+        return;
     // Higher z above lower; equal z in index order.
     QList<LayoutAttributes> order = wanted.values();
     std::stable_sort(order.begin(), order.end(),
                      [](const LayoutAttributes &a, const LayoutAttributes &b) { return a.zIndex < b.zIndex; });
     QList<QWidget *> stack;
     for (const LayoutAttributes &a : std::as_const(order)) {
-        if (CollectionViewCell *cell = m_visible.value(a.indexPath))
+        if (CollectionViewCell *cell = m_cells.at(a.indexPath))
             stack.append(cell);
     }
     // Raising repaints the cell, so only when the order is not already so.
@@ -232,21 +210,14 @@ void CollectionView::tileOnce()
         cell->raise();
 }
 
-void CollectionView::recycle(CollectionViewCell *cell)
-{
-    cell->hide();
-    m_pressedCell.forget(cell);
-    m_pool.recycle(cell, m_visible);
-}
-
 void CollectionView::touchBegan(const QPointF &contentPoint)
 {
-    m_pressedCell.press(cellForItem(indexPathForItemAt(contentPoint)));
+    m_cells.press(cellForItem(indexPathForItemAt(contentPoint)));
 }
 
 void CollectionView::touchCancelled()
 {
-    m_pressedCell.cancel();
+    m_cells.cancelPress();
 }
 
 void CollectionView::tappedAt(const QPointF &contentPoint)

@@ -3,9 +3,8 @@
 #include "kit/CollectionViewCell.h"
 #include "kit/CollectionViewDataSource.h"
 #include "kit/CollectionViewLayout.h"
-#include "kit/PressedCell.h"
-#include "kit/ReusePool.h"
 #include "kit/ScrollView.h"
+#include "kit/ShownCells.h"
 #include "kit/TilePasses.h"
 
 #include <QHash>
@@ -50,7 +49,7 @@ public:
     IndexPath indexPathForCell(const CollectionViewCell *cell) const;
     IndexPath indexPathForItemAt(const QPointF &contentPoint) const;
     QList<CollectionViewCell *> visibleCells() const;
-    QList<IndexPath> indexPathsForVisibleItems() const { return m_visible.keys(); }
+    QList<IndexPath> indexPathsForVisibleItems() const { return m_cells.indexPaths(); }
 
 protected:
     void contentOffsetChanged() override;
@@ -62,19 +61,16 @@ private:
     bool isValid(const IndexPath &indexPath) const;
     void tile();
     void tileOnce();
-    void recycle(CollectionViewCell *cell);
 
     std::unique_ptr<CollectionViewLayout> m_layout;
     DelegateRef<CollectionViewDataSource> m_dataSource;
     DelegateRef<CollectionViewDelegate> m_delegate;
     QList<int> m_counts;
     QSize m_preparedSize{-1, -1};
-    QMap<IndexPath, QPointer<CollectionViewCell>> m_visible;
-    ReusePool<CollectionViewCell> m_pool;
+    ShownCells<CollectionViewCell> m_cells;
     bool m_needsReload = true;
     bool m_needsPrepare = true;
     TilePasses m_passes;
-    PressedCell<CollectionViewCell> m_pressedCell;
 };
 
 }  // namespace kit

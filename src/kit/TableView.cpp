@@ -64,10 +64,8 @@ void TableView::setDelegate(TableViewDelegate *delegate)
 void TableView::setSeparatorStyle(SeparatorStyle style)
 {
     m_separatorStyle = style;
-    for (const auto &cell : std::as_const(m_visible)) {
-        if (cell)
-            cell->setSeparator(style == SeparatorStyle::SingleLine, m_separatorColor, m_separatorInset);
-    }
+    for (TableViewCell *cell : m_cells.cells())
+        cell->setSeparator(style == SeparatorStyle::SingleLine, m_separatorColor, m_separatorInset);
 }
 
 void TableView::setSeparatorColor(const QColor &color)
@@ -106,12 +104,12 @@ void TableView::setTableFooterView(QWidget *view)
 
 void TableView::registerCell(const QString &identifier, CellFactory factory)
 {
-    m_pool.registerCell(identifier, std::move(factory));
+    m_cells.registerCell(identifier, std::move(factory));
 }
 
 TableViewCell *TableView::dequeueReusableCell(const QString &identifier)
 {
-    return m_pool.dequeue(identifier, contentView());
+    return m_cells.dequeue(identifier, contentView());
 }
 
 void TableView::reloadData()
@@ -132,12 +130,12 @@ bool TableView::isValid(const IndexPath &p) const
 
 TableViewCell *TableView::cellForRow(const IndexPath &indexPath) const
 {
-    return isValid(indexPath) ? m_visible.value(indexPath).data() : nullptr;
+    return isValid(indexPath) ? m_cells.at(indexPath) : nullptr;
 }
 
 IndexPath TableView::indexPathForCell(const TableViewCell *cell) const
 {
-    return ReusePool<TableViewCell>::indexPathOf(m_visible, cell);
+    return m_cells.indexPathOf(cell);
 }
 
 QRectF TableView::rectForRow(const IndexPath &indexPath) const
@@ -173,12 +171,12 @@ IndexPath TableView::indexPathForRowAt(const QPointF &p) const
 
 QList<TableViewCell *> TableView::visibleCells() const
 {
-    return ReusePool<TableViewCell>::cellsIn(m_visible);
+    return m_cells.cells();
 }
 
 QList<IndexPath> TableView::indexPathsForVisibleRows() const
 {
-    return m_visible.keys();
+    return m_cells.indexPaths();
 }
 
 QWidget *TableView::headerView(int section) const
@@ -324,51 +322,27 @@ QList<IndexPath> TableView::rowsIn(const QRectF &rect) const
 void TableView::tileOnce()
 {
     const QList<IndexPath> wanted = rowsIn(visibleRect());
-    // Give back what left the screen first, so incoming rows can reuse it.
-    for (auto it = m_visible.begin(); it != m_visible.end();) {
-        if (!it.value() || !std::binary_search(wanted.cbegin(), wanted.cend(), it.key())) {
-            if (it.value())
-                recycle(it.value());
-            it = m_visible.erase(it);
-        } else {
-            adopt(it.value(), it.key(), false);
-            ++it;
-        }
-    }
-    QPointer<TableView> self(this);
-    for (const IndexPath &p : wanted) {
-        if (m_visible.contains(p))
-            continue;
-        TableViewDataSource *source = m_dataSource.get();
-        TableViewCell *cell = source ? source->cellForRow(this, p) : nullptr;
-        if (!self)
-            return;
-        if (m_needsReload || m_passes.wantsAgain()) {
-            // The data changed under us; the next pass starts over.
-            if (cell && !m_visible.values().contains(cell))
-                recycle(cell);
-            return;
-        }
-        if (!cell) {
-            qWarning("kit::TableView: no cell for row %d in section %d", p.row, p.section);
-            continue;
-        }
-        adopt(cell, p, true);
-        m_visible.insert(p, cell);
-        if (TableViewDelegate *d = m_delegate.get())
-            d->willDisplayCell(this, cell, p);
-        if (!self || m_needsReload)
-            return;
-    }
-    placeHeaders();
+    m_cells.keepOnly([&](const IndexPath &p) { return std::binary_search(wanted.cbegin(), wanted.cend(), p); },
+                     [this](TableViewCell *cell, const IndexPath &p) { adopt(cell, p, false); });
+    const bool filled = m_cells.fill(
+        this, wanted, m_needsReload, m_passes,
+        [this](const IndexPath &p) {
+            TableViewDataSource *source = m_dataSource.get();
+            return source ? source->cellForRow(this, p) : nullptr;
+        },
+        [this](TableViewCell *cell, const IndexPath &p) { adopt(cell, p, true); },
+        [this](TableViewCell *cell, const IndexPath &p) {
+            if (TableViewDelegate *d = m_delegate.get())
+                d->willDisplayCell(this, cell, p);
+        },
+        "kit::TableView: no cell for row");
+    if (filled)
+        placeHeaders();
 }
 
 void TableView::adopt(TableViewCell *cell, const IndexPath &p, bool fresh)
 {
-    m_pool.take(cell);
-    if (cell->parentWidget() != contentView())
-        cell->setParent(contentView());
-    cell->setFrame(rectForRow(p));
+    m_cells.place(cell, contentView(), rectForRow(p));
     // Setting the separator lays the cell out; a new cell needs that, one
     // that only moves does not.
     const bool separator = m_separatorStyle == SeparatorStyle::SingleLine;
@@ -379,20 +353,9 @@ void TableView::adopt(TableViewCell *cell, const IndexPath &p, bool fresh)
     cell->show();
 }
 
-void TableView::recycle(TableViewCell *cell)
-{
-    cell->hide();
-    m_pressedCell.forget(cell);
-    m_pool.recycle(cell, m_visible);
-}
-
 void TableView::forgetVisible()
 {
-    for (const auto &cell : std::as_const(m_visible)) {
-        if (cell)
-            recycle(cell);
-    }
-    m_visible.clear();
+    m_cells.recycleAll();
     for (const auto &header : std::as_const(m_headers)) {
         if (header) {
             header->hide();
@@ -487,10 +450,10 @@ void TableView::insertRows(const QList<IndexPath> &indexPaths, RowAnimation anim
         }
         return IndexPath::forRow(row, p.section);
     };
-    QMap<IndexPath, QPointer<TableViewCell>> shifted;
-    for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it)
+    ShownCells<TableViewCell>::Visible shifted;
+    for (auto it = m_cells.visible().cbegin(); it != m_cells.visible().cend(); ++it)
         shifted.insert(moved(it.key()), it.value());
-    m_visible = shifted;
+    m_cells.setVisible(shifted);
     if (m_selected.isValid())
         m_selected = moved(m_selected);
     for (auto it = added.cbegin(); it != added.cend(); ++it)
@@ -525,12 +488,12 @@ void TableView::animateInsertion(const QList<IndexPath> &rows, RowAnimation anim
 
 void TableView::touchBegan(const QPointF &contentPoint)
 {
-    m_pressedCell.press(cellForRow(indexPathForRowAt(contentPoint)));
+    m_cells.press(cellForRow(indexPathForRowAt(contentPoint)));
 }
 
 void TableView::touchCancelled()
 {
-    m_pressedCell.cancel();
+    m_cells.cancelPress();
 }
 
 void TableView::tappedAt(const QPointF &contentPoint)

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "kit/IndexPath.h"
-#include "kit/PressedCell.h"
-#include "kit/ReusePool.h"
 #include "kit/ScrollView.h"
+#include "kit/ShownCells.h"
 #include "kit/TableViewCell.h"
 #include "kit/TableViewDataSource.h"
 #include "kit/TilePasses.h"
@@ -108,7 +107,6 @@ private:
     void tileOnce();
     void placeHeaders();
     void adopt(TableViewCell *cell, const IndexPath &indexPath, bool fresh);
-    void recycle(TableViewCell *cell);
     void forgetVisible();
     void animateInsertion(const QList<IndexPath> &rows, RowAnimation animation);
     QList<IndexPath> rowsIn(const QRectF &rect) const;
@@ -127,14 +125,12 @@ private:
 
     QList<Section> m_sections;
     double m_geometryWidth = -1;
-    QMap<IndexPath, QPointer<TableViewCell>> m_visible;
-    ReusePool<TableViewCell> m_pool;
+    ShownCells<TableViewCell> m_cells;
     QMap<int, QPointer<QWidget>> m_headers;
     QList<QPointer<QWidget>> m_parkedHeaders;
     bool m_needsReload = true;
     TilePasses m_passes;
     IndexPath m_selected;
-    PressedCell<TableViewCell> m_pressedCell;
 };
 
 }  // namespace kit
