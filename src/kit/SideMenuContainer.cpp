@@ -160,26 +160,7 @@ void SideMenuContainer::updateShadowImage()
 
 void SideMenuContainer::setContentViewController(ViewController *content)
 {
-    if (content == m_content)
-        return;
-    completeTransition();
-    ViewController *old = m_content;
-    if (content) {
-        adopt(this, content);
-        setParentLink(content, this);
-    }
-    m_content = content;
-    const bool shows = isOnScreen() && !m_open;
-    if (isViewLoaded() && content) {
-        content->view()->setParent(view());
-        content->view()->stackUnder(m_shadowView);
-    }
-    replaceChild(old, content, shows);
-    if (isViewLoaded()) {
-        if (m_progress > 0)
-            takeSnapshot();
-        apply(m_progress);
-    }
+    setChild(Slot::Content, content);
 }
 
 void SideMenuContainer::setLeftMenuLoader(std::function<ViewController *()> make)
@@ -197,23 +178,37 @@ ViewController *SideMenuContainer::loadLeftMenu()
 void SideMenuContainer::setLeftMenuViewController(ViewController *menu)
 {
     m_menuLoader = {};
-    if (menu == m_menu)
+    setChild(Slot::Menu, menu);
+}
+
+void SideMenuContainer::setChild(Slot which, ViewController *child)
+{
+    QPointer<ViewController> &slot = which == Slot::Menu ? m_menu : m_content;
+    if (child == slot)
         return;
     completeTransition();
-    ViewController *old = m_menu;
-    if (menu) {
-        adopt(this, menu);
-        setParentLink(menu, this);
+    ViewController *old = slot;
+    if (child) {
+        adopt(this, child);
+        setParentLink(child, this);
     }
-    m_menu = menu;
-    const bool shows = isOnScreen() && m_open;
-    if (isViewLoaded() && menu) {
-        menu->view()->setParent(view());
-        menu->view()->lower();
+    slot = child;
+    // The menu is on screen while open, the content while closed.
+    const bool shows = isOnScreen() && m_open == (which == Slot::Menu);
+    if (isViewLoaded() && child) {
+        child->view()->setParent(view());
+        if (which == Slot::Menu)
+            child->view()->lower();
+        else
+            child->view()->stackUnder(m_shadowView);
     }
-    replaceChild(old, menu, shows);
-    if (isViewLoaded())
-        apply(m_progress);
+    replaceChild(old, child, shows);
+    if (!isViewLoaded())
+        return;
+    // An open menu shows the content as a picture of it.
+    if (which == Slot::Content && m_progress > 0)
+        takeSnapshot();
+    apply(m_progress);
 }
 
 void SideMenuContainer::replaceChild(ViewController *old, ViewController *child, bool shows)
@@ -319,18 +314,7 @@ void SideMenuContainer::moveTo(bool open, bool animated)
     if (open && m_progress <= 0)
         takeSnapshot();
     m_open = open;
-    const double start = m_progress;
-    QPointer<ViewController> pl(leaving), pa(arriving);
-    runTransition(
-        animated, kTransitionSeconds, [this, start, target](double p) { apply(start + (target - start) * p); },
-        [pl, pa, onScreen] {
-            if (!onScreen)
-                return;
-            if (pl)
-                pl->endAppearanceTransition();
-            if (pa)
-                pa->endAppearanceTransition();
-        });
+    slideTo(target, animated, kTransitionSeconds, leaving, arriving, onScreen);
 }
 
 bool SideMenuContainer::eventFilter(QObject *watched, QEvent *event)
@@ -419,12 +403,18 @@ bool SideMenuContainer::handleMouse(QWidget *target, QEvent *event)
         leaving->beginAppearanceTransition(true, true);
     }
     m_open = open;
-    const double start = m_progress;
     const double end = open ? 1 : 0;
+    slideTo(end, true, kTransitionSeconds * qBound(0.2, qAbs(end - m_progress), 1.0), leaving, arriving, onScreen);
+    return true;
+}
+
+void SideMenuContainer::slideTo(double target, bool animated, double seconds, ViewController *leaving,
+                                ViewController *arriving, bool onScreen)
+{
+    const double start = m_progress;
     QPointer<ViewController> pl(leaving), pa(arriving);
     runTransition(
-        true, kTransitionSeconds * qBound(0.2, qAbs(end - start), 1.0),
-        [this, start, end](double p) { apply(start + (end - start) * p); },
+        animated, seconds, [this, start, target](double p) { apply(start + (target - start) * p); },
         [pl, pa, onScreen] {
             if (!onScreen)
                 return;
@@ -433,7 +423,6 @@ bool SideMenuContainer::handleMouse(QWidget *target, QEvent *event)
             if (pa)
                 pa->endAppearanceTransition();
         });
-    return true;
 }
 
 }  // namespace kit

@@ -81,11 +81,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    enum class Slot { Content, Menu };
+
+    // Swaps the content or the menu for `child`.
+    void setChild(Slot which, ViewController *child);
     // The second half of swapping the content or the menu: `child` is already
     // adopted and in place; `old` leaves. `shows` when the slot is on screen.
     void replaceChild(ViewController *old, ViewController *child, bool shows);
     void apply(double progress);
     void moveTo(bool open, bool animated);
+    // From where the menu is to `target` over `seconds`; then the appearance
+    // transitions begun for `leaving` and `arriving` end, when `onScreen`.
+    void slideTo(double target, bool animated, double seconds, ViewController *leaving, ViewController *arriving,
+                 bool onScreen);
     void takeSnapshot();
     void updateShadowImage();
     QRectF contentFrameAt(double progress) const;
