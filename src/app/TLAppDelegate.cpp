@@ -8,6 +8,7 @@
 #include "account/TLSignInViewController.h"
 #include "app/LaunchScreenViewController.h"
 #include "app/LaunchSupport.h"
+#include "app/TLLaunchAdView.h"
 #include "app/ScreenFactories.h"
 #include "app/TLApplicationState.h"
 #include "app/TLLeftViewController.h"
@@ -238,43 +239,34 @@ void TLAppDelegate::configLaunchAD()
     m_window->setWindowLevel(kit::WindowLevel::Alert);
     kit::RunLoop::after(kLaunchAdSeconds, [this] { removeLogoAD(); }, this);
 
-    const double w = kit::Device::screenWidth();
-    const double h = kit::Device::screenHeight();
-    const double band = kit::Device::isPad() ? 100.0 / 768 * w : 7.0 / 32 * w;
-    m_adView = new kit::ImageView(QRectF(0, 0, w, h - band), m_launchVC->view());
-    m_adView->setUserInteractionEnabled(true);
-    m_adView->hide();
-    const double W = w;
-    m_skipButton = new kit::Button(QRectF(358.0 / 477 * W, 24.0 / 477 * W, 86.0 / 477 * W, 45.0 / 477 * W), m_adView);
-    m_skipButton->setImage(kit::Resources::image(QStringLiteral("点击跳过")));
-    m_skipButton->setImageContentMode(kit::ContentMode::ScaleToFill);
+    const TLLaunchAdView ad = TLLaunchAdView::build(m_launchVC->view());
+    m_adView = ad.picture;
+    m_skipButton = ad.skipButton;
     connect(m_skipButton, &kit::Button::tapped, this, [this] { removeLogoAD(); });
     connect(m_adView, &kit::ImageView::tapped, this, [this] { launchADClicked(); });
 
+    // A reply without a usable ad and a failure end alike: the cover goes.
+    auto noAd = [this] {
+        if (m_skipButton)
+            m_skipButton->hide();
+        ConsoleLog::write(lcAds(), QStringLiteral("没广告"));
+        shouldRemoveAD();
+    };
     TLNetworkTool::shareTool().requestADDataWithID(
         QString::fromUtf8(settings::kLaunchAdId),
-        [this](const TLADResponse &response) {
-            if (response.adItem && !response.adItem->url.isEmpty()) {
-                m_adResponse = response;
-                if (m_adView) {
-                    setImageWithURL(m_adView, response.adItem->litpic);
-                    m_adView->show();
-                    m_adView->raise();
-                }
+        [this, noAd](const TLADResponse &response) {
+            if (!response.adItem || response.adItem->url.isEmpty()) {
+                noAd();
                 return;
             }
-            if (m_skipButton)
-                m_skipButton->hide();
-            ConsoleLog::write(lcAds(), QStringLiteral("没广告"));
-            shouldRemoveAD();
+            m_adResponse = response;
+            if (m_adView) {
+                setImageWithURL(m_adView, response.adItem->litpic);
+                m_adView->show();
+                m_adView->raise();
+            }
         },
-        [this](const TLNetError &) {
-            if (m_skipButton)
-                m_skipButton->hide();
-            ConsoleLog::write(lcAds(), QStringLiteral("没广告"));
-            shouldRemoveAD();
-        },
-        this);
+        [noAd](const TLNetError &) { noAd(); }, this);
 }
 
 void TLAppDelegate::shouldEnterHome()
