@@ -7,11 +7,14 @@
 #include "kit/NavigationBar.h"
 #include "kit/NavigationController.h"
 #include "kit/NavigationItem.h"
+#include "kit/View.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace kit;
 using kit::test::Recorder;
@@ -187,6 +190,107 @@ TEST_F(NavigationBarTest, TextItemsAndHiddenItems)
     root->navigationItem()->setRightBarButtonItems({BarButtonItem::empty(), text});
     flush();
     EXPECT_EQ(inWindow(button, stage.window).right(), Device::screenWidth() - 16);
+}
+
+// An item's tapped() comes from its control: its own text button, a view
+// that is a control, or a control inside its view that it names. A view
+// that is no control, a disabled item and a press let go outside send none.
+TEST_F(NavigationBarTest, AnItemIsTappedThroughItsControl)
+{
+    enum class Made { Text, ControlView, ControlInside, PlainView };
+    const struct {
+        const char *name;
+        Made made;
+        bool enabled;
+        bool releaseInside;
+        int taps;
+    } cases[] = {
+        {"text", Made::Text, true, true, 1},
+        {"control view", Made::ControlView, true, true, 1},
+        {"control inside", Made::ControlInside, true, true, 1},
+        {"plain view", Made::PlainView, true, true, 0},
+        {"disabled text", Made::Text, false, true, 0},
+        {"disabled control view", Made::ControlView, false, true, 0},
+        {"released outside", Made::Text, true, false, 0},
+    };
+    for (const auto &c : cases) {
+        Stage stage;
+        auto *root = new Recorder(QStringLiteral("root"), &log);
+        BarButtonItem *item = nullptr;
+        QWidget *target = nullptr;
+        switch (c.made) {
+        case Made::Text:
+            item = BarButtonItem::withTitle(QStringLiteral("完成"));
+            target = item->view();
+            break;
+        case Made::ControlView:
+            target = new Button(QRectF(0, 0, 44, 44));
+            item = BarButtonItem::withView(target);
+            break;
+        case Made::ControlInside: {
+            auto *holder = new View(QRectF(0, 0, 80, 44));
+            target = new Button(QRectF(0, 0, 44, 44), holder);
+            item = BarButtonItem::withView(holder);
+            item->sendTapsOf(static_cast<Button *>(target));
+            break;
+        }
+        case Made::PlainView:
+            target = new View(QRectF(0, 0, 44, 44));
+            item = BarButtonItem::withView(target);
+            break;
+        }
+        item->setEnabled(c.enabled);
+        int taps = 0;
+        QObject::connect(item, &BarButtonItem::tapped, [&taps] { ++taps; });
+        root->navigationItem()->setRightBarButtonItem(item);
+        stage.show(new NavigationController(root));
+        if (c.releaseInside) {
+            tap(target);
+        } else {
+            QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+            QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, QPoint(-30, 5));
+        }
+        EXPECT_EQ(taps, c.taps) << c.name;
+    }
+}
+
+// The program taps a text item as its button would; a custom item only
+// through its control.
+TEST_F(NavigationBarTest, TriggerTapsATextItem)
+{
+    int taps = 0;
+    std::unique_ptr<BarButtonItem> text(BarButtonItem::withTitle(QStringLiteral("搜索")));
+    QObject::connect(text.get(), &BarButtonItem::tapped, [&taps] { ++taps; });
+    text->trigger();
+    EXPECT_EQ(taps, 1);
+    text->setEnabled(false);
+    text->trigger();
+    EXPECT_EQ(taps, 1);
+
+    std::unique_ptr<BarButtonItem> custom(BarButtonItem::withView(new Button(QRectF(0, 0, 44, 44))));
+    QObject::connect(custom.get(), &BarButtonItem::tapped, [&taps] { ++taps; });
+    custom->trigger();
+    EXPECT_EQ(taps, 1);
+}
+
+// Text items and the back button keep the look of the bar's text: the
+// state's title colour, half as strong while pressed.
+TEST_F(NavigationBarTest, TextItemsDimWhilePressedAndDisabled)
+{
+    Stage stage;
+    auto *root = new Recorder(QStringLiteral("root"), &log);
+    auto *text = BarButtonItem::withTitle(QStringLiteral("我的信息"));
+    text->setTitleColor(Qt::white);
+    root->navigationItem()->setRightBarButtonItem(text);
+    stage.show(new NavigationController(root));
+    auto *button = qobject_cast<Button *>(text->view());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->currentTitleColor(), QColor(Qt::white));
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    EXPECT_NEAR(button->currentTitleColor().alphaF(), 0.5, 0.01);
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    text->setEnabled(false);
+    EXPECT_NEAR(button->currentTitleColor().alphaF(), 0.35, 0.01);
 }
 
 TEST_F(NavigationBarTest, TheBarShowsTheTopItemAndItsOwnBackButton)

@@ -194,6 +194,66 @@ TEST_F(BasicTest, ABuildersButtonBecomesTheLeftOrRightItem)
     }
 }
 
+// Every item built with a target runs its action on a tap of its button, as
+// the item's tapped(); the action goes with the item.
+TEST_F(BasicTest, TargetItemsRunTheirActionOnATapWhileTheyLive)
+{
+    using Action = CustomBarButtonItem::Action;
+    const QString image = QStringLiteral("sousuo");
+    const struct {
+        const char *name;
+        void (*set)(kit::NavigationItem *, Action, const QString &);
+        bool left;
+    } cases[] = {
+        {"left text", [](kit::NavigationItem *i, Action a, const QString &) {
+             CustomBarButtonItem::setLeftItemWithTarget(i, std::move(a), BarTitle{QStringLiteral("完成")});
+         }, true},
+        {"left image", [](kit::NavigationItem *i, Action a, const QString &name) {
+             CustomBarButtonItem::setLeftItemWithTarget(i, std::move(a), BarImage{name});
+         }, true},
+        {"left image and title", [](kit::NavigationItem *i, Action a, const QString &name) {
+             CustomBarButtonItem::setLeftItemWithTarget(i, std::move(a), BarImage{name}, QStringLiteral("英雄"));
+         }, true},
+        {"back", [](kit::NavigationItem *i, Action a, const QString &) {
+             CustomBarButtonItem::setBackItemWithTarget(i, std::move(a));
+         }, true},
+        {"right text", [](kit::NavigationItem *i, Action a, const QString &) {
+             CustomBarButtonItem::setRightItemWithTarget(i, std::move(a), BarTitle{QStringLiteral("完成")});
+         }, false},
+        {"right image", [](kit::NavigationItem *i, Action a, const QString &name) {
+             CustomBarButtonItem::setRightItemWithTarget(i, std::move(a), BarImage{name});
+         }, false},
+    };
+    for (const auto &c : cases) {
+        auto *root = new Screen;
+        show(new kit::NavigationController(root));
+        kit::NavigationItem *item = root->navigationItem();
+        int taps = 0;
+        auto held = std::make_shared<int>(0);
+        c.set(item, [&taps, held] { ++taps; }, image);
+        flush();
+        kit::BarButtonItem *barItem = c.left ? item->leftBarButtonItem() : item->rightBarButtonItem();
+        ASSERT_NE(barItem, nullptr) << c.name;
+        int itemTaps = 0;
+        QObject::connect(barItem, &kit::BarButtonItem::tapped, [&itemTaps] { ++itemTaps; });
+        QPointer<kit::Button> made = barItem->view()->findChild<kit::Button *>();
+        if (!made)
+            made = button(barItem);
+        ASSERT_NE(made, nullptr) << c.name;
+        kit::testing::tap(made);
+        EXPECT_EQ(taps, 1) << c.name;
+        EXPECT_EQ(itemTaps, 1) << c.name;
+
+        if (c.left)
+            CustomBarButtonItem::setLeftItemWithEmpty(item);
+        else
+            CustomBarButtonItem::setRightItemWithEmpty(item);
+        flush();  // replaced items go later
+        EXPECT_TRUE(made.isNull()) << c.name;
+        EXPECT_EQ(held.use_count(), 1) << c.name << ": the action went with its item";
+    }
+}
+
 // As built, before a bar fits them in.
 TEST(CustomBarButtonItem, TitleViewIsALabelOrAPicture)
 {
