@@ -9,12 +9,12 @@
 #include "kit/Button.h"
 #include "kit/Label.h"
 #include "kit/NotificationBar.h"
+#include "kit/PressEndsEditing.h"
 #include "kit/TextField.h"
 #include "kit/View.h"
 #include "net/TLHttpClient.h"
 #include "screen/CustomBarButtonItem.h"
 
-#include <QEvent>
 #include <QtMath>
 
 namespace {
@@ -53,7 +53,7 @@ void TLForgetPassword::viewDidLoad()
     setTitle(QStringLiteral("找回密码"));
     CustomBarButtonItem::setRightItemWithEmpty(navigationItem());
     TLFormLook::watchPlaceholder(this, emailField, kPlaceholder);
-    view()->installEventFilter(this);
+    kit::PressEndsEditing::install(this);
     viewDidLayoutSubviews();
 }
 
@@ -73,18 +73,6 @@ void TLForgetPassword::viewDidLayoutSubviews()
     findbackButton->setFont(kit::Font::system(pad ? 22 : 18));
 }
 
-void TLForgetPassword::showBar(const TLBarMessage &message)
-{
-    TLFormLook::showBar(view(), message);
-}
-
-bool TLForgetPassword::eventFilter(QObject *watched, QEvent *event)
-{
-    if (isView(watched) && event->type() == QEvent::MouseButtonPress)
-        endEditing();
-    return TLBasicViewController::eventFilter(watched, event);
-}
-
 void TLForgetPassword::TextField_DidEndOnExit()
 {
     emailField->resignFirstResponder();
@@ -96,7 +84,7 @@ void TLForgetPassword::findbackButtonClicked()
     if (m_busy)
         return;
     if (const auto problem = TLResetRules::inputProblem(emailField->text())) {
-        showBar(*problem);
+        TLFormLook::showBar(view(), *problem);
         return;
     }
     findbackPassword();
@@ -112,16 +100,16 @@ void TLForgetPassword::findbackPassword()
         [this](const QJsonValue &reply) {
             finished();
             if (const auto message = TLResetRules::replyMessage(reply))
-                showBar(*message);
+                TLFormLook::showBar(view(), *message);
         },
         [this](const TLNetError &) {
             finished();
-            showBar(TLResetRules::networkFailure());
+            TLFormLook::showBar(view(), TLResetRules::networkFailure());
         },
         this);
     if (!sent) {
         finished();
-        showBar(TLResetRules::networkFailure());
+        TLFormLook::showBar(view(), TLResetRules::networkFailure());
     }
 }
 

@@ -34,11 +34,8 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The bar under the navigation bar, over the form.
-    void showBar(const TLBarMessage &message);
     void findbackPassword();
     void finished();
 

@@ -13,12 +13,12 @@
 #include "kit/Label.h"
 #include "kit/NavigationController.h"
 #include "kit/NotificationBar.h"
+#include "kit/PressEndsEditing.h"
 #include "kit/TextField.h"
 #include "kit/View.h"
 #include "net/TLHttpClient.h"
 #include "screen/CustomBarButtonItem.h"
 
-#include <QEvent>
 #include <QtMath>
 
 namespace {
@@ -126,7 +126,7 @@ void TLRegisterAccount::viewDidLoad()
     TLFormLook::watchPlaceholder(this, emailField, kEmailPlaceholder);
     TLFormLook::watchPlaceholder(this, password, kPasswordPlaceholder);
     TLFormLook::watchPlaceholder(this, nickName, kNicknamePlaceholder);
-    view()->installEventFilter(this);
+    kit::PressEndsEditing::install(this);
     viewDidLayoutSubviews();
 }
 
@@ -165,18 +165,6 @@ void TLRegisterAccount::viewDidLayoutSubviews()
 
     registerButton->setFrame(QRectF(m.margin, rowY + box + 25, areaW, m.rowHeight));
     registerButton->setFont(kit::Font::system(m.fontSize + 2));
-}
-
-void TLRegisterAccount::showBar(const TLBarMessage &message)
-{
-    TLFormLook::showBar(view(), message);
-}
-
-bool TLRegisterAccount::eventFilter(QObject *watched, QEvent *event)
-{
-    if (isView(watched) && event->type() == QEvent::MouseButtonPress)
-        endEditing();
-    return TLBasicViewController::eventFilter(watched, event);
 }
 
 bool TLRegisterAccount::isAgreementAccepted() const
@@ -229,7 +217,7 @@ void TLRegisterAccount::registerButtonClicked()
         return;
     if (const auto problem =
             TLRegisterRules::inputProblem(emailField->text(), password->text(), nickName->text())) {
-        showBar(*problem);
+        TLFormLook::showBar(view(), *problem);
         return;
     }
     registerAccount();
@@ -260,7 +248,7 @@ void TLRegisterAccount::replied(const QJsonValue &reply, const QString &userName
     const TLRegisterRules::Outcome outcome = TLRegisterRules::replyOutcome(reply);
     if (!outcome.success) {
         if (outcome.message)
-            showBar(*outcome.message);
+            TLFormLook::showBar(view(), *outcome.message);
         return;
     }
     // The sign-in screen below shows the bar once this screen has gone.
@@ -272,7 +260,7 @@ void TLRegisterAccount::replied(const QJsonValue &reply, const QString &userName
         if (kit::ViewController *top = nav->topViewController())
             TLFormLook::showBar(top->view(), *outcome.message);
     } else {
-        showBar(*outcome.message);
+        TLFormLook::showBar(view(), *outcome.message);
     }
 }
 
@@ -280,5 +268,5 @@ void TLRegisterAccount::failed()
 {
     m_busy = false;
     setButtonReady();
-    showBar(TLRegisterRules::networkFailure());
+    TLFormLook::showBar(view(), TLRegisterRules::networkFailure());
 }
