@@ -38,6 +38,7 @@ public:
     void setFont(const QFont &font);
     void setNormalColor(const QColor &color);
     void setSelectedColor(const QColor &color);
+    // The action runs on the button's tapped() for as long as the button lives.
     void setTarget(Action action);
     void titleOffsetWithType();
 
