@@ -8,12 +8,18 @@ NXDotPageControl::NXDotPageControl(QWidget *parent) : kit::PageControl(parent)
     updateDots();
 }
 
-double NXDotPageControl::dotDiameterForScreen()
+const NXDotPageControl::Metrics &NXDotPageControl::metrics()
 {
-    return TLScreenSize::pick(10, 10, 12, 13, 10);
+    // Tablets take the small phones' dots.
+    static const TLScreenSize::PerDevice<Metrics> sizes{.pad = {.dotDiameter = 10},
+                                                        .phone568 = {.dotDiameter = 10},
+                                                        .phone667 = {.dotDiameter = 12},
+                                                        .phone736 = {.dotDiameter = 13},
+                                                        .phoneOther = {.dotDiameter = 10}};
+    return sizes.current();
 }
 
 void NXDotPageControl::updateDots()
 {
-    setDotDiameter(dotDiameterForScreen());
+    setDotDiameter(m_metrics.dotDiameter);
 }

@@ -8,7 +8,13 @@ class NXDotPageControl : public kit::PageControl {
 public:
     explicit NXDotPageControl(QWidget *parent = nullptr);
 
-    // 12 on 375 x 667, 13 on 414 x 736, 10 everywhere else (tablets too).
-    static double dotDiameterForScreen();
     void updateDots();
+
+private:
+    struct Metrics {
+        double dotDiameter;
+    };
+    static const Metrics &metrics();
+    // Taken once, when the control is made.
+    const Metrics m_metrics = metrics();
 };

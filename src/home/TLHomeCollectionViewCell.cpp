@@ -2,7 +2,6 @@
 
 #include "common/TLColorFromHex.h"
 #include "common/TLScreenSize.h"
-#include "core/Device.h"
 #include "core/Font.h"
 #include "kit/ImageView.h"
 #include "kit/Label.h"
@@ -17,16 +16,22 @@ TLHomeCollectionViewCell::TLHomeCollectionViewCell(const QString &reuseIdentifie
     titleLabel = new kit::Label(contentView());
     titleLabel->setTextAlignment(kit::TextAlignment::Center);
     titleLabel->setTextColor(TLColorFromHex(QStringLiteral("#8C411F")));
-    QFont font = kit::Font::system(titleFontSize());
+    const Metrics &sizes = metrics();
+    QFont font = kit::Font::system(sizes.titleFont);
     font.setBold(true);
     titleLabel->setFont(font);
-    if (kit::Device::isPad())
-        centerY = -25;
+    centerY = sizes.centerY;
 }
 
-double TLHomeCollectionViewCell::titleFontSize()
+const TLHomeCollectionViewCell::Metrics &TLHomeCollectionViewCell::metrics()
 {
-    return TLScreenSize::pick(35, 30, 13, 15, 17, 13);
+    static const TLScreenSize::PerDevice<Metrics> sizes{.pad1366 = Metrics{.titleFont = 35, .centerY = -25},
+                                                        .pad = {.titleFont = 30, .centerY = -25},
+                                                        .phone568 = {.titleFont = 13, .centerY = 0},
+                                                        .phone667 = {.titleFont = 15, .centerY = 0},
+                                                        .phone736 = {.titleFont = 17, .centerY = 0},
+                                                        .phoneOther = {.titleFont = 13, .centerY = 0}};
+    return sizes.current();
 }
 
 void TLHomeCollectionViewCell::layoutSubviews()

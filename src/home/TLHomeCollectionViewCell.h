@@ -13,7 +13,13 @@ class TLHomeCollectionViewCell : public kit::CollectionViewCell {
 public:
     explicit TLHomeCollectionViewCell(const QString &reuseIdentifier = {}, QWidget *parent = nullptr);
 
-    static double titleFontSize();
+    // The cell's sizes by device.
+    struct Metrics {
+        double titleFont;
+        // The title's offset from where the phones put it.
+        double centerY;
+    };
+    static const Metrics &metrics();
 
     kit::ImageView *bgImageView = nullptr;
     kit::ImageView *titleImageView = nullptr;
