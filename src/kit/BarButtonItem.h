@@ -11,7 +11,6 @@ class QWidget;
 
 namespace kit {
 
-class Button;
 class Control;
 
 // One item of a navigation bar: a view the app made (usually a 44 x 44
