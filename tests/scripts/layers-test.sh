@@ -31,33 +31,29 @@ declare -A rank=(
 sideways=" 3 5 "
 widget_free=" core common net gamedb "
 
-declare -A uses closure
+declare -A uses public closure
 
-# The layers $2 uses: the words of target_link_libraries($2 PUBLIC ...
-# PRIVATE ...) in $1/$2/CMakeLists.txt that name layers.
-read_uses() {
-  local file=$1/$2/CMakeLists.txt word out=()
-  [ -f "$file" ] || return 0
-  for word in $(tr '\n' ' ' < "$file" | grep -oE "target_link_libraries\($2[[:space:]]+(PUBLIC|PRIVATE)[^)]*\)" |
-                sed -E 's/^[^(]*\([^[:space:]]+//; s/\)$//'); do
-    [ -n "${rank[$word]+x}" ] && out+=("$word")
-  done
-  echo "${out[*]:-}"
-}
-
-# The layers $2 links PUBLIC (or INTERFACE): those its users link with it.
-read_public() {
-  local file=$1/$2/CMakeLists.txt word public=0 out=()
+# uses[$2]: the layers $2 uses, the words of target_link_libraries($2 PUBLIC
+# ... PRIVATE ...) in $1/$2/CMakeLists.txt that name layers; public[$2]: those
+# of them it links PUBLIC (or INTERFACE), which its users link with it.
+read_links() {
+  local file=$1/$2/CMakeLists.txt word linked=0 all=() shared=()
+  uses[$2]="" public[$2]=""
   [ -f "$file" ] || return 0
   for word in $(tr '\n' ' ' < "$file" | grep -oE "target_link_libraries\($2[[:space:]]+(PUBLIC|PRIVATE)[^)]*\)" |
                 sed -E 's/^[^(]*\([^[:space:]]+//; s/\)$//'); do
     case $word in
-      PUBLIC | INTERFACE) public=1 ;;
-      PRIVATE) public=0 ;;
-      *) [ "$public" = 1 ] && [ -n "${rank[$word]+x}" ] && out+=("$word") ;;
+      PUBLIC | INTERFACE) linked=1 ;;
+      PRIVATE) linked=0 ;;
+      *)
+        [ -n "${rank[$word]+x}" ] || continue
+        all+=("$word")
+        [ "$linked" = 1 ] && shared+=("$word")
+        ;;
     esac
   done
-  echo "${out[*]:-}"
+  uses[$2]="${all[*]:-}"
+  public[$2]="${shared[*]:-}"
 }
 
 # closure[$1]: every layer $1 reaches through its uses.
@@ -76,9 +72,9 @@ close() {
 # Prints each fault of the tree under $1; fails if there is any.
 check() {
   local src=$1 found=0 layer dep file line name
-  uses=() closure=()
+  uses=() public=() closure=()
   for layer in "${!rank[@]}"; do
-    uses[$layer]=$(read_uses "$src" "$layer")
+    read_links "$src" "$layer"
   done
   for layer in "${!rank[@]}"; do
     close "$layer"
@@ -92,7 +88,7 @@ check() {
         found=1
       fi
     done
-    for dep in $(read_public "$src" "$layer"); do
+    for dep in ${public[$layer]}; do
       if ! grep -rqE --include='*.h' "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]$dep/" "$src/$layer"; then
         echo "$layer/CMakeLists.txt: links $dep PUBLIC, but none of its headers includes $dep"
         found=1
