@@ -9,7 +9,7 @@
 #include "kit/Label.h"
 
 namespace {
-const QString kTitleColor = QStringLiteral("94543D");
+const QString kTitleColor = QStringLiteral("#94543D");
 
 // Until the switch pictures exist, the buttons show their state as a frame
 // that fills when selected.

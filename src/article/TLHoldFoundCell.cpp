@@ -7,9 +7,9 @@
 TLHoldFoundCell::TLHoldFoundCell(QWidget *parent) : kit::CollectionViewCell(kReuseIdentifier, parent)
 {
     bgImage = new kit::ImageView(contentView());
-    bgImage->setBackgroundColor(TLColorFromHex(QStringLiteral("F3F3F3")));
+    bgImage->setBackgroundColor(TLColorFromHex(QStringLiteral("#F3F3F3")));
     titleLabel = new kit::Label(contentView());
-    titleLabel->setTextColor(TLColorFromHex(QStringLiteral("646464")));
+    titleLabel->setTextColor(TLColorFromHex(QStringLiteral("#646464")));
     titleLabel->setBackgroundColor(Qt::white);
     titleLabel->setTextAlignment(kit::TextAlignment::Center);
     titleLabel->setUserInteractionEnabled(false);

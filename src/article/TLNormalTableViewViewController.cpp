@@ -256,7 +256,7 @@ void TLNormalTableViewViewController::buildHotWords()
 {
     const double w = screenWidth();
     m_holdWorldLabel = new kit::Label(QStringLiteral("  大家都在搜："), QRectF(0, 0, w, 0.077 * w), view());
-    m_holdWorldLabel->setTextColor(TLColorFromHex(QStringLiteral("ABABAB")));
+    m_holdWorldLabel->setTextColor(TLColorFromHex(QStringLiteral("#ABABAB")));
     m_holdWorldLabel->setBackgroundColor(Palette::white());
     m_holdWorldLabel->setFont(kit::Font::system(m_metrics.hotWordFont));
     m_holdWorldLabel->show();

@@ -2,29 +2,6 @@
 
 #include "core/Device.h"
 
-double TLScreenSize::pick(double pad, double phone568, double phone667, double phone736, double phoneOther)
-{
-    return pick(pad, pad, phone568, phone667, phone736, phoneOther);
-}
-
-double TLScreenSize::pick(double pad1366, double padOther, double phone568, double phone667, double phone736,
-                          double phoneOther)
-{
-    return pick(kit::Device::current(), pad1366, padOther, phone568, phone667, phone736, phoneOther);
-}
-
-double TLScreenSize::pick(const kit::DeviceProfile &d, double pad1366, double padOther, double phone568,
-                          double phone667, double phone736, double phoneOther)
-{
-    const PerDevice<double> sizes{.pad1366 = pad1366,
-                                  .pad = padOther,
-                                  .phone568 = phone568,
-                                  .phone667 = phone667,
-                                  .phone736 = phone736,
-                                  .phoneOther = phoneOther};
-    return sizes.of(d);
-}
-
 TLScreenSize::Kind TLScreenSize::kindOf(const kit::DeviceProfile &d)
 {
     if (d.isPad())

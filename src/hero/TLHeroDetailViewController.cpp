@@ -191,7 +191,7 @@ void TLHeroDetailViewController::viewDidLoad()
     m_pageControl = new kit::SegmentedTabStrip(QRectF(0, headHeight, W, 44), view());
     m_pageControl->setBackgroundColor(Palette::white());
     m_pageControl->setTitleColor(Palette::text());
-    m_pageControl->setSelectedTitleColor(TLColorFromHex(QStringLiteral("074A84")));
+    m_pageControl->setSelectedTitleColor(TLColorFromHex(QStringLiteral("#074A84")));
     m_pageControl->setStripeColor(Palette::cyan());
     connect(m_pageControl, &kit::SegmentedTabStrip::valueChanged, this,
             [this](int index) { pageControlValueChanged(index); });
