@@ -1,5 +1,5 @@
 // A push payload as it arrives on the command line or through the relay.
-#include "app/TLAppDelegate.h"
+#include "app/TLPushInbox.h"
 #include "services/PushLaunch.h"
 
 #include <cstddef>
@@ -12,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (const auto payload = PushLaunch::parsePayload(text, &message)) {
         (void)PushLaunch::launchOptions(*payload);
         // What the banner shows and what a tap would open.
-        (void)TLAppDelegate::alertText(*payload);
-        (void)TLAppDelegate::payloadText(*payload, QStringLiteral("aid"));
-        (void)TLAppDelegate::payloadText(*payload, QStringLiteral("url"));
+        (void)TLPushInbox::alertText(*payload);
+        (void)TLPushInbox::payloadText(*payload, QStringLiteral("aid"));
+        (void)TLPushInbox::payloadText(*payload, QStringLiteral("url"));
     }
     return 0;
 }
