@@ -100,14 +100,20 @@ TEST(NormalTableRows, FavouritesLoadNothing)
     EXPECT_EQ(rows.paging().next(), 0);
 }
 
+// The sources that ask the server, each with the keyword it sends for "的".
+struct ServerSource {
+    Mode mode;
+    QString keyword;
+};
+static QList<ServerSource> serverSources()
+{
+    return {{Mode::TypeList, QString()}, {Mode::Search, QStringLiteral("的")}};
+}
+
 // Both server sources page alike; only the search keeps a keyword.
 TEST(NormalTableRows, ServerSourcesAppendPagesAndDropStaleReplies)
 {
-    const struct {
-        Mode mode;
-        QString keyword;
-    } cases[] = {{Mode::TypeList, QString()}, {Mode::Search, QStringLiteral("的")}};
-    for (const auto &c : cases) {
+    for (const ServerSource &c : serverSources()) {
         SCOPED_TRACE(int(c.mode));
         const std::unique_ptr<TLNormalTableRows> rows = TLNormalTableViewViewController::rowsFor(c.mode);
         const Ticket first = rows->reload(QStringLiteral("的"));
@@ -177,11 +183,7 @@ class NormalTableRowsRequestTest : public ServerFixture {};
 
 TEST_F(NormalTableRowsRequestTest, EachServerSourceAsksItsOwnRequest)
 {
-    const struct {
-        Mode mode;
-        QString keyword;
-    } cases[] = {{Mode::TypeList, QString()}, {Mode::Search, QStringLiteral("的")}};
-    for (const auto &c : cases) {
+    for (const ServerSource &c : serverSources()) {
         SCOPED_TRACE(int(c.mode));
         const std::unique_ptr<TLNormalTableRows> rows = TLNormalTableViewViewController::rowsFor(c.mode);
         const Ticket ticket = rows->reload(QStringLiteral("的"));
