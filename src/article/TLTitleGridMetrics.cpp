@@ -17,113 +17,95 @@ const TLScreenSize::PerDevice<ChooseSizes> kChoose{.pad = {.item = {75, 30}, .ce
 
 // The two-button switch screen: its header, the line under it and the grid.
 struct SwitchSizes {
+    // The margins around the buttons, the line and the grid: one set on
+    // every phone.
+    struct Margins {
+        double buttonLeft;
+        double buttonGap;
+        double buttonTop;
+        double buttonBottom;
+        double lineX;
+        double lineNarrower;
+        double gridX;
+        double gridNarrower;
+        double gridShorter;
+    };
     double headerHeight;
-    double buttonLeft;
-    double buttonGap;
-    double buttonTop;
-    double buttonBottom;
-    double lineX;
     double lineY;
-    double lineNarrower;
-    double gridX;
     double gridY;
-    double gridNarrower;
-    double gridShorter;
     double lineSpacing;
     QSizeF style1Item;
     QSizeF otherItem;
+    Margins margins;
 };
+constexpr SwitchSizes::Margins kPhoneMargins{.buttonLeft = 30,
+                                             .buttonGap = 40,
+                                             .buttonTop = 25,
+                                             .buttonBottom = 10,
+                                             .lineX = 20,
+                                             .lineNarrower = 40,
+                                             .gridX = 25,
+                                             .gridNarrower = 50,
+                                             .gridShorter = 204};
 const TLScreenSize::PerDevice<SwitchSizes> kSwitch{
     .pad1366 = SwitchSizes{.headerHeight = 100,
-                           .buttonLeft = 100,
-                           .buttonGap = 50,
-                           .buttonTop = 40,
-                           .buttonBottom = 0,
-                           .lineX = 30,
                            .lineY = 108,
-                           .lineNarrower = 60,
-                           .gridX = 60,
                            .gridY = 135,
-                           .gridNarrower = 120,
-                           .gridShorter = 239,
                            .lineSpacing = 25,
                            .style1Item = {250, 80},
-                           .otherItem = {197, 65}},
+                           .otherItem = {197, 65},
+                           .margins = {.buttonLeft = 100,
+                                       .buttonGap = 50,
+                                       .buttonTop = 40,
+                                       .buttonBottom = 0,
+                                       .lineX = 30,
+                                       .lineNarrower = 60,
+                                       .gridX = 60,
+                                       .gridNarrower = 120,
+                                       .gridShorter = 239}},
     .pad = {.headerHeight = 80,
-            .buttonLeft = 80,
-            .buttonGap = 40,
-            .buttonTop = 30,
-            .buttonBottom = 0,
-            .lineX = 20,
             .lineY = 88,
-            .lineNarrower = 40,
-            .gridX = 40,
             .gridY = 105,
-            .gridNarrower = 80,
-            .gridShorter = 209,
             .lineSpacing = 25,
             .style1Item = {200, 60},
-            .otherItem = {145, 50}},
+            .otherItem = {145, 50},
+            .margins = {.buttonLeft = 80,
+                        .buttonGap = 40,
+                        .buttonTop = 30,
+                        .buttonBottom = 0,
+                        .lineX = 20,
+                        .lineNarrower = 40,
+                        .gridX = 40,
+                        .gridNarrower = 80,
+                        .gridShorter = 209}},
     .phone568 = {.headerHeight = 63,
-                 .buttonLeft = 30,
-                 .buttonGap = 40,
-                 .buttonTop = 25,
-                 .buttonBottom = 10,
-                 .lineX = 20,
                  .lineY = 66,
-                 .lineNarrower = 40,
-                 .gridX = 25,
                  .gridY = 85,
-                 .gridNarrower = 50,
-                 .gridShorter = 204,
                  .lineSpacing = 15,
                  .style1Item = {60, 25},
-                 .otherItem = {78, 32}},
+                 .otherItem = {78, 32},
+                 .margins = kPhoneMargins},
     .phone667 = {.headerHeight = 70,
-                 .buttonLeft = 30,
-                 .buttonGap = 40,
-                 .buttonTop = 25,
-                 .buttonBottom = 10,
-                 .lineX = 20,
                  .lineY = 70,
-                 .lineNarrower = 40,
-                 .gridX = 25,
                  .gridY = 90,
-                 .gridNarrower = 50,
-                 .gridShorter = 204,
                  .lineSpacing = 20,
                  .style1Item = {72, 30},
-                 .otherItem = {93, 40}},
+                 .otherItem = {93, 40},
+                 .margins = kPhoneMargins},
     .phone736 = {.headerHeight = 75,
-                 .buttonLeft = 30,
-                 .buttonGap = 40,
-                 .buttonTop = 25,
-                 .buttonBottom = 10,
-                 .lineX = 20,
                  .lineY = 75,
-                 .lineNarrower = 40,
-                 .gridX = 25,
                  .gridY = 95,
-                 .gridNarrower = 50,
-                 .gridShorter = 204,
                  .lineSpacing = 20,
                  .style1Item = {80, 33},
-                 .otherItem = {105, 42}},
+                 .otherItem = {105, 42},
+                 .margins = kPhoneMargins},
     .phoneOther = {.headerHeight = 63,
-                   .buttonLeft = 30,
-                   .buttonGap = 40,
-                   .buttonTop = 25,
-                   .buttonBottom = 10,
-                   .lineX = 20,
                    .lineY = 66,
-                   .lineNarrower = 40,
-                   .gridX = 25,
                    .gridY = 85,
-                   .gridNarrower = 50,
-                   .gridShorter = 204,
                    .lineSpacing = 15,
                    .style1Item = {60, 28},
-                   .otherItem = {80, 35}}};
+                   .otherItem = {80, 35},
+                   .margins = kPhoneMargins}};
 
 // The grid on a framed background and its cells.
 struct MySizes {
@@ -171,11 +153,11 @@ TLTitleGridMetrics::SwitchHeader TLTitleGridMetrics::switchHeader(const kit::Dev
     const SwitchSizes &sizes = kSwitch.of(d);
     SwitchHeader header;
     header.height = sizes.headerHeight;
-    const double left = sizes.buttonLeft;
-    const double between = sizes.buttonGap;
+    const double left = sizes.margins.buttonLeft;
+    const double between = sizes.margins.buttonGap;
     const double right = left;
-    const double top = sizes.buttonTop;
-    const double bottom = sizes.buttonBottom;
+    const double top = sizes.margins.buttonTop;
+    const double bottom = sizes.margins.buttonBottom;
     const double width = (d.width - left - between - right) / 2;
     const double height = header.height - top - bottom;
     header.leftButton = {left, top, width, height};
@@ -191,13 +173,13 @@ QRectF TLTitleGridMetrics::switchBackground(const kit::DeviceProfile &d)
 QRectF TLTitleGridMetrics::switchLine(const kit::DeviceProfile &d)
 {
     const SwitchSizes &sizes = kSwitch.of(d);
-    return {sizes.lineX, sizes.lineY, d.width - sizes.lineNarrower, 3};
+    return {sizes.margins.lineX, sizes.lineY, d.width - sizes.margins.lineNarrower, 3};
 }
 
 QRectF TLTitleGridMetrics::switchGridFrame(const kit::DeviceProfile &d)
 {
     const SwitchSizes &sizes = kSwitch.of(d);
-    return {sizes.gridX, sizes.gridY, d.width - sizes.gridNarrower, d.height - sizes.gridShorter};
+    return {sizes.margins.gridX, sizes.gridY, d.width - sizes.margins.gridNarrower, d.height - sizes.margins.gridShorter};
 }
 
 TLGridFlow TLTitleGridMetrics::switchGrid(const kit::DeviceProfile &d, int style)

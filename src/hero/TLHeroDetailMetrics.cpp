@@ -12,6 +12,16 @@ constexpr TLHeroDetailMetrics kPad{.nicknameFont = 22,
                                    .sectionFont = 25,
                                    .measureFont = 20};
 
+// The 320 x 568 phone and phones of sizes not listed.
+constexpr TLHeroDetailMetrics kSmallPhone{.nicknameFont = 14,
+                                          .nameFont = 17,
+                                          .detailFont = 14,
+                                          .rowTitleFont = 15,
+                                          .skillNameFont = 17,
+                                          .skillTextFont = 15,
+                                          .sectionFont = 17,
+                                          .measureFont = 15};
+
 const TLScreenSize::PerDevice<TLHeroDetailMetrics> kMetrics{
     .pad1366 = [] {
         TLHeroDetailMetrics large = kPad;
@@ -19,14 +29,7 @@ const TLScreenSize::PerDevice<TLHeroDetailMetrics> kMetrics{
         return large;
     }(),
     .pad = kPad,
-    .phone568 = {.nicknameFont = 14,
-                 .nameFont = 17,
-                 .detailFont = 14,
-                 .rowTitleFont = 15,
-                 .skillNameFont = 17,
-                 .skillTextFont = 15,
-                 .sectionFont = 17,
-                 .measureFont = 15},
+    .phone568 = kSmallPhone,
     .phone667 = {.nicknameFont = 16,
                  .nameFont = 18,
                  .detailFont = 15,
@@ -43,14 +46,7 @@ const TLScreenSize::PerDevice<TLHeroDetailMetrics> kMetrics{
                  .skillTextFont = 17,
                  .sectionFont = 20,
                  .measureFont = 17},
-    .phoneOther = {.nicknameFont = 14,
-                   .nameFont = 17,
-                   .detailFont = 14,
-                   .rowTitleFont = 15,
-                   .skillNameFont = 17,
-                   .skillTextFont = 15,
-                   .sectionFont = 17,
-                   .measureFont = 15}};
+    .phoneOther = kSmallPhone};
 }  // namespace
 
 const TLHeroDetailMetrics &TLHeroDetailMetrics::current()
