@@ -12,6 +12,7 @@
 #include "core/Font.h"
 #include "core/NotificationCenter.h"
 #include "core/Resources.h"
+#include "kit/PressEndsEditing.h"
 #include "kit/Alert.h"
 #include "kit/Button.h"
 #include "kit/ImageView.h"
@@ -84,7 +85,7 @@ void TLSignInViewController::viewDidLoad()
     setTitle(QStringLiteral("登录"));
     setupViews();
     // A touch on the background hides the keyboard.
-    view()->installEventFilter(this);
+    kit::PressEndsEditing::install(this);
 }
 
 void TLSignInViewController::setupViews()
@@ -165,13 +166,6 @@ void TLSignInViewController::viewDidLayoutSubviews()
     sigInButton->setFont(kit::Font::system(l.signInFontSize));
     registerAccountButton->setFrame(l.registerAccount);
     lostPasswordButton->setFrame(l.lostPassword);
-}
-
-bool TLSignInViewController::eventFilter(QObject *watched, QEvent *event)
-{
-    if (isView(watched) && event->type() == QEvent::MouseButtonPress)
-        endEditing();
-    return TLBasicViewController::eventFilter(watched, event);
 }
 
 void TLSignInViewController::viewWillAppear(bool animated)

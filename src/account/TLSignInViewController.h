@@ -60,7 +60,6 @@ protected:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setupViews();

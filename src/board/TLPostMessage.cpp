@@ -7,6 +7,7 @@
 #include "core/Font.h"
 #include "core/Resources.h"
 #include "core/RunLoop.h"
+#include "kit/PressEndsEditing.h"
 #include "kit/Button.h"
 #include "kit/Label.h"
 #include "kit/NavigationController.h"
@@ -110,8 +111,8 @@ void TLPostMessage::viewDidLoad()
         view()->setBackgroundColor(Palette::pageBackground());
     } else {
         view()->setBackgroundColor(QColor::fromRgbF(0.97, 0.97, 0.97));
-        view()->installEventFilter(this);
     }
+    kit::PressEndsEditing::install(this);
     CustomBarButtonItem::setRightItemWithEmpty(navigationItem());
     buttonHeightConstraint = 44;
     buildViews();
@@ -226,13 +227,6 @@ void TLPostMessage::viewDidLayoutSubviews()
     y += briefH + m * 1.5;
     postButton->setFrame(QRectF(m, y, b.width() - 2 * m, buttonHeightConstraint));
     postButton->setCornerRadius(buttonHeightConstraint / 5);
-}
-
-bool TLPostMessage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (isView(watched) && event->type() == QEvent::MouseButtonPress)
-        endEditing();
-    return TLBasicViewController::eventFilter(watched, event);
 }
 
 void TLPostMessage::qqButtonClick()

@@ -51,7 +51,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     virtual bool isPadForm() const { return false; }
     void post();
 

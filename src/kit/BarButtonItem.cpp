@@ -38,7 +38,8 @@ BarButtonItem *BarButtonItem::withTitle(const QString &title, QObject *parent)
 
 void BarButtonItem::sendTapsOf(Control *control)
 {
-    connect(control, &Control::tapped, this, &BarButtonItem::controlTapped);
+    // Once per control, however often asked (withView may have asked already).
+    connect(control, &Control::tapped, this, &BarButtonItem::controlTapped, Qt::UniqueConnection);
 }
 
 BarButtonItem *BarButtonItem::empty(QObject *parent)

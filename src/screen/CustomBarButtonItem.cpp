@@ -33,8 +33,7 @@ const TLScreenSize::PerDevice<Metrics> kMetrics{.pad = {.sideTitleFont = 18},
 kit::BarButtonItem *itemWith(QWidget *view, kit::Button *button, CustomBarButtonItem::Action action)
 {
     kit::BarButtonItem *item = kit::BarButtonItem::withView(view);
-    if (view != button)
-        item->sendTapsOf(button);
+    item->sendTapsOf(button);
     if (action)
         QObject::connect(item, &kit::BarButtonItem::tapped, item, std::move(action));
     return item;
